@@ -1,0 +1,118 @@
+#ifndef HELPERAPPLICATION_H
+#define HELPERAPPLICATION_H
+
+#include <QAbstractSocket>
+#include <QApplication>
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class AutoSavePluginDialog;
+class Crypto;
+class GeneratedPasswordMeta;
+class OstrelRequest;
+class PluginWindow;
+class QThread;
+class QWebSocket;
+class StdinWorker;
+
+// The application object and hub of the helper: it reads the channel secret,
+// holds the encrypted WebSocket to the main application, routes every
+// incoming request to the popup or the save dialog, and offers the other
+// windows the services they need (sending, encrypting a secret, the current
+// tab URL, the password history).
+class HelperApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    HelperApplication(int &argc, char **argv);
+    ~HelperApplication() override;
+
+    static HelperApplication *instance();
+
+    // The tray flag: the last "isWindowOnTrayIcon" value received.
+    bool isWindowOnTrayIcon = false;
+
+    // Sending. Both take ownership of what they are given and release it
+    // whether or not anything could be sent.
+    void sendMessageToOstrel(OstrelRequest *request);
+    void sendMessagesToOstrel(const QList<OstrelRequest *> &requests);
+    // Sends the text as one frame, unencrypted. Nothing calls it.
+    void sendRawMessage(const QString &text);
+    // Asks the main application to copy the text to the clipboard.
+    void sendTextCopy(const QString &text);
+    // The channel encryption of the text's UTF-8 bytes, in base64; the
+    // plain copy is held in locked memory and wiped.
+    QString encryptString(const QString &text);
+    QString currentTabUrl() const;
+
+    // The password history, newest first.
+    QList<GeneratedPasswordMeta *> &passwordHistory();
+    void addPasswordHistory(const QString &password, int updatetime, const QString &domain);
+
+    void loadTranslation(const QString &language);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The clock behind the idle notice; tests replace it.
+    void setClock(std::function<QDateTime()> clock);
+
+    PluginWindow *popup() const { return m_popup; }
+    AutoSavePluginDialog *autoSaveDialog() const { return m_autoSaveDialog; }
+
+signals:
+    void notifyToLockApp();
+
+public slots:
+    void on_aboutToQuit();
+    void processInputData(QByteArray encryptData);
+    void processMessageFromOstrel(QString message);
+    void handleSocketError(QAbstractSocket::SocketError aSocketError);
+    void handleAutoSaveDialogClosed();
+    void handleOnConnected();
+    void handletimeout();
+    void handleEdgeTimeOut();
+
+protected:
+    void startStdinReader();
+    void setupChannelCrypto(const QString &secret);
+    void connectToOstrel();
+    void parseRequest(const QJsonObject &object);
+    // Routes one incoming request; the request belongs to the dispatcher
+    // until it returns unless a receiver keeps it.
+    virtual void dispatchRequest(OstrelRequest *request);
+    void showAutoSaveDialog(OstrelRequest *request);
+    void showItemsWindow(OstrelRequest *request);
+
+private:
+    void replacePasswordHistory(const QVariant &data);
+    void showSetupMessageBox();
+    void loadSettings(OstrelRequest *request);
+    void dismissAutoSaveDialog();
+    QByteArray encryptForChannel(const QByteArray &plain);
+
+    StdinWorker *m_stdinWorker = nullptr;
+    QThread *m_stdinThread = nullptr;
+    QTimer m_idleTimer;
+    PluginWindow *m_popup = nullptr;
+    AutoSavePluginDialog *m_autoSaveDialog = nullptr;
+    Crypto *m_crypto = nullptr;
+    QString m_secret;
+    QByteArray m_salt;
+    QByteArray m_iv;
+    QList<GeneratedPasswordMeta *> m_passwordHistory;
+    QWebSocket *m_socket = nullptr;
+    QString m_currentTabUrl;
+    QString m_port;
+    QDateTime m_lastSendTime;
+    std::function<QDateTime()> m_clock;
+
+    static HelperApplication *s_instance;
+};
+
+#endif

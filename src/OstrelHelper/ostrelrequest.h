@@ -1,0 +1,45 @@
+#ifndef OSTRELREQUEST_H
+#define OSTRELREQUEST_H
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+// One message of the channel, in either direction. Senders create it on the
+// heap without a parent and hand it to HelperApplication's send functions,
+// which take ownership.
+class OstrelRequest : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OstrelRequest(QObject *parent = nullptr);
+    // Copies type, action, senderId, data, point and extra; tabUrl stays
+    // empty and the tray state is not copied.
+    OstrelRequest(const OstrelRequest &other, QObject *parent);
+
+    void setType(const QString &type) { this->type = type; }
+    void setAction(const QString &action) { this->action = action; }
+    void setSenderId(const QString &senderId) { this->senderId = senderId; }
+    void setData(const QVariant &data) { this->data = data; }
+    void setTabUrl(const QString &tabUrl) { this->tabUrl = tabUrl; }
+    void setMousePoint(const QPoint &point) { this->point = point; }
+    void setExtra(const QVariant &extra) { this->extra = extra; }
+    // Stores 2 for true and 1 for false; 0 means unset.
+    void setWindowsOnTrayIcon(bool onTrayIcon) { trayState = onTrayIcon ? 2 : 1; }
+
+    // Writes the request to the log at critical level. A developer's aid that
+    // nothing calls: the fields may hold secrets.
+    void printDebug() const;
+
+    QString type;
+    QString action;
+    QString senderId;
+    QString tabUrl;
+    QVariant data;
+    QPoint point;
+    QVariant extra;
+    int trayState = 0;
+};
+
+#endif

@@ -1,0 +1,64 @@
+#ifndef CRYPTO_H
+#define CRYPTO_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
+typedef struct evp_cipher_st EVP_CIPHER;
+
+// The channel cipher: AES-CBC with PKCS#7 padding under a PBKDF2-HMAC-SHA-256
+// key. Every encryption and decryption restarts from the IV given at
+// construction, so equal plaintexts give equal ciphertexts; this is what the
+// main application speaks.
+//
+// Versions: 2 is AES-128 with 2048 iterations; 3 and 4 are AES-256 with 2048
+// iterations (both read the password's UTF-8 bytes but only as many as the
+// text has UTF-16 code units); 5 and above are AES-256 with 2 iterations over
+// all UTF-8 bytes. The channel uses version 5. A version below 2 is taken as 2.
+class Crypto : public QObject
+{
+    Q_OBJECT
+public:
+    Crypto(const QString &password, const QByteArray &salt, const QByteArray &iv, int version,
+           QObject *parent = nullptr);
+    ~Crypto() override;
+
+    QByteArray encrypt(const QByteArray &plain);
+    // Reports no error: a damaged input yields what the cipher released
+    // before the padding check failed (possibly nothing).
+    QByteArray decrypt(const QByteArray &cipherText);
+    // Like decrypt(), through a working buffer held in locked memory and
+    // wiped afterwards.
+    void decryptLocked(const QByteArray &cipherText, QByteArray &result);
+
+    void freeContexts();
+
+    static QByteArray sha256(const QByteArray &data);
+
+    // The 32 bytes that both ends of the channel derive from the secret: the
+    // BSD generator seeded with the toolkit's string hash of the secret
+    // (seed 0), the low byte of each of 32 draws. The first 16 are the salt,
+    // the last 16 the IV.
+    static QByteArray channelKeyMaterial(const QString &secret);
+
+private:
+    void initContexts(const QString &password, const QByteArray &salt, const QByteArray &iv);
+    QByteArray deriveKey(const QString &password, const QByteArray &salt) const;
+    int run(EVP_CIPHER_CTX *ctx, bool encrypting, const QByteArray &in, unsigned char *out);
+
+    int m_keyLength = 32;
+    EVP_CIPHER_CTX *m_encryptContext = nullptr;
+    EVP_CIPHER_CTX *m_decryptContext = nullptr;
+    const EVP_CIPHER *m_cipher = nullptr;
+    int m_iterations = 2;
+};
+
+// Debugging aids: "[" bytes in hexadecimal without leading zeros, a space
+// before every fourth byte after the first, "]".
+QString hexDump(const QByteArray &bytes);
+QString hexDump(const unsigned char *bytes, int length);
+QString hexDump(const signed char *bytes, int length);
+
+#endif

@@ -1,0 +1,237 @@
+#include "machelper.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QVector>
+#include <QWidget>
+#include <QWindow>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Screen coordinates keep y upward from the bottom of the primary screen;
+// the toolkit's global coordinates keep y downward from the top. This is the
+// toolkit y of that bottom edge.
+int mainScreenBottom()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return 0;
+    const QRect g = primary->geometry();
+    return g.y() + g.height();
+}
+
+QRect toScreenCoordinates(const QRect &toolkitRect)
+{
+    if (toolkitRect.isNull())
+        return QRect();
+    return QRect(toolkitRect.x(), mainScreenBottom() - (toolkitRect.y() + toolkitRect.height()),
+                 toolkitRect.width(), toolkitRect.height());
+}
+
+// Whether a screen-coordinate point lies in a screen-coordinate rectangle,
+// with the window server's rule for unflipped rectangles: the left and top
+// edges belong to it, the right and bottom edges do not.
+bool pointInRect(const QPoint &p, const QRect &r)
+{
+    return p.x() >= r.x() && p.x() < r.x() + r.width()
+        && p.y() > r.y() && p.y() <= r.y() + r.height();
+}
+
+QWidget *nativeWindowOf(QWidget *widget)
+{
+    return widget ? widget->window() : nullptr;
+}
+
+// Windows taken off the screen by hideApplication(), shown again when the
+// helper next activates itself.
+QVector<QPointer<QWindow>> &windowsHiddenWithApplication()
+{
+    static QVector<QPointer<QWindow>> windows;
+    return windows;
+}
+
+void unhideApplication()
+{
+    auto &hidden = windowsHiddenWithApplication();
+    const auto windows = hidden;
+    hidden.clear();
+    for (const QPointer<QWindow> &w : windows) {
+        if (w)
+            w->setVisible(true);
+    }
+}
+
+// Orders the window to the front as the key window and activates the
+// application.
+void makeKeyAndOrderFront(QWidget *window)
+{
+    unhideApplication();
+    if (!window->isVisible())
+        window->show();
+    if (QWindow *handle = window->windowHandle()) {
+        if (!handle->isVisible())
+            handle->setVisible(true);
+        handle->raise();
+        handle->requestActivate();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+// Moves a top-level window so that its top-left corner (in screen
+// coordinates) lands at the given point.
+void setFrameTopLeftPoint(QWidget *window, int x, int y)
+{
+    window->move(x, mainScreenBottom() - y);
+}
+
+} // namespace
+
+void MacHelper::setWindowFloating(QWidget *widget)
+{
+    QWidget *window = nativeWindowOf(widget);
+    if (!window)
+        return;
+    Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = window->windowType();
+    Qt::WindowFlags wanted = flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // A plain window becomes a tool window, which has no taskbar entry; a
+    // dialog keeps its type (and so its modality rules) and has no taskbar
+    // entry of its own anyway.
+    if (type == Qt::Window || type == Qt::Widget)
+        wanted = (wanted & ~Qt::WindowType_Mask) | Qt::Tool;
+    const bool translucent = window->testAttribute(Qt::WA_TranslucentBackground);
+    if (wanted == flags && translucent)
+        return;
+    const bool wasVisible = window->isVisible();
+    window->setAttribute(Qt::WA_TranslucentBackground, true);
+    window->setWindowFlags(wanted);
+    if (wasVisible)
+        window->show();
+}
+
+void MacHelper::showWindowAt(QWidget *widget, const QPoint &point)
+{
+    QWidget *window = nativeWindowOf(widget);
+    if (!window)
+        return;
+    const QPoint mouse = mouseLocation();
+    QPoint origin(0, 0);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect frame = toScreenCoordinates(screen->geometry());
+        if (pointInRect(mouse, frame)) {
+            origin = frame.topLeft();
+            break;
+        }
+    }
+    setFrameTopLeftPoint(window, point.x() + origin.x(), point.y() + origin.y());
+    makeKeyAndOrderFront(window);
+}
+
+void MacHelper::centerOnMainScreen(QWidget *widget)
+{
+    QWidget *window = nativeWindowOf(widget);
+    if (!window)
+        return;
+    const QRect m = mainScreenRect();
+    const QRect w = window->frameGeometry();
+    // Integer halves truncate toward zero, as the window server's do.
+    const int x = m.width() / 2 - w.width() / 2 + m.x();
+    const int y = m.height() / 2 - w.height() / 2 + m.y();
+    // (x, y) is the window's bottom-left corner in screen coordinates.
+    setFrameTopLeftPoint(window, x, y + w.height());
+    makeKeyAndOrderFront(window);
+}
+
+QRect MacHelper::mainScreenRect()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? toScreenCoordinates(primary->geometry()) : QRect(0, 0, 0, 0);
+}
+
+QRect MacHelper::mainScreenVisibleRect()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? toScreenCoordinates(primary->availableGeometry()) : QRect(0, 0, 0, 0);
+}
+
+void MacHelper::hideWindow(QWidget *widget)
+{
+    QWidget *window = nativeWindowOf(widget);
+    if (window && window->windowHandle())
+        window->windowHandle()->setVisible(false);
+}
+
+void MacHelper::focusView(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MacHelper::hideApplication()
+{
+    auto &hidden = windowsHiddenWithApplication();
+    for (QWindow *w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible()) {
+            hidden.append(QPointer<QWindow>(w));
+            w->setVisible(false);
+        }
+    }
+}
+
+void MacHelper::bringToFront(QWidget *widget)
+{
+    if (QWidget *window = nativeWindowOf(widget))
+        makeKeyAndOrderFront(window);
+}
+
+void MacHelper::watchParentProcess()
+{
+    const qint64 parent = parentProcessId();
+    if (parent <= 0)
+        return; // the watch is then simply absent, as when it cannot be registered
+    // A process descriptor of the parent becomes readable when it exits.
+    const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(parent), 0);
+    if (fd < 0)
+        return;
+    if (::getppid() != static_cast<pid_t>(parent))
+        ::_exit(0); // the parent exited before the watch was in place
+    auto *notifier = new QSocketNotifier(static_cast<int>(fd), QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [](int) {
+        // End at once: no quit notification, no message, no window closing.
+        ::_exit(0);
+    });
+}
+
+QPoint MacHelper::mouseLocation()
+{
+    const QPoint p = QCursor::pos();
+    return QPoint(p.x(), mainScreenBottom() - p.y());
+}
+
+qint64 MacHelper::parentProcessId()
+{
+    const pid_t parent = ::getppid();
+    return parent > 0 ? parent : -1;
+}
+
+bool MacHelper::isProcessRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+QString MacHelper::userIdString()
+{
+    return QStringLiteral("%1").arg(::geteuid());
+}

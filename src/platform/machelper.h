@@ -1,0 +1,73 @@
+#ifndef MACHELPER_H
+#define MACHELPER_H
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Operations on a widget's native window and on the application that the
+// toolkit does not offer directly: the floating level, placement at a point
+// of the screen under the pointer, key window and activation, ordering out,
+// hiding the application, and ending the helper when its parent exits.
+//
+// Screen rectangles and points use the window server's screen coordinates:
+// the origin is the bottom-left corner of the main (primary) screen and y
+// grows upward.
+class MacHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // Stays above other applications' windows and on every workspace,
+    // frameless, without a taskbar entry, with a transparent background so
+    // that the widgets' own painting is what is seen. Idempotent.
+    static void setWindowFloating(QWidget *widget);
+
+    // Puts the window's top-left corner at point (x from the left edge of the
+    // screen under the pointer, y upward from that screen's bottom edge),
+    // makes it the key window and activates the application. With the
+    // pointer on no screen the point is taken as global coordinates.
+    static void showWindowAt(QWidget *widget, const QPoint &point);
+
+    // Centres the window on the main screen, makes it key and activates the
+    // application.
+    static void centerOnMainScreen(QWidget *widget);
+
+    // The main screen's frame; all zeros when there is no screen.
+    static QRect mainScreenRect();
+    // The main screen's frame less the panels and docks; zeros without one.
+    static QRect mainScreenVisibleRect();
+
+    // Takes the window off the screen without telling the toolkit: the
+    // widget still counts as visible until it is hidden or shown again.
+    static void hideWindow(QWidget *widget);
+
+    // Gives the widget the keyboard focus inside its window.
+    static void focusView(QWidget *widget);
+
+    // Takes every window of the helper off the screen, so the application
+    // that was active before becomes active again. Windows that were on the
+    // screen come back the next time the helper activates itself.
+    static void hideApplication();
+
+    // Makes the window key and in front and activates the application.
+    static void bringToFront(QWidget *widget);
+
+    // Ends the process at once with status 0 as soon as the parent process
+    // exits. Called once, at start-up.
+    static void watchParentProcess();
+
+    // The pointer's location in screen coordinates.
+    static QPoint mouseLocation();
+    // The parent's process ID; -1 when it cannot be read.
+    static qint64 parentProcessId();
+    static bool isProcessRunning(qint64 pid);
+    static QString userIdString();
+
+private:
+    MacHelper() = delete;
+};
+
+#endif

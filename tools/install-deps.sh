@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the helper needs on Debian 12.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+    qtbase5-dev libqt5websockets5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n \
+    libssl-dev cmake g++ make libbenchmark-dev clang-14 libclang-rt-14-dev \
+    xvfb xauth fonts-dejavu-core ca-certificates

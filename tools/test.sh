@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test: the normal build, the same suite in an
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and the fuzz targets for
+# a bounded time. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+JOBS=$(nproc)
+
+if [ "${OSTREL_SKIP_INSTALL:-0}" != 1 ]; then
+    bash tools/install-deps.sh
+fi
+
+echo "== normal build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$JOBS"
+(cd build && ctest --output-on-failure -j "$JOBS")
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCHMARKS=OFF
+cmake --build build-asan -j "$JOBS"
+(cd build-asan && ctest --output-on-failure -j "$JOBS")
+
+echo "== fuzz targets"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DOSTREL_BUILD_FUZZERS=ON -DOSTREL_BUILD_TESTS=OFF
+cmake --build build-fuzz -j "$JOBS"
+bash tools/run-fuzzers.sh build-fuzz "${OSTREL_FUZZ_SECONDS:-60}"
+echo "== all tests passed"
