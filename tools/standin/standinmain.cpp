@@ -27,11 +27,11 @@ StandInMain::~StandInMain()
     }
 }
 
-bool StandInMain::listen()
+bool StandInMain::listen(quint16 port)
 {
     m_server = new QWebSocketServer(QStringLiteral("Ostrel"), QWebSocketServer::NonSecureMode, this);
     connect(m_server, &QWebSocketServer::newConnection, this, &StandInMain::handleNewConnection);
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 quint16 StandInMain::port() const
@@ -198,6 +198,12 @@ void StandInMain::sendRaw(const QString &frame)
         m_client->sendTextMessage(frame);
         m_client->flush();
     }
+}
+
+void StandInMain::abortConnection()
+{
+    if (m_client)
+        m_client->abort();
 }
 
 QString StandInMain::encrypt(const QByteArray &plain) const

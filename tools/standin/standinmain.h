@@ -30,7 +30,8 @@ public:
                          QObject *parent = nullptr);
     ~StandInMain() override;
 
-    bool listen();
+    // Listens on 127.0.0.1 at the port, or at a free one for 0.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     QString secret() const { return m_secret; }
 
@@ -70,6 +71,8 @@ public:
     void send(const QJsonArray &messages);
     void sendEncrypted(const QByteArray &plain);
     void sendRaw(const QString &frame);
+    // Drops the connection without a closing handshake.
+    void abortConnection();
 
     QString encrypt(const QByteArray &plain) const;
     QByteArray decrypt(const QString &frame) const;
