@@ -65,8 +65,10 @@ bool StandInMain::waitForHelperFinished(int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
+    // The event loop keeps running meanwhile: messages still being written to
+    // the helper go out, and the process's end is noticed.
     while (m_process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs)
-        m_process.waitForFinished(50);
+        pump(10);
     return m_process.state() == QProcess::NotRunning;
 }
 

@@ -1,0 +1,283 @@
+// End-to-end tests of the helper's core: the real binary, started the way the
+// main application starts it, against the stand-in main application.
+#include "standinmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const int kTimeout = 15000;
+
+QJsonObject action(const QString &name)
+{
+    return QJsonObject{{QStringLiteral("action"), name}};
+}
+} // namespace
+
+class CoreEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Starts the helper and waits for its "ready".
+    void startConnected(StandInMain &standIn)
+    {
+        QVERIFY(standIn.listen());
+        QVERIFY(standIn.startHelper(QStringLiteral(OSTREL_HELPER_BINARY)));
+        QVERIFY2(standIn.waitForAction(QStringLiteral("ready"), kTimeout) >= 0, "no ready");
+    }
+
+    void expectExit(StandInMain &standIn, int status)
+    {
+        QVERIFY2(standIn.waitForHelperFinished(kTimeout), "the helper is still running");
+        QCOMPARE(standIn.process()->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(standIn.process()->exitCode(), status);
+    }
+
+private slots:
+    void readyIsTheFirstMessage()
+    {
+        StandInMain standIn;
+        startConnected(standIn);
+        const QList<QJsonObject> messages = standIn.messages();
+        QCOMPARE(messages.first(), (QJsonObject{{QStringLiteral("type"), QStringLiteral("status")},
+                                                 {QStringLiteral("action"), QStringLiteral("ready")},
+                                                 {QStringLiteral("senderId"), QStringLiteral("OstrelHelper")}}));
+        QVERIFY(standIn.clientOrigin().startsWith(QStringLiteral("helper:")));
+        QVERIFY(standIn.clientOrigin().size() > 7);
+        QVERIFY2(standIn.clientRequestUrl().endsWith(QStringLiteral("?sender=OstrelPortableHelper")),
+                 qPrintable(standIn.clientRequestUrl()));
+        QCOMPARE(standIn.undecodableFrames(), 0);
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+        // Nothing is ever written to standard output.
+        QCOMPARE(standIn.process()->readAllStandardOutput(), QByteArray());
+    }
+
+    void secretLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("plain") << QByteArray("c2VjcmV0\n") << QStringLiteral("secret");
+        // The secret ends at the first NUL byte of the decoded line.
+        QTest::newRow("nul inside") << QByteArray("YWJjAGRlZg==\n") << QStringLiteral("abc");
+        // Standard input ending without a line terminator still gives a line.
+        QTest::newRow("no terminator") << QByteArray("c2VjcmV0") << QStringLiteral("secret");
+        QTest::newRow("empty line") << QByteArray("\n") << QString();
+        QTest::newRow("not base64") << QByteArray("*!*\n") << QString();
+        QTest::newRow("utf-8") << QByteArray("w6nDqcOp4oKs\n") << QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xe2\x82\xac");
+    }
+
+    void secretLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, secret);
+        StandInMain standIn(secret);
+        QVERIFY(standIn.listen());
+        QProcess *helper = standIn.process();
+        helper->start(QStringLiteral(OSTREL_HELPER_BINARY), {QString::number(standIn.port())});
+        QVERIFY(helper->waitForStarted());
+        helper->write(line);
+        if (!line.endsWith('\n'))
+            helper->closeWriteChannel();
+        // The stand-in decrypts "ready" only when both derived the same key.
+        QVERIFY(standIn.waitForAction(QStringLiteral("ready"), kTimeout) >= 0);
+        QCOMPARE(standIn.undecodableFrames(), 0);
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void quitRoads_data()
+    {
+        QTest::addColumn<QJsonValue>("message");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("QuitHelper") << QJsonValue(action(QStringLiteral("QuitHelper"))) << true;
+        QTest::newRow("in a list") << QJsonValue(QJsonArray{action(QStringLiteral("hideWindow")),
+                                                              action(QStringLiteral("QuitHelper"))}) << true;
+        // Only the exact case quits.
+        QTest::newRow("lower case") << QJsonValue(action(QStringLiteral("quithelper"))) << false;
+        QTest::newRow("upper case") << QJsonValue(action(QStringLiteral("QUITHELPER"))) << false;
+    }
+
+    void quitRoads()
+    {
+        QFETCH(QJsonValue, message);
+        QFETCH(bool, quits);
+        StandInMain standIn;
+        startConnected(standIn);
+        if (message.isArray())
+            standIn.send(message.toArray());
+        else
+            standIn.send(message.toObject());
+        if (quits) {
+            expectExit(standIn, 0);
+            return;
+        }
+        QVERIFY(!standIn.waitForHelperFinished(700));
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void socketErrorEndsWithOne()
+    {
+        StandInMain standIn;
+        startConnected(standIn);
+        standIn.abortConnection();
+        expectExit(standIn, 1);
+    }
+
+    void unreachableOrBadPortEndsWithOne_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("nobody listening") << QString();
+        QTest::newRow("not a number") << QStringLiteral("abc");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("too large") << QStringLiteral("70000");
+        QTest::newRow("another host") << QStringLiteral("1@example.org:80");
+        QTest::newRow("a path") << QStringLiteral("80/evil");
+        QTest::newRow("signed") << QStringLiteral("+80");
+    }
+
+    void unreachableOrBadPortEndsWithOne()
+    {
+        QFETCH(QString, port);
+        QString argument = port;
+        if (argument.isEmpty()) {
+            // A port that was free a moment ago: the connection is refused.
+            StandInMain probe;
+            QVERIFY(probe.listen());
+            argument = QString::number(probe.port());
+        }
+        StandInMain standIn;
+        QVERIFY(standIn.listen());
+        QProcess *helper = standIn.process();
+        helper->start(QStringLiteral(OSTREL_HELPER_BINARY), {argument});
+        QVERIFY(helper->waitForStarted());
+        helper->write(QByteArray("c2VjcmV0\n"));
+        expectExit(standIn, 1);
+        QVERIFY(!standIn.isConnected());
+    }
+
+    void damagedFramesAreDropped_data()
+    {
+        QTest::addColumn<QString>("frame");
+        StandInMain encoder;
+        const QString good = encoder.encrypt("{\"action\":\"showItems\"}");
+        QTest::newRow("not base64") << QStringLiteral("%%%% not base64 %%%%");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("short block") << QString::fromLatin1(QByteArray("0123456789").toBase64());
+        QTest::newRow("last byte changed") << [&] {
+            QByteArray raw = QByteArray::fromBase64(good.toLatin1());
+            raw[raw.size() - 1] = static_cast<char>(raw.at(raw.size() - 1) ^ 0x5a);
+            return QString::fromLatin1(raw.toBase64());
+        }();
+        QTest::newRow("truncated") << good.left(good.size() - 8);
+        QTest::newRow("not json") << encoder.encrypt("QuitHelper");
+        QTest::newRow("plain json") << QStringLiteral("{\"action\":\"QuitHelper\"}");
+        QTest::newRow("json scalar") << encoder.encrypt("42");
+        QTest::newRow("other key") << [] {
+            StandInMain other(QStringLiteral("another secret"));
+            return other.encrypt("{\"action\":\"QuitHelper\"}");
+        }();
+    }
+
+    void damagedFramesAreDropped()
+    {
+        QFETCH(QString, frame);
+        StandInMain standIn;
+        startConnected(standIn);
+        const int before = standIn.messages().size();
+        standIn.sendRaw(frame);
+        QVERIFY(!standIn.waitForHelperFinished(500));
+        QCOMPARE(standIn.messages().size(), before);
+        // The channel still works afterwards.
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void anyJsonTypeInEveryField()
+    {
+        StandInMain standIn;
+        startConnected(standIn);
+        const QJsonArray odd{QJsonValue(), 1.5, QStringLiteral("x"), QJsonArray{1, 2}, QJsonObject{{"a", 1}}, true};
+        QJsonArray messages;
+        const QStringList keys{"type", "action", "senderId", "tabUrl", "point", "data", "extra",
+                               "isWindowOnTrayIcon", "IsCardFavorite", "isShowButtonShown", "url",
+                               "isCreditCard", "isLogin", "isIdentity", "isHttpAuthentication", "tabID"};
+        for (const QJsonValue &value : odd) {
+            QJsonObject message;
+            for (const QString &key : keys)
+                message.insert(key, value);
+            messages.append(message);
+            messages.append(value);
+        }
+        standIn.send(messages);
+        QVERIFY(!standIn.waitForHelperFinished(700));
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void largeFrames_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QByteArray big = "{\"action\":\"gotcardwithuuid\",\"data\":\"";
+        big.append(QByteArray(16 * 1024 * 1024, 'x'));
+        big.append("\"}");
+        QTest::newRow("16 MiB") << big;
+        QJsonArray many;
+        for (int i = 0; i < 100000; ++i)
+            many.append(i % 2 ? QJsonValue(action(QStringLiteral("hideWindow"))) : QJsonValue(i));
+        QTest::newRow("100,000 elements") << QJsonDocument(many).toJson(QJsonDocument::Compact);
+    }
+
+    void largeFrames()
+    {
+        QFETCH(QByteArray, json);
+        StandInMain standIn;
+        startConnected(standIn);
+        standIn.sendEncrypted(json);
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void parentExitEndsHelperWithZero()
+    {
+        // The helper is started by an intermediate shell, which is then
+        // killed. As a child subreaper this test inherits the orphaned helper
+        // and can read its exit status.
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
+        StandInMain standIn;
+        QVERIFY(standIn.listen());
+        const QString script = QStringLiteral("exec 3<&0; \"$@\" <&3 & echo $!; wait");
+        QVERIFY(standIn.startHelper(QStringLiteral(OSTREL_HELPER_BINARY), {}, QStringLiteral("/bin/sh"),
+                                    {QStringLiteral("-c"), script, QStringLiteral("sh")}));
+        QVERIFY(standIn.waitForAction(QStringLiteral("ready"), kTimeout) >= 0);
+        QProcess *shell = standIn.process();
+        QVERIFY(shell->canReadLine() || shell->waitForReadyRead(kTimeout));
+        const pid_t helper = static_cast<pid_t>(shell->readLine().trimmed().toLongLong());
+        QVERIFY(helper > 0);
+        ::kill(static_cast<pid_t>(shell->processId()), SIGKILL);
+        QVERIFY(shell->waitForFinished(kTimeout));
+
+        int status = 0;
+        pid_t done = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while ((done = ::waitpid(helper, &status, WNOHANG)) == 0 && timer.elapsed() < kTimeout)
+            StandInMain::pump(20);
+        QCOMPARE(done, helper);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(CoreEndToEnd)
+#include "tst_core_e2e.moc"
