@@ -126,6 +126,20 @@ private slots:
         expectExit(standIn, 0);
     }
 
+    void quitWhileTheSetupBoxIsOpen()
+    {
+        StandInMain standIn;
+        startConnected(standIn);
+        // The box runs a nested event loop; messages are still dispatched and
+        // "QuitHelper" ends the helper from inside it.
+        standIn.send(action(QStringLiteral("DBNotFound")));
+        standIn.send(action(QStringLiteral("DBNotFound")));
+        QVERIFY(!standIn.waitForHelperFinished(500));
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+        QVERIFY(!standIn.actions().contains(QStringLiteral("openOstrel")));
+    }
+
     void socketErrorEndsWithOne()
     {
         StandInMain standIn;

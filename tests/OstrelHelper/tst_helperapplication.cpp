@@ -1,0 +1,696 @@
+// In-process tests of HelperApplication: a real application object connected
+// over loopback to the stand-in main application, so that what the helper
+// sends is decrypted and checked, and the dispatcher's routing is observed
+// through the windows it drives.
+#include "autosaveplugindialog.h"
+#include "generatedpasswordmeta.h"
+#include "helperapplication.h"
+#include "ostrelrequest.h"
+#include "ostrelsettings.h"
+#include "pluginwindow.h"
+#include "standinmain.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const int kTimeout = 5000;
+
+// What the dispatcher was handed, copied before it routes the request.
+struct Dispatched
+{
+    QString type;
+    QString action;
+    QString senderId;
+    QString tabUrl;
+    QVariant data;
+    QPoint point;
+    QVariant extra;
+    QPointer<OstrelRequest> request;
+};
+
+class RecordingApplication : public HelperApplication
+{
+public:
+    using HelperApplication::HelperApplication;
+
+    QList<Dispatched> dispatched;
+
+protected:
+    void dispatchRequest(OstrelRequest *request) override
+    {
+        dispatched.append({request->type, request->action, request->senderId, request->tabUrl,
+                           request->data, request->point, request->extra, QPointer<OstrelRequest>(request)});
+        HelperApplication::dispatchRequest(request);
+    }
+};
+
+RecordingApplication *g_app = nullptr;
+StandInMain *g_standIn = nullptr;
+
+QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> pairs)
+{
+    QJsonObject o;
+    for (const auto &p : pairs)
+        o.insert(p.first, p.second);
+    return o;
+}
+
+QJsonObject act(const QString &action, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+{
+    QJsonObject o = object(more);
+    o.insert(QStringLiteral("action"), action);
+    return o;
+}
+
+// Sends messages and waits until the helper dispatched that many more.
+void deliver(const QJsonValue &message, int expected = 1)
+{
+    const int before = g_app->dispatched.size();
+    if (message.isArray())
+        g_standIn->send(message.toArray());
+    else
+        g_standIn->send(message.toObject());
+    QElapsedTimer timer;
+    timer.start();
+    while (g_app->dispatched.size() < before + expected && timer.elapsed() < kTimeout)
+        StandInMain::pump(5);
+}
+
+quint16 freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+} // namespace
+
+class HelperApplicationTest : public QObject
+{
+    Q_OBJECT
+
+    PluginWindow *popup() { return g_app->popup(); }
+
+    void hideEverything()
+    {
+        deliver(act(QStringLiteral("hideWindow")));
+        QTRY_VERIFY(!popup()->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        hideEverything();
+        g_standIn->clearMessages();
+        g_app->dispatched.clear();
+    }
+
+    // -- sending ------------------------------------------------------------
+
+    void outgoingSingleForm_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("senderId");
+        QTest::addColumn<QVariant>("data");
+        QTest::addColumn<QVariant>("extra");
+        QTest::addColumn<QJsonObject>("expected");
+        const QJsonValue sender(QStringLiteral("OstrelHelper"));
+        QTest::newRow("action only") << QString() << "event" << QString() << QVariant() << QVariant()
+                                     << object({{"action", "event"}, {"senderId", sender}});
+        QTest::newRow("own sender id is not used") << "status" << "ready" << "someone" << QVariant() << QVariant()
+            << object({{"type", "status"}, {"action", "ready"}, {"senderId", sender}});
+        QTest::newRow("text data") << QString() << "textCopy" << QString() << QVariant(QStringLiteral("a\"<b>"))
+            << QVariant() << object({{"action", "textCopy"}, {"senderId", sender}, {"data", "a\"<b>"}});
+        QTest::newRow("map data and extra") << QString() << "autofill" << QString()
+            << QVariant(QVariantMap{{"uuid", "u-1"}}) << QVariant(QVariantMap{{"tabID", 4}})
+            << object({{"action", "autofill"}, {"senderId", sender}, {"data", QJsonObject{{"uuid", "u-1"}}},
+                       {"extra", QJsonObject{{"tabID", 4}}}});
+        QTest::newRow("empty object extra is sent") << QString() << "autofill" << QString() << QVariant()
+            << QVariant(QVariantMap()) << object({{"action", "autofill"}, {"senderId", sender}, {"extra", QJsonObject()}});
+        QTest::newRow("nothing but the sender") << QString() << QString() << QString() << QVariant() << QVariant()
+            << object({{"senderId", sender}});
+    }
+
+    void outgoingSingleForm()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, action);
+        QFETCH(QString, senderId);
+        QFETCH(QVariant, data);
+        QFETCH(QVariant, extra);
+        QFETCH(QJsonObject, expected);
+        auto *request = new OstrelRequest();
+        QPointer<OstrelRequest> guard(request);
+        request->setType(type);
+        request->setAction(action);
+        request->setSenderId(senderId);
+        request->setData(data);
+        request->setExtra(extra);
+        g_app->sendMessageToOstrel(request);
+        QVERIFY(guard.isNull()); // the send function released it
+        QTRY_COMPARE(g_standIn->frames().size(), 1);
+        QCOMPARE(g_standIn->frames().first().toObject(), expected);
+    }
+
+    void outgoingListForm()
+    {
+        auto *first = new OstrelRequest();
+        first->setType(QStringLiteral("settings"));
+        first->setAction(QStringLiteral("updateSettings"));
+        first->setData(QVariantMap{{"PasswordLength", 20}});
+        first->setExtra(QVariantMap{{"x", 1}});
+        auto *second = new OstrelRequest();
+        second->setAction(QStringLiteral("copypassword"));
+        second->setExtra(QStringLiteral("dropped"));
+        QPointer<OstrelRequest> a(first), b(second);
+        g_app->sendMessagesToOstrel({first, second});
+        QVERIFY(a.isNull() && b.isNull());
+        QTRY_COMPARE(g_standIn->frames().size(), 1);
+        const QJsonArray expected{
+            object({{"type", "settings"}, {"action", "updateSettings"}, {"senderId", "OstrelHelper"},
+                    {"data", QJsonObject{{"PasswordLength", 20}}}}),
+            object({{"action", "copypassword"}, {"senderId", "OstrelHelper"}})};
+        QCOMPARE(g_standIn->frames().first().toArray(), expected);
+    }
+
+    void textCopyAndEncryptString()
+    {
+        const QString text = QString::fromUtf8("p\xc3\xa4ss w\xe2\x82\xacrd");
+        g_app->sendTextCopy(text);
+        QTRY_COMPARE(g_standIn->messages().size(), 1);
+        QCOMPARE(g_standIn->messages().first(),
+                 object({{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", text}}));
+        // A secret placed inside a message is the channel encryption of its
+        // UTF-8 bytes, which the main application decrypts with the same key.
+        const QString encrypted = g_app->encryptString(text);
+        QCOMPARE(encrypted, g_standIn->encrypt(text.toUtf8()));
+        QCOMPARE(QString::fromUtf8(g_standIn->decrypt(encrypted)), text);
+    }
+
+    // -- receiving ----------------------------------------------------------
+
+    void incomingFields_data()
+    {
+        QTest::addColumn<QJsonObject>("message");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QVariant>("extra");
+        QTest::newRow("point") << object({{"action", "x1"}, {"point", QJsonObject{{"x", 100}, {"y", 200}}}})
+                               << QPoint(100, 200) << QVariant();
+        QTest::newRow("fractional x") << object({{"action", "x1"}, {"point", QJsonObject{{"x", 100.5}, {"y", 200}}}})
+                                      << QPoint(0, 200) << QVariant();
+        QTest::newRow("point not an object") << object({{"action", "x1"}, {"point", "10,20"}}) << QPoint() << QVariant();
+        QTest::newRow("own extra") << object({{"action", "x1"}, {"extra", QJsonObject{{"k", "v"}}}})
+                                   << QPoint() << QVariant(QVariantMap{{"k", "v"}});
+        QTest::newRow("flags replace extra")
+            << object({{"action", "x1"}, {"extra", QJsonObject{{"k", "v"}}}, {"isShowButtonShown", true}})
+            << QPoint() << QVariant(QVariantMap{{"isShowButtonShown", true}, {"url", ""}});
+        QTest::newRow("url travels with isShowButtonShown")
+            << object({{"action", "x1"}, {"isShowButtonShown", false}, {"url", "https://a.example"}})
+            << QPoint() << QVariant(QVariantMap{{"isShowButtonShown", false}, {"url", "https://a.example"}});
+        QTest::newRow("lone url and tabID are ignored")
+            << object({{"action", "x1"}, {"url", "https://a.example"}, {"tabID", 9}}) << QPoint() << QVariant();
+        QTest::newRow("tabID travels with isHttpAuthentication")
+            << object({{"action", "x1"}, {"isHttpAuthentication", true}, {"tabID", 9}, {"isLogin", true}})
+            << QPoint() << QVariant(QVariantMap{{"isHttpAuthentication", true}, {"tabID", 9}, {"isLogin", true}});
+        QTest::newRow("tabID not a number")
+            << object({{"action", "x1"}, {"isHttpAuthentication", true}, {"tabID", "9"}})
+            << QPoint() << QVariant(QVariantMap{{"isHttpAuthentication", true}, {"tabID", 0}});
+        QTest::newRow("all flags")
+            << object({{"action", "x1"}, {"IsCardFavorite", true}, {"isCreditCard", false}, {"isIdentity", true},
+                       {"isLogin", "yes"}})
+            << QPoint() << QVariant(QVariantMap{{"IsCardFavorite", true}, {"isCreditCard", false},
+                                               {"isIdentity", true}, {"isLogin", false}});
+    }
+
+    void incomingFields()
+    {
+        QFETCH(QJsonObject, message);
+        QFETCH(QPoint, point);
+        QFETCH(QVariant, extra);
+        deliver(message);
+        QCOMPARE(g_app->dispatched.size(), 1);
+        const Dispatched &d = g_app->dispatched.first();
+        QCOMPARE(d.point, point);
+        QCOMPARE(d.extra.toMap(), extra.toMap());
+        QCOMPARE(d.extra.isNull(), extra.isNull());
+    }
+
+    void incomingTextFieldsAndData()
+    {
+        deliver(object({{"type", "T"}, {"action", "x1"}, {"senderId", "main"}, {"tabUrl", 5},
+                        {"data", QJsonArray{1, "two", QJsonObject{{"three", 3}}}}}));
+        QCOMPARE(g_app->dispatched.size(), 1);
+        const Dispatched &d = g_app->dispatched.first();
+        QCOMPARE(d.type, QStringLiteral("T"));
+        QCOMPARE(d.senderId, QStringLiteral("main"));
+        QCOMPARE(d.tabUrl, QString()); // not text
+        QCOMPARE(QJsonValue::fromVariant(d.data), QJsonValue(QJsonArray{1, "two", QJsonObject{{"three", 3}}}));
+    }
+
+    void trayFlag_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("true") << QJsonValue(true) << false << true;
+        QTest::newRow("false") << QJsonValue(false) << true << false;
+        QTest::newRow("text is false") << QJsonValue(QStringLiteral("yes")) << true << false;
+        QTest::newRow("absent keeps true") << QJsonValue(QJsonValue::Undefined) << true << true;
+        QTest::newRow("absent keeps false") << QJsonValue(QJsonValue::Undefined) << false << false;
+    }
+
+    void trayFlag()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, start);
+        QFETCH(bool, expected);
+        g_app->isWindowOnTrayIcon = start;
+        QJsonObject message = act(QStringLiteral("x1"));
+        if (!value.isUndefined())
+            message.insert(QStringLiteral("isWindowOnTrayIcon"), value);
+        deliver(message);
+        QCOMPARE(g_app->isWindowOnTrayIcon, expected);
+    }
+
+    void arrayIsDispatchedElementByElement()
+    {
+        deliver(QJsonArray{act(QStringLiteral("hideWindow")), 7, act(QStringLiteral("x2"))}, 3);
+        QCOMPARE(g_app->dispatched.size(), 3);
+        QCOMPARE(g_app->dispatched.at(0).action, QStringLiteral("hideWindow"));
+        const Dispatched &empty = g_app->dispatched.at(1);
+        QVERIFY(empty.type.isEmpty() && empty.action.isEmpty() && empty.tabUrl.isEmpty());
+        QVERIFY(empty.data.isNull() && empty.extra.isNull());
+        QCOMPARE(g_app->dispatched.at(2).action, QStringLiteral("x2"));
+    }
+
+    // -- the idle notice ----------------------------------------------------
+
+    void idleNotice_data()
+    {
+        QTest::addColumn<qint64>("fireAfterLastSend");
+        QTest::addColumn<bool>("listSentInBetween");
+        QTest::addColumn<bool>("sent");
+        // Input at T + 2500 makes the timer fire at T + 3500.
+        QTest::newRow("quiet for 3.5 s") << qint64(3500) << false << true;
+        QTest::newRow("exactly 3 s") << qint64(3000) << false << true;
+        // Input at T + 1000 makes it fire at T + 2000.
+        QTest::newRow("sent 2 s before") << qint64(2000) << false << false;
+        // A list message does not count as a send.
+        QTest::newRow("list in between") << qint64(3500) << true << true;
+    }
+
+    void idleNotice()
+    {
+        QFETCH(qint64, fireAfterLastSend);
+        QFETCH(bool, listSentInBetween);
+        QFETCH(bool, sent);
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(1700000000000);
+        QDateTime now = t;
+        g_app->setClock([&now] { return now; });
+        auto *single = new OstrelRequest();
+        single->setAction(QStringLiteral("x-single"));
+        g_app->sendMessageToOstrel(single); // last send: T
+        if (listSentInBetween) {
+            now = t.addMSecs(1000);
+            auto *listed = new OstrelRequest();
+            listed->setAction(QStringLiteral("x-list"));
+            g_app->sendMessagesToOstrel({listed});
+        }
+        now = t.addMSecs(fireAfterLastSend);
+        g_app->handletimeout();
+        QTRY_VERIFY(g_standIn->actions().contains(QStringLiteral("x-single")));
+        StandInMain::pump(200);
+        QCOMPARE(g_standIn->actions().contains(QStringLiteral("event")), sent);
+        g_app->setClock([] { return QDateTime::currentDateTime(); });
+    }
+
+    void inputEventsStartTheIdleCountdown()
+    {
+        QLineEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        // Long after the last send, so the notice is due when the timer fires.
+        g_app->setClock([] { return QDateTime::currentDateTime().addSecs(60); });
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&edit, Qt::Key_A);
+        QCOMPARE(edit.text(), QStringLiteral("a")); // the event reached its widget
+        QVERIFY(g_standIn->waitForAction(QStringLiteral("event"), kTimeout) >= 0);
+        QVERIFY2(timer.elapsed() >= 900, "the notice went out before the countdown ended");
+        // Exactly one notice: the timer is single-shot.
+        StandInMain::pump(1300);
+        QCOMPARE(g_standIn->actions().count(QStringLiteral("event")), 1);
+        g_app->setClock([] { return QDateTime::currentDateTime(); });
+    }
+
+    void escapeHidesThePopupFromAnyWindow()
+    {
+        deliver(act(QStringLiteral("showItems"), {{"data", QJsonArray()}}));
+        QTRY_VERIFY(popup()->isVisible());
+        QLineEdit other;
+        other.show();
+        QTest::keyClick(&other, Qt::Key_Escape);
+        QTRY_VERIFY(!popup()->isVisible());
+    }
+
+    // -- the dispatcher -----------------------------------------------------
+
+    void currentTabUrlFollowsShowItems_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QJsonValue>("tabUrl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("showItems") << "showItems" << QJsonValue("https://a.example/") << "https://a.example/";
+        QTest::newRow("capitals") << "SHOWITEMS" << QJsonValue("https://b.example/") << "https://b.example/";
+        QTest::newRow("lockAppWindow") << "lockAppWindow" << QJsonValue("https://c.example/") << "https://c.example/";
+        QTest::newRow("absent clears") << "showItems" << QJsonValue(QJsonValue::Undefined) << QString();
+    }
+
+    void currentTabUrlFollowsShowItems()
+    {
+        QFETCH(QString, action);
+        QFETCH(QJsonValue, tabUrl);
+        QFETCH(QString, expected);
+        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://before.example/"}}));
+        hideEverything();
+        QJsonObject message = act(action);
+        if (!tabUrl.isUndefined())
+            message.insert(QStringLiteral("tabUrl"), tabUrl);
+        deliver(message);
+        QCOMPARE(g_app->currentTabUrl(), expected);
+        QVERIFY(popup()->isVisible());
+    }
+
+    void visiblePopupKeepsItsPlace()
+    {
+        deliver(act(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 100}, {"y", 120}}}}));
+        QTRY_VERIFY(popup()->isVisible());
+        const QPoint first = popup()->pos();
+        deliver(act(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 400}, {"y", 300}}}}));
+        QCOMPARE(popup()->pos(), first);
+    }
+
+    void otherActionsGoToTheVisibleWindow()
+    {
+        // Neither window visible: dropped, the tab URL stays.
+        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
+        hideEverything();
+        deliver(act(QStringLiteral("gotcardwithuuid"), {{"tabUrl", "https://other.example/"}}));
+        QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://kept.example/"));
+
+        // The popup visible: it takes the request and its tab URL.
+        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
+        deliver(act(QStringLiteral("quithelper"), {{"tabUrl", "https://popup.example/"}}));
+        QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
+
+        // A visible save dialog comes first, and the tab URL stays.
+        deliver(act(QStringLiteral("Save")));
+        QVERIFY(g_app->autoSaveDialog() && g_app->autoSaveDialog()->isVisible());
+        deliver(act(QStringLiteral("unlockApp"), {{"tabUrl", "https://dialog.example/"}}));
+        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("unlockApp"));
+        QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
+    }
+
+    void saveDialogs_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *a : {"Save", "UpdateOrNew", "lockAppDialog", "updatePassword", "askToSaveUrl", "save"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+
+    void saveDialogs()
+    {
+        QFETCH(QString, action);
+        deliver(act(QStringLiteral("showItems")));
+        QVERIFY(popup()->isVisible());
+        deliver(act(action));
+        AutoSavePluginDialog *dialog = g_app->autoSaveDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!popup()->isVisible());
+        QCOMPARE(dialog->request()->action, action);
+        // The dialog kept the request: it outlives the dispatch.
+        QVERIFY(!g_app->dispatched.last().request.isNull());
+
+        // The next save-type request replaces the dialog.
+        QPointer<AutoSavePluginDialog> old(dialog);
+        deliver(act(QStringLiteral("UpdateOrNew")));
+        QVERIFY(g_app->autoSaveDialog() != dialog);
+        QTRY_VERIFY(old.isNull());
+        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("UpdateOrNew"));
+    }
+
+    void requestsNobodyKeepsAreReleased()
+    {
+        deliver(act(QStringLiteral("hideWindow")));
+        deliver(act(QStringLiteral("nothingKnown")));
+        QCOMPARE(g_app->dispatched.size(), 2);
+        QVERIFY(g_app->dispatched.at(0).request.isNull());
+        QVERIFY(g_app->dispatched.at(1).request.isNull());
+    }
+
+    void lockApp()
+    {
+        QSignalSpy locked(g_app, &HelperApplication::notifyToLockApp);
+        // Neither visible: only the signal.
+        deliver(act(QStringLiteral("lockApp")));
+        QCOMPARE(locked.count(), 1);
+
+        // Only the dialog visible: it is closed and released.
+        deliver(act(QStringLiteral("Save")));
+        QPointer<AutoSavePluginDialog> dialog(g_app->autoSaveDialog());
+        deliver(act(QStringLiteral("LOCKAPP")));
+        QCOMPARE(locked.count(), 2);
+        QCOMPARE(g_app->autoSaveDialog(), nullptr);
+        QTRY_VERIFY(dialog.isNull());
+
+        // Both visible: the popup locks, the dialog is left alone.
+        deliver(act(QStringLiteral("Save")));
+        popup()->show();
+        dialog = g_app->autoSaveDialog();
+        deliver(act(QStringLiteral("lockApp")));
+        QCOMPARE(locked.count(), 3);
+        QVERIFY(!dialog.isNull());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(g_app->autoSaveDialog(), dialog.data());
+    }
+
+    void passwordMismatchGoesToTheVisibleWindow()
+    {
+        deliver(act(QStringLiteral("lockAppDialog")));
+        QVERIFY(g_app->autoSaveDialog()->isVisible());
+        deliver(act(QStringLiteral("PasswordMisMatch")));
+        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("PasswordMisMatch"));
+        // With neither visible it is dropped.
+        hideEverything();
+        deliver(act(QStringLiteral("passwordmismatch")));
+        QVERIFY(g_app->dispatched.last().request.isNull());
+    }
+
+    void showItemsReleasesAVisibleDialog()
+    {
+        deliver(act(QStringLiteral("Save")));
+        QPointer<AutoSavePluginDialog> dialog(g_app->autoSaveDialog());
+        deliver(act(QStringLiteral("showItems")));
+        QCOMPARE(g_app->autoSaveDialog(), nullptr);
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(popup()->isVisible());
+    }
+
+    void hideWindowHidesBothAndSendsNothing()
+    {
+        deliver(act(QStringLiteral("Save")));
+        popup()->show();
+        g_standIn->clearMessages();
+        deliver(act(QStringLiteral("HideWindow")));
+        QVERIFY(!popup()->isVisible());
+        QVERIFY(g_app->autoSaveDialog());
+        QVERIFY(!g_app->autoSaveDialog()->isVisible()); // hidden, still the current one
+        StandInMain::pump(200);
+        QCOMPARE(g_standIn->messages().size(), 0);
+    }
+
+    void edgeBetaShowsThenHides()
+    {
+        deliver(act(QStringLiteral("Save")));
+        deliver(act(QStringLiteral("EdgeBeta")));
+        QVERIFY(popup()->isVisible());
+        QCOMPARE(popup()->pos(), QPoint(-10000, -10000));
+        QTRY_VERIFY(!popup()->isVisible());
+        QVERIFY(!g_app->autoSaveDialog()->isVisible());
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("InitSettings") << "Settings" << "InitSettings" << true;
+        QTest::newRow("lower case") << "settings" << "updatesettings" << true;
+        QTest::newRow("other action") << "Settings" << "showItems" << false;
+        QTest::newRow("other type") << "Setting" << "UpdateSettings" << false;
+    }
+
+    void settings()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, action);
+        QFETCH(bool, loads);
+        OstrelSettings::instance()->setPasswordLength(18);
+        deliver(object({{"type", type}, {"action", action}, {"data", QJsonObject{{"PasswordLength", 31}}}}));
+        QCOMPARE(OstrelSettings::instance()->passwordLength(), loads ? 31 : 18);
+        // A settings-type request never reaches the windows.
+        if (type.compare(QLatin1String("settings"), Qt::CaseInsensitive) == 0)
+            QVERIFY(!popup()->isVisible());
+    }
+
+    void settingsDataNotAnObject()
+    {
+        OstrelSettings::instance()->setPasswordLength(18);
+        deliver(object({{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonArray{1}}}));
+        QCOMPARE(OstrelSettings::instance()->passwordLength(), 18);
+    }
+
+    // -- the password history -----------------------------------------------
+
+    void passwordHistoryReplacement()
+    {
+        QJsonArray items;
+        for (int i = 0; i < 8; ++i)
+            items.append(QJsonObject{{"password", QStringLiteral("p%1").arg(i)}, {"updatetime", 1700000000.0 + i},
+                                     {"domain", QStringLiteral("d%1.example").arg(i)}});
+        items.append(QJsonObject{{"password", "nodomain"}});
+        items.append(QStringLiteral("not an object"));
+        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", items}}));
+        QList<GeneratedPasswordMeta *> &history = g_app->passwordHistory();
+        QCOMPARE(history.size(), 10);
+        QCOMPARE(history.first()->password(), QStringLiteral("p0"));
+        QCOMPARE(history.first()->updatetime(), 1700000000);
+        QCOMPARE(history.at(7)->domain(), QStringLiteral("d7.example"));
+        QCOMPARE(history.at(8)->domain(), QString());
+        QCOMPARE(history.at(9)->password(), QString());
+        QCOMPARE(history.at(9)->updatetime(), 0);
+
+        // Adding removes one entry and puts the new one first.
+        g_app->addPasswordHistory(QStringLiteral("new"), 5, QStringLiteral("n.example"));
+        QCOMPARE(history.size(), 10);
+        QCOMPARE(history.first()->password(), QStringLiteral("new"));
+        QCOMPARE(history.last()->password(), QStringLiteral("nodomain"));
+
+        // Not an array empties it.
+        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", QJsonObject()}}));
+        QCOMPARE(history.size(), 0);
+    }
+
+    void passwordHistoryCap()
+    {
+        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", QJsonArray()}}));
+        QList<GeneratedPasswordMeta *> &history = g_app->passwordHistory();
+        for (int i = 0; i < 4; ++i)
+            g_app->addPasswordHistory(QString::number(i), i, QString());
+        QCOMPARE(history.size(), 4);
+        g_app->addPasswordHistory(QStringLiteral("4"), 4, QString());
+        QCOMPARE(history.size(), 5);
+        g_app->addPasswordHistory(QStringLiteral("5"), 5, QString());
+        QCOMPARE(history.size(), 5);
+        QStringList order;
+        for (const GeneratedPasswordMeta *entry : history)
+            order << entry->password();
+        QCOMPARE(order, (QStringList{"5", "4", "3", "2", "1"}));
+    }
+
+    // -- the setup message box ----------------------------------------------
+
+    void setupMessageBox_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Open Ostrel") << true;
+        QTest::newRow("closed otherwise") << false;
+    }
+
+    void setupMessageBox()
+    {
+        QFETCH(bool, open);
+        QString text, title, button;
+        bool modal = false, onTop = false;
+        // The box runs its own event loop: a polling timer finds it there.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            text = box->text();
+            title = box->windowTitle();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QAbstractButton *accept = box->buttons().value(0);
+            button = accept ? accept->text() : QString();
+            if (open && accept)
+                accept->click();
+            else
+                box->reject();
+        });
+        poll.start();
+        g_standIn->send(act(QStringLiteral("DBNotFound")));
+        const int index = g_standIn->waitForAction(QStringLiteral("openOstrel"), open ? kTimeout : 1500);
+        QCOMPARE(index >= 0, open);
+        QCOMPARE(text, QStringLiteral("Please complete Ostrel setup before using extension."));
+        QCOMPARE(title, QStringLiteral("Ostrel"));
+        QCOMPARE(button, QStringLiteral("Open Ostrel"));
+        QVERIFY(modal);
+        QVERIFY(onTop);
+        if (open)
+            QCOMPARE(g_standIn->messages().at(index), object({{"action", "openOstrel"}, {"senderId", "OstrelHelper"}}));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The application reads the secret from standard input: give it a pipe.
+    int fds[2];
+    if (::pipe(fds) != 0 || ::dup2(fds[0], 0) < 0)
+        return 2;
+    const quint16 port = freePort();
+    QByteArray program(argv[0]);
+    QByteArray portArgument = QByteArray::number(port);
+    char *appArgv[] = {program.data(), portArgument.data(), nullptr};
+    int appArgc = 2;
+    RecordingApplication app(appArgc, appArgv);
+    g_app = &app;
+    StandInMain standIn;
+    g_standIn = &standIn;
+    if (!standIn.listen(port))
+        return 2;
+    const QByteArray line = standIn.secret().toUtf8().toBase64() + '\n';
+    if (::write(fds[1], line.constData(), static_cast<size_t>(line.size())) != line.size())
+        return 2;
+    if (standIn.waitForAction(QStringLiteral("ready"), 10000) < 0)
+        return 3;
+    HelperApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_helperapplication.moc"
