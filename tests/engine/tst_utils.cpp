@@ -211,6 +211,7 @@ void TestUtils::passwordToHtmlNeverLeaksMarkup_data()
     QTest::newRow("beside look-alike full-width signs") << QStringLiteral("\uff1c<\uff1e>\uff06&\uff02\"");
     QTest::newRow("beside a surrogate pair") << QString::fromUcs4(U"\U0001F600<\U0001D7D8>&\"");
     QTest::newRow("closing the frame") << QStringLiteral("</html><html>");
+    QTest::newRow("place markers") << QStringLiteral("%1%2%L1<%1>");
 }
 
 void TestUtils::passwordToHtmlNeverLeaksMarkup()
