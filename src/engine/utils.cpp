@@ -2,22 +2,381 @@
 
 #include "machelper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHostAddress>
+#include <QInputMethod>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QUuid>
 #include <QWidget>
 
-#include <climits>
+#include <cmath>
+
+namespace {
+
+Utils *s_instance = nullptr;
+// Read by the constructor; empty until the instance exists.
+QStringList s_mostCommonPasswords;
+bool s_upgradable = false;
+int s_connectionCounter = 0;
+
+const char kMostCommonPasswordsFile[] = "/app/native/assets/js/MostCommonPasswords.txt";
+
+// Digits and capitals appear twice, so they are drawn twice as often as the
+// small letters.
+const char kLettersAndDigits[] =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// One code unit of a password as rich-text content. Applied to every
+// character whatever its colour class, so that markup characters can never
+// reach the label raw.
+void appendEscaped(QString &out, QChar c)
+{
+    switch (c.unicode()) {
+    case '&':
+        out += QLatin1String("&amp;");
+        break;
+    case '"':
+        out += QLatin1String("&quot;");
+        break;
+    case '<':
+        out += QLatin1String("&lt;");
+        break;
+    case '>':
+        out += QLatin1String("&gt;");
+        break;
+    default:
+        out += c;
+        break;
+    }
+}
+
+QString publicSuffix(const QUrl &url)
+{
+    // QUrl's public-suffix lookup is deprecated but is the toolkit's own
+    // list of suffixes, which is what the domains are matched against.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return url.topLevelDomain(QUrl::FullyDecoded);
+    QT_WARNING_POP
+}
+
+bool isIpAddress(const QString &host)
+{
+    QHostAddress address;
+    return !host.isEmpty() && address.setAddress(host);
+}
+
+QString lastLabel(const QString &text)
+{
+    return text.section(QLatin1Char('.'), -1);
+}
+
+QString titleFromUrl(const QUrl &url, bool retry)
+{
+    if (url.isEmpty())
+        return QString();
+    const QString host = url.host(QUrl::FullyDecoded);
+    const QString suffix = publicSuffix(url);
+    if (!suffix.isEmpty()) {
+        if (!host.contains(suffix))
+            return host;
+        const QString before = host.split(suffix).constFirst();
+        return lastLabel(before) + suffix;
+    }
+    if (isIpAddress(host))
+        return host;
+    if (retry) {
+        const QString again = titleFromUrl(QUrl(url.toString().toLower()), false);
+        if (!again.isEmpty())
+            return again;
+    }
+    return host;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The instance
 
 Utils *Utils::instance()
 {
-    static Utils *utils = new Utils();
-    return utils;
+    if (!s_instance)
+        new Utils();
+    return s_instance;
 }
 
 Utils::Utils(QObject *parent)
     : QObject(parent)
 {
+    s_instance = this;
+    s_mostCommonPasswords = readMostCommonPasswords(mostCommonPasswordsPath());
 }
+
+QString Utils::mostCommonPasswordsPath()
+{
+    return QDir::currentPath() + QLatin1String(kMostCommonPasswordsFile);
+}
+
+QStringList Utils::readMostCommonPasswords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList(QString());
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromLatin1(bytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+QStringList Utils::getMostCommonPassword() const
+{
+    return s_mostCommonPasswords;
+}
+
+// ---------------------------------------------------------------------------
+// Passwords as rich text
+
+QString Utils::passwordToHtml(const QString &password)
+{
+    static const QString digitOpen = QStringLiteral("<span style='color: #1867C4'>");
+    static const QString letterOpen = QStringLiteral("<span style='color: black'>");
+    static const QString otherOpen = QStringLiteral("<span style='color: #CD0A0A'>");
+    static const QString close = QStringLiteral("</span>");
+
+    QString body;
+    body.reserve(password.size() * 40);
+    for (const QChar c : password) {
+        if (c.isDigit())
+            body += digitOpen;
+        else if (c.isLower() || c.isUpper())
+            body += letterOpen;
+        else
+            body += otherOpen;
+        appendEscaped(body, c);
+        body += close;
+    }
+    return QStringLiteral("<html>%1</html>").arg(body);
+}
+
+// ---------------------------------------------------------------------------
+// Domains
+
+QString Utils::getDomainFromURL(const QUrl &aUrl)
+{
+    if (aUrl.isEmpty())
+        return QString();
+    const QString host = aUrl.host(QUrl::FullyDecoded);
+    const QString suffix = publicSuffix(aUrl);
+    QString result;
+    if (!suffix.isEmpty()) {
+        // A host that is itself a public suffix (co.uk) has no registrable
+        // domain; it falls back to the host below.
+        const int at = host.lastIndexOf(suffix);
+        if (at >= 0)
+            result = lastLabel(host.left(at)) + suffix;
+    } else if (isIpAddress(host)) {
+        result = host;
+    }
+    if (result.isEmpty())
+        result = host;
+    return result;
+}
+
+QString Utils::extractTitleFromURL(const QUrl &aUrl)
+{
+    return titleFromUrl(aUrl, true);
+}
+
+// ---------------------------------------------------------------------------
+// Entropy
+
+int Utils::calculateAlphabetSize(const QString &aPassword)
+{
+    bool lower = false;
+    bool upper = false;
+    bool digit = false;
+    bool symbol = false;
+    bool punct = false;
+    QChar previousOther = QLatin1Char(' ');
+    int size = 0;
+    for (const QChar c : aPassword) {
+        if (!lower && c.isLower()) {
+            lower = true;
+            size += 26;
+        } else if (!upper && c.isUpper()) {
+            upper = true;
+            size += 26;
+        } else if (!digit && c.isDigit()) {
+            digit = true;
+            size += 10;
+        } else if (!symbol && c.isSymbol()) {
+            symbol = true;
+            size += 10;
+        } else if (!punct && c.isPunct()) {
+            punct = true;
+            size += 22;
+        } else {
+            if (c != previousOther)
+                size += 1;
+            previousOther = c;
+        }
+    }
+    return size;
+}
+
+double Utils::calculateEntropy(const QString &aPassword)
+{
+    if (aPassword.isEmpty())
+        return 0;
+    if (s_mostCommonPasswords.contains(aPassword, Qt::CaseSensitive))
+        return 20;
+    const int alphabet = calculateAlphabetSize(aPassword);
+    // A password of spaces alone counts an alphabet of 0; it has no entropy
+    // rather than minus infinity.
+    if (alphabet < 1)
+        return 0;
+    const double bits = aPassword.size() * std::log2(static_cast<double>(alphabet));
+    return std::round(bits * 100.0) / 100.0;
+}
+
+// ---------------------------------------------------------------------------
+// The upgradable flag
+
+bool Utils::isUpgradable()
+{
+    return s_upgradable;
+}
+
+void Utils::setIsUpgradable(bool aIsUpgradable)
+{
+    if (s_upgradable == aIsUpgradable)
+        return;
+    s_upgradable = aIsUpgradable;
+    emit instance()->upgradable(aIsUpgradable);
+}
+
+// ---------------------------------------------------------------------------
+// Small text helpers
+
+QString Utils::fileName() const
+{
+    return QStringLiteral("Ostrel_backup_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+}
+
+QByteArray Utils::EncodeQString(const QString &toEncode) const
+{
+    return toEncode.toUtf8();
+}
+
+void Utils::fillWithHash(QString &text)
+{
+    if (!text.isEmpty())
+        text.fill(QLatin1Char('#'));
+}
+
+void Utils::wipeString(QString &text)
+{
+    if (!text.isEmpty())
+        text.fill(QChar(0));
+}
+
+QString Utils::uuidWithoutBraces()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+double Utils::toTimeT(const QDateTime &dateTime)
+{
+    return static_cast<double>(dateTime.toSecsSinceEpoch());
+}
+
+QDateTime Utils::currentDateTime()
+{
+    return QDateTime::currentDateTime();
+}
+
+QString Utils::removeTabs(const QString &text)
+{
+    QString result = text;
+    result.remove(QLatin1Char('\t'));
+    return result;
+}
+
+QString Utils::newlinesToSpaces(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    result.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return result;
+}
+
+QString Utils::padTo100(const QString &text)
+{
+    if (text.size() > 99)
+        return text;
+    return randomLettersAndDigits(99 - text.size()) + QLatin1Char(',') + text;
+}
+
+QString Utils::unpad(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')))
+        return text;
+    // Everything after the padding's comma, so that a text that holds commas
+    // of its own comes back whole.
+    return text.section(QLatin1Char(','), 1);
+}
+
+QString Utils::randomLettersAndDigits(int count)
+{
+    QString result;
+    if (count < 1)
+        return result;
+    const int alphabet = static_cast<int>(sizeof(kLettersAndDigits) - 1);
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result += QLatin1Char(kLettersAndDigits[QRandomGenerator::system()->bounded(alphabet)]);
+    return result;
+}
+
+int Utils::random()
+{
+    return static_cast<int>(QRandomGenerator::system()->bounded(quint32(0x80000000u)));
+}
+
+QString Utils::nextConnectionName()
+{
+    ++s_connectionCounter;
+    return QStringLiteral("Connection%1").arg(s_connectionCounter);
+}
+
+QString Utils::valueForKey(const QString &key, const QList<QPair<QString, QString>> &pairs) const
+{
+    for (const auto &pair : pairs) {
+        if (pair.first == key)
+            return pair.second;
+    }
+    return QString();
+}
+
+QString Utils::keyForValue(const QString &value, const QList<QPair<QString, QString>> &pairs) const
+{
+    for (const auto &pair : pairs) {
+        if (pair.second == value)
+            return pair.first;
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Screens and windows
 
 QPoint screenPositionForPoint(QWidget *window, const QPoint &point)
 {
@@ -37,18 +396,45 @@ QPoint screenPositionForPoint(QWidget *window, const QPoint &point)
 
 QRect screenGeometryForPoint(const QPoint &point)
 {
-    if (const QScreen *screen = QGuiApplication::screenAt(point))
-        return screen->geometry();
-    QRect nearest;
-    qint64 best = LLONG_MAX;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        const qint64 dx = qMax(qMax(g.left() - point.x(), point.x() - g.right()), 0);
-        const qint64 dy = qMax(qMax(g.top() - point.y(), point.y() - g.bottom()), 0);
-        if (dx * dx + dy * dy < best) {
-            best = dx * dx + dy * dy;
-            nearest = g;
-        }
+    // As the toolkit's screen numbering does: the screen that holds the
+    // point, else the primary one.
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+int sumOfScreenLefts(const QPoint &point)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const int index = screens.indexOf(QGuiApplication::screenAt(point));
+    if (index < 0)
+        return 0;
+    int sum = 0;
+    for (int i = 0; i <= index; ++i)
+        sum += screens.at(i)->geometry().left();
+    return sum;
+}
+
+void enableKineticScrolling(QWidget *viewport, bool overshootOff)
+{
+    if (!viewport)
+        return;
+    if (overshootOff) {
+        QScroller *scroller = QScroller::scroller(viewport);
+        QScrollerProperties properties = scroller->scrollerProperties();
+        const QVariant off = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
+        properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, off);
+        properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, off);
+        scroller->setScrollerProperties(properties);
     }
-    return nearest;
+    viewport->setAttribute(Qt::WA_AcceptTouchEvents);
+    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
+}
+
+QString inputMethodLanguageName()
+{
+    const QInputMethod *inputMethod = QGuiApplication::inputMethod();
+    const QLocale locale = inputMethod ? inputMethod->locale() : QLocale();
+    return QLocale::languageToString(locale.language());
 }

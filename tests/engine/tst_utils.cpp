@@ -1,0 +1,550 @@
+#include "utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QString kBlue = QStringLiteral("<span style='color: #1867C4'>%1</span>");
+const QString kBlack = QStringLiteral("<span style='color: black'>%1</span>");
+const QString kRed = QStringLiteral("<span style='color: #CD0A0A'>%1</span>");
+
+QString html(const QString &spans)
+{
+    return QStringLiteral("<html>%1</html>").arg(spans);
+}
+
+// Whether the rendering has the only form it may take: the frame around
+// spans of the three colours, each holding one code unit that is either no
+// markup character or one of the four entities. Returns the number of spans,
+// or -1 when the text has any other form.
+int countWellFormedSpans(const QString &out)
+{
+    static const QString open = QStringLiteral("<html>");
+    static const QString close = QStringLiteral("</html>");
+    static const QStringList spanOpens = {QStringLiteral("<span style='color: #1867C4'>"),
+                                          QStringLiteral("<span style='color: black'>"),
+                                          QStringLiteral("<span style='color: #CD0A0A'>")};
+    static const QStringList entities = {QStringLiteral("&amp;"), QStringLiteral("&quot;"),
+                                         QStringLiteral("&lt;"), QStringLiteral("&gt;")};
+    static const QString spanClose = QStringLiteral("</span>");
+    if (!out.startsWith(open) || !out.endsWith(close))
+        return -1;
+    int at = open.size();
+    const int end = out.size() - close.size();
+    int spans = 0;
+    while (at < end) {
+        bool opened = false;
+        for (const QString &spanOpen : spanOpens) {
+            if (out.midRef(at).startsWith(spanOpen)) {
+                at += spanOpen.size();
+                opened = true;
+                break;
+            }
+        }
+        if (!opened)
+            return -1;
+        bool entity = false;
+        for (const QString &e : entities) {
+            if (out.midRef(at).startsWith(e)) {
+                at += e.size();
+                entity = true;
+                break;
+            }
+        }
+        if (!entity) {
+            if (at >= end || QStringLiteral("<>&\"").contains(out.at(at)))
+                return -1;
+            ++at;
+        }
+        if (!out.midRef(at).startsWith(spanClose))
+            return -1;
+        at += spanClose.size();
+        ++spans;
+    }
+    return at == end ? spans : -1;
+}
+
+QString withoutSurrogates(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (!c.isSurrogate())
+            result += c;
+    }
+    return result;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+class TestUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void passwordToHtml_data();
+    void passwordToHtml();
+    void passwordToHtmlNeverLeaksMarkup_data();
+    void passwordToHtmlNeverLeaksMarkup();
+
+    void getDomainFromURL_data();
+    void getDomainFromURL();
+    void extractTitleFromURL_data();
+    void extractTitleFromURL();
+
+    void mostCommonPasswordList();
+    void readMostCommonPasswords_data();
+    void readMostCommonPasswords();
+    void calculateAlphabetSize_data();
+    void calculateAlphabetSize();
+    void calculateEntropy_data();
+    void calculateEntropy();
+
+    void upgradableSignalsChangesOnly();
+    void padRoundTrip_data();
+    void padRoundTrip();
+    void randomLettersAndDigits();
+    void connectionNamesCount();
+    void textHelpers();
+
+    void screenPositionForPoint_data();
+    void screenPositionForPoint();
+    void screenGeometryFallsBackToPrimary();
+    void sumOfScreenLefts();
+    void kineticScrolling_data();
+    void kineticScrolling();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestUtils::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The instance reads the list below the current directory once, when it
+    // is created; everything after the NUL byte is ignored.
+    writeFile(m_dir.path() + QStringLiteral("/app/native/assets/js/MostCommonPasswords.txt"),
+              QByteArray("123456\npassword\nqwerty\n\xe9t\xe9\n") + QByteArray("\0afterNul\n", 10));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(Utils::instance() != nullptr);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(Utils::instance(), Utils::instance());
+}
+
+void TestUtils::passwordToHtml_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << html(QString());
+    QTest::newRow("letter, digit, ampersand")
+        << QStringLiteral("a1&") << html(kBlack.arg("a") + kBlue.arg("1") + kRed.arg("&amp;"));
+    QTest::newRow("every markup character")
+        << QStringLiteral("<\">&")
+        << html(kRed.arg("&lt;") + kRed.arg("&quot;") + kRed.arg("&gt;") + kRed.arg("&amp;"));
+    QTest::newRow("markup between capitals and digits")
+        << QStringLiteral("Z<9>")
+        << html(kBlack.arg("Z") + kRed.arg("&lt;") + kBlue.arg("9") + kRed.arg("&gt;"));
+    QTest::newRow("single quote and space stay as they are")
+        << QStringLiteral("' ") << html(kRed.arg("'") + kRed.arg(" "));
+    QTest::newRow("non-ASCII letters are black")
+        << QStringLiteral("\u00e9\u00c9\u03b1\u0416") // é É α Ж
+        << html(kBlack.arg(QStringLiteral("\u00e9")) + kBlack.arg(QStringLiteral("\u00c9"))
+                + kBlack.arg(QStringLiteral("\u03b1")) + kBlack.arg(QStringLiteral("\u0416")));
+    QTest::newRow("non-ASCII decimal digits are blue")
+        << QStringLiteral("\u0663\u0967") // Arabic-Indic three, Devanagari one
+        << html(kBlue.arg(QStringLiteral("\u0663")) + kBlue.arg(QStringLiteral("\u0967")));
+    QTest::newRow("letters without case and other numbers are red")
+        << QStringLiteral("\u5b57\u00b2\u01c5") // CJK ideograph, superscript two, title-case Dž
+        << html(kRed.arg(QStringLiteral("\u5b57")) + kRed.arg(QStringLiteral("\u00b2"))
+                + kRed.arg(QStringLiteral("\u01c5")));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("outside the BMP: one red span per code unit")
+        << smile << html(kRed.arg(smile.at(0)) + kRed.arg(smile.at(1)));
+}
+
+void TestUtils::passwordToHtml()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::passwordToHtml(password), expected);
+}
+
+void TestUtils::passwordToHtmlNeverLeaksMarkup_data()
+{
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("tag after a Latin letter") << QStringLiteral("a<b>bold</b>");
+    QTest::newRow("tag after a digit") << QStringLiteral("1<img src=x>");
+    QTest::newRow("attribute break-out") << QStringLiteral("\"'><span style=\"color:red\">");
+    QTest::newRow("entity text") << QStringLiteral("&lt;&amp;&#60;&quot;");
+    QTest::newRow("beside Greek and Cyrillic letters")
+        << QStringLiteral("\u03b1<\u03a9>\u0436&\u0416\"");
+    QTest::newRow("beside Arabic and Hebrew letters")
+        << QStringLiteral("\u0628<\u05d0>\u0663&\"");
+    QTest::newRow("beside CJK and Hangul") << QStringLiteral("\u5b57<\uac00>&\"\u3042");
+    QTest::newRow("beside Devanagari digits and combining marks")
+        << QStringLiteral("\u0967<\u0301>&e\u0301\"");
+    QTest::newRow("beside look-alike full-width signs") << QStringLiteral("\uff1c<\uff1e>\uff06&\uff02\"");
+    QTest::newRow("beside a surrogate pair") << QString::fromUcs4(U"\U0001F600<\U0001D7D8>&\"");
+    QTest::newRow("closing the frame") << QStringLiteral("</html><html>");
+    QTest::newRow("place markers") << QStringLiteral("%1%2%L1<%1>");
+}
+
+void TestUtils::passwordToHtmlNeverLeaksMarkup()
+{
+    QFETCH(QString, password);
+    const QString out = Utils::passwordToHtml(password);
+
+    // Structure: nothing but spans of single, escaped code units.
+    QVERIFY2(countWellFormedSpans(out) == password.size(), qPrintable(out));
+
+    // What the rich-text engine draws is the password itself, nothing more.
+    // (Surrogate halves are split across spans, so compare without them.)
+    QTextDocument document;
+    document.setHtml(out);
+    QCOMPARE(withoutSurrogates(document.toPlainText()), withoutSurrogates(password));
+}
+
+void TestUtils::getDomainFromURL_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("domain");
+
+    QTest::newRow("empty") << QUrl() << QString();
+    QTest::newRow("subdomain") << QUrl("https://login.example.com/path?q=1") << "example.com";
+    QTest::newRow("bare domain") << QUrl("https://example.com") << "example.com";
+    QTest::newRow("two-label suffix") << QUrl("https://mail.example.co.uk") << "example.co.uk";
+    QTest::newRow("deep subdomains") << QUrl("https://a.b.c.example.org/x") << "example.org";
+    QTest::newRow("upper case host") << QUrl("https://WWW.Example.COM/") << "example.com";
+    QTest::newRow("private suffix") << QUrl("https://user.github.io") << "user.github.io";
+    QTest::newRow("international host") << QUrl(QStringLiteral("https://www.b\u00fccher.de"))
+                                        << QStringLiteral("b\u00fccher.de");
+    QTest::newRow("IPv4 with port") << QUrl("http://192.168.1.1:8080/login") << "192.168.1.1";
+    QTest::newRow("IPv6") << QUrl("http://[::1]:3000/") << "::1";
+    QTest::newRow("localhost") << QUrl("http://localhost:3000") << "localhost";
+    QTest::newRow("unknown suffix") << QUrl("http://intranet.corp/") << "intranet.corp";
+    QTest::newRow("host that is a public suffix") << QUrl("http://co.uk/") << "co.uk";
+    QTest::newRow("host that is a top-level domain") << QUrl("http://com/") << "com";
+    QTest::newRow("no host") << QUrl("mailto:someone@example.com") << QString();
+}
+
+void TestUtils::getDomainFromURL()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, domain);
+    QCOMPARE(Utils::getDomainFromURL(url), domain);
+}
+
+void TestUtils::extractTitleFromURL_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("empty") << QUrl() << QString();
+    QTest::newRow("subdomain") << QUrl("https://login.example.co.uk/") << "example.co.uk";
+    QTest::newRow("IP address") << QUrl("http://10.0.0.1:81/") << "10.0.0.1";
+    QTest::newRow("localhost") << QUrl("http://localhost/") << "localhost";
+    QTest::newRow("host that is a public suffix") << QUrl("http://co.uk/") << "co.uk";
+}
+
+void TestUtils::extractTitleFromURL()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, title);
+    QCOMPARE(Utils::extractTitleFromURL(url), title);
+}
+
+void TestUtils::mostCommonPasswordList()
+{
+    const QStringList expected = {QStringLiteral("123456"), QStringLiteral("password"), QStringLiteral("qwerty"),
+                                  QStringLiteral("\u00e9t\u00e9"), QString()};
+    QCOMPARE(Utils::instance()->getMostCommonPassword(), expected);
+}
+
+void TestUtils::readMostCommonPasswords_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("missing file") << QByteArray() << false << QStringList(QString());
+    QTest::newRow("empty file") << QByteArray() << true << QStringList(QString());
+    QTest::newRow("empty lines kept") << QByteArray("a\n\nb") << true
+                                      << QStringList{"a", QString(), "b"};
+    QTest::newRow("carriage returns dropped in text mode") << QByteArray("a\r\nb\r\n") << true
+                                                           << QStringList{"a", "b", QString()};
+    QTest::newRow("stops at NUL") << QByteArray("a\nb\0c\nd", 7) << true << QStringList{"a", "b"};
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << true << QStringList{QStringLiteral("caf\u00e9")};
+}
+
+void TestUtils::readMostCommonPasswords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QFETCH(QStringList, expected);
+    const QString path = m_dir.path() + QStringLiteral("/list-%1.txt").arg(QTest::currentDataTag());
+    if (exists)
+        writeFile(path, content);
+    QCOMPARE(Utils::readMostCommonPasswords(path), expected);
+}
+
+void TestUtils::calculateAlphabetSize_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one lower") << "a" << 26;
+    QTest::newRow("repeat counts once more") << "aa" << 27;
+    QTest::newRow("run of one character") << "aaaa" << 27;
+    QTest::newRow("alternating extras") << "aba" << 28;
+    QTest::newRow("all five classes") << "aA1+!" << 26 + 26 + 10 + 10 + 22;
+    QTest::newRow("symbol") << "+" << 10;
+    QTest::newRow("punctuation") << "!" << 22;
+    QTest::newRow("space equals the first comparison") << " " << 0;
+    QTest::newRow("space after another extra") << "aa a" << 26 + 1 + 1 + 1;
+    QTest::newRow("non-ASCII lower") << QStringLiteral("\u00e9") << 26;
+    QTest::newRow("CJK counts as extra") << QStringLiteral("\u5b57\u5b57\u5b57") << 1;
+}
+
+void TestUtils::calculateAlphabetSize()
+{
+    QFETCH(QString, password);
+    QFETCH(int, size);
+    QCOMPARE(Utils::calculateAlphabetSize(password), size);
+}
+
+void TestUtils::calculateEntropy_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<double>("entropy");
+
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("common password") << "password" << 20.0;
+    QTest::newRow("common Latin-1 entry") << QStringLiteral("\u00e9t\u00e9") << 20.0;
+    QTest::newRow("case-sensitive match") << "Password" << 46.66; // 8 x log2(57)
+    QTest::newRow("text after the NUL is not listed") << "afterNul" << 46.86; // 8 x log2(58)
+    QTest::newRow("three small letters") << "abc" << 14.42; // 3 x log2(28)
+    QTest::newRow("spaces only") << "   " << 0.0;
+}
+
+void TestUtils::calculateEntropy()
+{
+    QFETCH(QString, password);
+    QFETCH(double, entropy);
+    const double got = Utils::calculateEntropy(password);
+    QVERIFY2(qAbs(got - entropy) < 1e-9, qPrintable(QString::number(got, 'f', 6)));
+    // Always rounded to two decimals.
+    QCOMPARE(std::round(got * 100) / 100, got);
+}
+
+void TestUtils::upgradableSignalsChangesOnly()
+{
+    QSignalSpy spy(Utils::instance(), &Utils::upgradable);
+    QCOMPARE(Utils::isUpgradable(), false);
+    Utils::setIsUpgradable(false);
+    QCOMPARE(spy.count(), 0);
+    Utils::setIsUpgradable(true);
+    Utils::setIsUpgradable(true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(Utils::isUpgradable(), true);
+    Utils::setIsUpgradable(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+}
+
+void TestUtils::padRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("plain") << "secret";
+    QTest::newRow("with commas") << "a,b,,c,";
+    QTest::newRow("99 characters") << QString(99, QLatin1Char('x'));
+}
+
+void TestUtils::padRoundTrip()
+{
+    QFETCH(QString, text);
+    const QString padded = Utils::padTo100(text);
+    QCOMPARE(padded.size(), 100);
+    QVERIFY(padded.endsWith(QLatin1Char(',') + text));
+    const QString padding = padded.left(99 - text.size());
+    QVERIFY2(QRegularExpression(QStringLiteral("\\A[0-9A-Za-z]*\\z")).match(padding).hasMatch(),
+             qPrintable(padding));
+    QCOMPARE(Utils::unpad(padded), text);
+}
+
+void TestUtils::randomLettersAndDigits()
+{
+    QCOMPARE(Utils::randomLettersAndDigits(0), QString());
+    QCOMPARE(Utils::randomLettersAndDigits(-3), QString());
+    QCOMPARE(Utils::padTo100(QString(100, QLatin1Char('y'))), QString(100, QLatin1Char('y')));
+    QCOMPARE(Utils::unpad(QStringLiteral("no comma")), QStringLiteral("no comma"));
+
+    // 98 * 300 draws: every one of the 62 characters turns up, nothing else
+    // does, and digits are about twice as frequent as small letters.
+    const QString drawn = Utils::randomLettersAndDigits(98 * 300);
+    QCOMPARE(drawn.size(), 98 * 300);
+    QSet<QChar> seen;
+    int digits = 0;
+    int small = 0;
+    for (const QChar c : drawn) {
+        QVERIFY2(c.unicode() < 128 && c.isLetterOrNumber(), qPrintable(QString(c)));
+        seen.insert(c);
+        if (c.isDigit())
+            ++digits;
+        else if (c.isLower())
+            ++small;
+    }
+    QCOMPARE(seen.size(), 62);
+    // Expected: 20/98 digits and 26/98 small letters, that is 6000 and 7800.
+    QVERIFY2(digits > 5400 && digits < 6600, qPrintable(QString::number(digits)));
+    QVERIFY2(small > 7100 && small < 8500, qPrintable(QString::number(small)));
+
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(Utils::random() >= 0);
+}
+
+void TestUtils::connectionNamesCount()
+{
+    const QString first = Utils::nextConnectionName();
+    QVERIFY(first.startsWith(QStringLiteral("Connection")));
+    const int n = first.mid(10).toInt();
+    QVERIFY(n >= 1);
+    QCOMPARE(Utils::nextConnectionName(), QStringLiteral("Connection%1").arg(n + 1));
+}
+
+void TestUtils::textHelpers()
+{
+    QString secret = QStringLiteral("hunter2");
+    Utils::fillWithHash(secret);
+    QCOMPARE(secret, QStringLiteral("#######"));
+    Utils::wipeString(secret);
+    QCOMPARE(secret, QString(7, QChar(0)));
+    QString empty;
+    Utils::wipeString(empty);
+    QVERIFY(empty.isEmpty());
+
+    QCOMPARE(Utils::removeTabs(QStringLiteral("\ta\tb\t")), QStringLiteral("ab"));
+    QCOMPARE(Utils::newlinesToSpaces(QStringLiteral("a\r\nb\nc\r")), QStringLiteral("a  b c "));
+
+    const QList<QPair<QString, QString>> pairs = {{"k1", "v1"}, {"k2", "v2"}, {"k1", "v3"}, {"k4", "v2"}};
+    QCOMPARE(Utils::instance()->valueForKey("k1", pairs), QStringLiteral("v1"));
+    QCOMPARE(Utils::instance()->valueForKey("none", pairs), QString());
+    QCOMPARE(Utils::instance()->keyForValue("v2", pairs), QStringLiteral("k2"));
+    QCOMPARE(Utils::instance()->keyForValue("none", pairs), QString());
+
+    const QString uuid = Utils::uuidWithoutBraces();
+    QVERIFY2(QRegularExpression(QStringLiteral("\\A[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\z"))
+                 .match(uuid).hasMatch(), qPrintable(uuid));
+    QVERIFY(Utils::uuidWithoutBraces() != uuid);
+
+    QCOMPARE(Utils::toTimeT(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)), 1700000000.0);
+    QVERIFY(QRegularExpression(QStringLiteral("\\AOstrel_backup_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\z"))
+                .match(Utils::instance()->fileName()).hasMatch());
+    QCOMPARE(Utils::instance()->EncodeQString(QStringLiteral("\u00e9")), QByteArray("\xc3\xa9"));
+}
+
+void TestUtils::screenPositionForPoint_data()
+{
+    // The offscreen platform has one 800 x 600 screen at (0, 0).
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("fits") << QSize(300, 400) << QPoint(100, 100) << QPoint(100, 500);
+    QTest::newRow("past the right edge") << QSize(300, 400) << QPoint(600, 100) << QPoint(500, 500);
+    QTest::newRow("past the bottom edge") << QSize(300, 400) << QPoint(100, 300) << QPoint(100, 400);
+    QTest::newRow("past both") << QSize(300, 400) << QPoint(790, 590) << QPoint(500, 400);
+    QTest::newRow("exactly at the edges") << QSize(300, 400) << QPoint(500, 200) << QPoint(500, 400);
+    QTest::newRow("y of 0 uses the main screen") << QSize(300, 400) << QPoint(50, 0) << QPoint(50, 600);
+    QTest::newRow("left of the screen stays") << QSize(300, 400) << QPoint(-50, 100) << QPoint(-50, 500);
+    QTest::newRow("above the screen stays") << QSize(300, 400) << QPoint(100, -30) << QPoint(100, 630);
+}
+
+void TestUtils::screenPositionForPoint()
+{
+    QFETCH(QSize, window);
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, position);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+    QWidget widget;
+    widget.resize(window);
+    QCOMPARE(::screenPositionForPoint(&widget, point), position);
+}
+
+void TestUtils::screenGeometryFallsBackToPrimary()
+{
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(screenGeometryForPoint(QPoint(10, 10)), primary);
+    QCOMPARE(screenGeometryForPoint(QPoint(-5000, 9000)), primary);
+    // Without a window only the point and the screen count.
+    QCOMPARE(::screenPositionForPoint(nullptr, QPoint(799, 599)), QPoint(799, 1));
+}
+
+void TestUtils::sumOfScreenLefts()
+{
+    QCOMPARE(::sumOfScreenLefts(QPoint(10, 10)), QGuiApplication::primaryScreen()->geometry().left());
+    QCOMPARE(::sumOfScreenLefts(QPoint(-5000, -5000)), 0);
+}
+
+void TestUtils::kineticScrolling_data()
+{
+    QTest::addColumn<bool>("overshootOff");
+    QTest::newRow("overshoot off") << true;
+    QTest::newRow("overshoot kept") << false;
+}
+
+void TestUtils::kineticScrolling()
+{
+    QFETCH(bool, overshootOff);
+    QWidget viewport;
+    const Qt::GestureType ungrabbed = QScroller::grabbedGesture(&viewport);
+    const QVariant before = QScroller::scroller(&viewport)->scrollerProperties().scrollMetric(
+        QScrollerProperties::VerticalOvershootPolicy);
+    enableKineticScrolling(&viewport, overshootOff);
+    QVERIFY(viewport.testAttribute(Qt::WA_AcceptTouchEvents));
+    QVERIFY(QScroller::hasScroller(&viewport));
+    QVERIFY(QScroller::grabbedGesture(&viewport) != ungrabbed);
+    QVERIFY(QScroller::grabbedGesture(&viewport) >= Qt::CustomGesture);
+    const QScrollerProperties properties = QScroller::scroller(&viewport)->scrollerProperties();
+    const auto horizontal = properties.scrollMetric(QScrollerProperties::HorizontalOvershootPolicy)
+                                .value<QScrollerProperties::OvershootPolicy>();
+    const auto vertical = properties.scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
+                              .value<QScrollerProperties::OvershootPolicy>();
+    if (overshootOff) {
+        QCOMPARE(horizontal, QScrollerProperties::OvershootAlwaysOff);
+        QCOMPARE(vertical, QScrollerProperties::OvershootAlwaysOff);
+    } else {
+        QCOMPARE(vertical, before.value<QScrollerProperties::OvershootPolicy>());
+        QVERIFY(vertical != QScrollerProperties::OvershootAlwaysOff);
+    }
+}
+
+QTEST_MAIN(TestUtils)
+#include "tst_utils.moc"
