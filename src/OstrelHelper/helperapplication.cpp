@@ -92,6 +92,12 @@ HelperApplication::HelperApplication(int &argc, char **argv)
 
 HelperApplication::~HelperApplication()
 {
+    // Normally the socket went at quit time; without an event loop (an
+    // embedding test) it is still here.
+    delete m_socket;
+    m_socket = nullptr;
+    delete m_crypto;
+    m_crypto = nullptr;
     qDeleteAll(m_passwordHistory);
     m_passwordHistory.clear();
     if (m_stdinThread && m_stdinThread->isRunning()) {

@@ -21,6 +21,8 @@ StandInMain::StandInMain(const QString &secret, QObject *parent)
 
 StandInMain::~StandInMain()
 {
+    delete m_client;
+    m_client = nullptr;
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(5000);
@@ -93,6 +95,7 @@ void StandInMain::handleNewConnection()
         return;
     }
     m_client = socket;
+    socket->setParent(this);
     m_clientOrigin = socket->origin();
     m_clientUrl = socket->requestUrl().toString();
     connect(socket, &QWebSocket::textMessageReceived, this, &StandInMain::handleFrame);
