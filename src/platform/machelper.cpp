@@ -143,9 +143,11 @@ void MacHelper::centerOnMainScreen(QWidget *widget)
         return;
     const QRect m = mainScreenRect();
     const QRect w = window->frameGeometry();
-    // Integer halves truncate toward zero, as the window server's do.
-    const int x = m.width() / 2 - w.width() / 2 + m.x();
-    const int y = m.height() / 2 - w.height() / 2 + m.y();
+    // The centre is computed in fractions and only the sums are truncated
+    // toward zero, as the window server's are: halving each size on its own
+    // would put an odd-sized window one pixel off.
+    const int x = static_cast<int>(m.width() / 2.0 - w.width() / 2.0 + m.x());
+    const int y = static_cast<int>(m.height() / 2.0 - w.height() / 2.0 + m.y());
     // (x, y) is the window's bottom-left corner in screen coordinates.
     setFrameTopLeftPoint(window, x, y + w.height());
     makeKeyAndOrderFront(window);
