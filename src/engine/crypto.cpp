@@ -149,7 +149,13 @@ QString hexDumpOf(const Byte *bytes, int length)
     for (int i = 0; i < length; ++i) {
         if (i > 0 && i % 4 == 0)
             out += QLatin1Char(' ');
-        out += QString::number(static_cast<int>(bytes[i]), 16);
+        // The toolkit writes a negative number in hexadecimal as its 64-bit
+        // two's complement; a signed byte of 0x80 or more reads "-80" instead.
+        const int value = static_cast<int>(bytes[i]);
+        if (value < 0)
+            out += QLatin1Char('-') + QString::number(-value, 16);
+        else
+            out += QString::number(value, 16);
     }
     out += QLatin1Char(']');
     return out;
