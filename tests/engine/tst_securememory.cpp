@@ -47,6 +47,21 @@ struct Pages
     unsigned char *data;
 };
 
+// Whether locking is visible in the kernel's count at all: the sanitizers
+// replace mlock with a no-op, and a process may have no locking allowance.
+bool locksAreObservable()
+{
+    const long before = lockedKilobytes();
+    if (before < 0)
+        return false;
+    Pages probe(1);
+    if (::mlock(probe.data, probe.size) != 0)
+        return false;
+    const bool changed = lockedKilobytes() > before;
+    ::munlock(probe.data, probe.size);
+    return changed;
+}
+
 bool allEqual(const unsigned char *p, std::size_t n, unsigned char value)
 {
     for (std::size_t i = 0; i < n; ++i) {
@@ -194,12 +209,11 @@ void TestSecureMemory::literalsAreNotWritten()
 
 void TestSecureMemory::locksAreReal()
 {
+    if (!locksAreObservable())
+        QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
     const long before = lockedKilobytes();
-    if (before < 0)
-        QSKIP("The kernel's count of locked memory is not readable here");
     Pages pages(2);
-    if (secureLock(pages.data, pages.size) != 0)
-        QSKIP("The system refuses to lock memory for this process (RLIMIT_MEMLOCK)");
+    QCOMPARE(secureLock(pages.data, pages.size), 0);
     const long pageKb = ::sysconf(_SC_PAGESIZE) / 1024;
     QCOMPARE(lockedKilobytes(), before + 2 * pageKb);
     secureWipeUnlock(pages.data, pages.size);
@@ -264,10 +278,11 @@ void TestSecureMemory::ungatedHelpers()
     QVERIFY(!isBufferNonZero(nullptr, 4));
 
     // lockBuffer and unlockBuffer ignore the gate.
+    if (!locksAreObservable())
+        QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
     const long before = lockedKilobytes();
     Pages pages(1);
-    if (before < 0 || lockBuffer(pages.data, pages.size) != 0)
-        QSKIP("Locked memory cannot be observed here");
+    QCOMPARE(lockBuffer(pages.data, pages.size), 0);
     QVERIFY(lockedKilobytes() > before);
     unlockBuffer(pages.data, pages.size);
     QCOMPARE(lockedKilobytes(), before);
