@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <openssl/evp.h>
@@ -68,6 +69,10 @@ private slots:
     void roundTripAfterOtherTraffic();
     void damagedInput_data();
     void damagedInput();
+
+    void base64_data();
+    void base64();
+    void base64MatchesTheToolkitOnRandomText();
 
     void sha256();
     void hexDump_data();
@@ -273,6 +278,55 @@ void TestCrypto::damagedInput()
     QByteArray locked("stale");
     crypto.decryptLocked(cipherText, locked);
     QCOMPARE(locked, plain.left(keptBytes));
+}
+
+void TestCrypto::base64_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no padding") << QByteArray("QUJD");
+    QTest::newRow("one =") << QByteArray("QUI=");
+    QTest::newRow("two =") << QByteArray("QQ==");
+    QTest::newRow("reference frame") << QByteArray("4MFt+6Sx3LjBEN8i9SauMaPIFnQJuM7EFeKFqge2dVdO5NNauPzmRDJD4fw9/NZb");
+    // Not canonical: the toolkit's lenient rules decide.
+    QTest::newRow("missing padding") << QByteArray("QUI");
+    QTest::newRow("only padding") << QByteArray("====");
+    QTest::newRow("three =") << QByteArray("Q===");
+    QTest::newRow("= inside") << QByteArray("QQ==QUJD");
+    QTest::newRow("line break") << QByteArray("QUJD\nQUJD");
+    QTest::newRow("trailing newline") << QByteArray("QUJDRA==\n");
+    QTest::newRow("url alphabet") << QByteArray("-_-_");
+    QTest::newRow("non-ASCII bytes") << QByteArray("QU\xc3\xa9JD");
+    QTest::newRow("spaces") << QByteArray("QU JD QQ==");
+    QTest::newRow("unused bits set") << QByteArray("QR==");
+}
+
+void TestCrypto::base64()
+{
+    QFETCH(QByteArray, text);
+    QCOMPARE(decodeBase64(text).toHex(), QByteArray::fromBase64(text).toHex());
+}
+
+void TestCrypto::base64MatchesTheToolkitOnRandomText()
+{
+    QRandomGenerator random(20261216);
+    // Encodings of random bytes of every length class decode to the bytes.
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray bytes(static_cast<int>(random.bounded(70)), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = static_cast<char>(random.bounded(256));
+        QCOMPARE(decodeBase64(bytes.toBase64()), bytes);
+    }
+    // Short texts over the alphabet, padding and stray characters decode as
+    // the toolkit decodes them.
+    const QByteArray alphabet("ABYZaz09+/==\n -_*\x80");
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray text;
+        const int length = static_cast<int>(random.bounded(17));
+        for (int j = 0; j < length; ++j)
+            text.append(alphabet.at(static_cast<int>(random.bounded(alphabet.size()))));
+        QCOMPARE(decodeBase64(text), QByteArray::fromBase64(text));
+    }
 }
 
 void TestCrypto::sha256()

@@ -96,6 +96,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    // The frame decoder's fast path must agree with the toolkit's decoder.
+    if (decodeBase64(bytes) != QByteArray::fromBase64(bytes))
+        std::abort();
     g_app->processMessageFromOstrel(QString::fromUtf8(bytes));
     g_app->processMessageFromOstrel(QString::fromLatin1(g_channel->encrypt(bytes).toBase64()));
     return 0;
