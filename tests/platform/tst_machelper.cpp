@@ -53,6 +53,7 @@ private slots:
     void setWindowFloatingKeepsAVisibleWindowVisible();
 
     void hideWindowLeavesTheWidgetVisibleForTheToolkit();
+    void hideWindowThenToolkitHideAndShow();
     void hideApplicationAndShowAgain();
 
     void processQueries();
@@ -257,35 +258,77 @@ void TestMacHelper::hideWindowLeavesTheWidgetVisibleForTheToolkit()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     MacHelper::hideWindow(window.get());
     QVERIFY(!window->windowHandle()->isVisible());
-    // The toolkit is not meant to be told: the widget should still count as
-    // visible. Hiding the widget's QWindow hides the widget too in Qt 5.15;
-    // keeping it "visible" needs the platform window itself.
-    QEXPECT_FAIL("", "the native window is hidden through QWindow, which hides the widget as well", Continue);
+    QTRY_VERIFY(!window->windowHandle()->isExposed());
+    // The toolkit is not told: the widget still counts as visible.
     QVERIFY(window->isVisible());
-    // Showing it through the toolkit again is then a no-op for the widget,
-    // so the native window must come back with the next placement.
+    QVERIFY(!window->isHidden());
+    // A second order-out changes nothing.
+    MacHelper::hideWindow(window.get());
+    QVERIFY(window->isVisible());
+
+    // The next placement brings the native window back.
     MacHelper::showWindowAt(window.get(), QPoint(10, 590));
     QVERIFY(window->windowHandle()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(10, 10));
+    QVERIFY(!window->testAttribute(Qt::WA_DontShowOnScreen));
+}
+
+void TestMacHelper::hideWindowThenToolkitHideAndShow()
+{
+    // Hidden and shown again by the toolkit while ordered out, the window is
+    // on the screen again like any shown window.
+    auto window = makeWindow(QSize(200, 100));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    MacHelper::hideWindow(window.get());
+    window->hide();
+    QVERIFY(!window->isVisible());
+    window->show();
+    QVERIFY(window->windowHandle()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // A hidden window is not ordered out at all.
+    window->hide();
+    MacHelper::hideWindow(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void TestMacHelper::hideApplicationAndShowAgain()
 {
-    auto first = makeWindow(QSize(200, 100));
-    auto second = makeWindow(QSize(200, 100));
-    auto hidden = makeWindow(QSize(200, 100));
-    first->show();
-    second->show();
-    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+    auto popup = makeWindow(QSize(200, 100));
+    auto dialog = makeWindow(QSize(200, 100));
+    auto closedMeanwhile = makeWindow(QSize(200, 100));
+    auto neverShown = makeWindow(QSize(200, 100));
+    popup->show();
+    dialog->show();
+    closedMeanwhile->show();
+    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get()));
+
     MacHelper::hideApplication();
-    QVERIFY(!first->windowHandle()->isVisible());
-    QVERIFY(!second->windowHandle()->isVisible());
-    // Activating the helper again brings back what was on the screen, and
-    // only that.
-    MacHelper::bringToFront(first.get());
-    QVERIFY(first->windowHandle()->isVisible());
-    QVERIFY(second->windowHandle()->isVisible());
-    QVERIFY(hidden->isHidden());
+    for (QWidget *w : {popup.get(), dialog.get(), closedMeanwhile.get()}) {
+        QVERIFY(!w->windowHandle()->isVisible());
+        // Still visible for the toolkit, so the dispatcher still sees a
+        // visible save dialog and dismisses it.
+        QVERIFY(w->isVisible());
+    }
+    closedMeanwhile->close();
+
+    // Activating the helper again brings back what was on the screen and is
+    // still shown for the toolkit, and only that.
+    MacHelper::bringToFront(popup.get());
+    QVERIFY(popup->windowHandle()->isVisible());
+    QVERIFY(dialog->windowHandle()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(!closedMeanwhile->isVisible());
+    QVERIFY(!closedMeanwhile->windowHandle()->isVisible());
+    QVERIFY(neverShown->isHidden());
+    QVERIFY(!neverShown->windowHandle() || !neverShown->windowHandle()->isVisible());
+
+    // A window closed while the helper was hidden shows normally later.
+    closedMeanwhile->show();
+    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get()));
 }
 
 void TestMacHelper::processQueries()
