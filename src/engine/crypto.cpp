@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <array>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -142,6 +144,71 @@ QByteArray Crypto::channelKeyMaterial(const QString &secret)
 }
 
 namespace {
+constexpr std::array<signed char, 256> makeBase64Table()
+{
+    std::array<signed char, 256> table{};
+    for (signed char &value : table)
+        value = -1;
+    for (int i = 0; i < 26; ++i) {
+        table['A' + i] = static_cast<signed char>(i);
+        table['a' + i] = static_cast<signed char>(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        table['0' + i] = static_cast<signed char>(52 + i);
+    table['+'] = 62;
+    table['/'] = 63;
+    return table;
+}
+constexpr std::array<signed char, 256> kBase64Table = makeBase64Table();
+} // namespace
+
+QByteArray decodeBase64(const QByteArray &text)
+{
+    // The fast path takes whole groups of four alphabet characters, with
+    // one or two "=" only at the very end; anything else (skipped
+    // characters, missing or inner padding) goes to the toolkit, whose
+    // result is the same on canonical text.
+    const int n = text.size();
+    if (n % 4 != 0)
+        return QByteArray::fromBase64(text);
+    const auto *in = reinterpret_cast<const unsigned char *>(text.constData());
+    int padding = 0;
+    if (n >= 4 && in[n - 1] == '=')
+        padding = in[n - 2] == '=' ? 2 : 1;
+    QByteArray out(n / 4 * 3, Qt::Uninitialized);
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    const int body = padding ? n - 4 : n;
+    int invalid = 0;
+    for (int i = 0; i < body; i += 4) {
+        const int a = kBase64Table[in[i]];
+        const int b = kBase64Table[in[i + 1]];
+        const int c = kBase64Table[in[i + 2]];
+        const int d = kBase64Table[in[i + 3]];
+        invalid |= a | b | c | d;
+        const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12
+            | static_cast<unsigned>(c) << 6 | static_cast<unsigned>(d);
+        *o++ = static_cast<unsigned char>(v >> 16);
+        *o++ = static_cast<unsigned char>(v >> 8);
+        *o++ = static_cast<unsigned char>(v);
+    }
+    if (padding) {
+        const int a = kBase64Table[in[body]];
+        const int b = kBase64Table[in[body + 1]];
+        const int c = padding == 1 ? kBase64Table[in[body + 2]] : 0;
+        invalid |= a | b | c;
+        const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12
+            | static_cast<unsigned>(c) << 6;
+        *o++ = static_cast<unsigned char>(v >> 16);
+        if (padding == 1)
+            *o++ = static_cast<unsigned char>(v >> 8);
+    }
+    if (invalid < 0)
+        return QByteArray::fromBase64(text);
+    out.truncate(static_cast<int>(o - reinterpret_cast<unsigned char *>(out.data())));
+    return out;
+}
+
+namespace {
 template <typename Byte>
 QString hexDumpOf(const Byte *bytes, int length)
 {
@@ -149,7 +216,13 @@ QString hexDumpOf(const Byte *bytes, int length)
     for (int i = 0; i < length; ++i) {
         if (i > 0 && i % 4 == 0)
             out += QLatin1Char(' ');
-        out += QString::number(static_cast<int>(bytes[i]), 16);
+        // The toolkit writes a negative number in hexadecimal as its 64-bit
+        // two's complement; a signed byte of 0x80 or more reads "-80" instead.
+        const int value = static_cast<int>(bytes[i]);
+        if (value < 0)
+            out += QLatin1Char('-') + QString::number(-value, 16);
+        else
+            out += QString::number(value, 16);
     }
     out += QLatin1Char(']');
     return out;

@@ -55,6 +55,12 @@ private:
     int m_iterations = 2;
 };
 
+// Base64 decoding exactly as QByteArray::fromBase64 does it (standard
+// alphabet, characters outside it skipped), with a table-driven
+// fast path for canonical text: every incoming frame is decoded, and the
+// toolkit's decoder is the slowest step of a large one.
+QByteArray decodeBase64(const QByteArray &text);
+
 // Debugging aids: "[" bytes in hexadecimal without leading zeros, a space
 // before every fourth byte after the first, "]".
 QString hexDump(const QByteArray &bytes);

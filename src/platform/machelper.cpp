@@ -1,6 +1,8 @@
 #include "machelper.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -50,11 +52,70 @@ QWidget *nativeWindowOf(QWidget *widget)
     return widget ? widget->window() : nullptr;
 }
 
-// Windows taken off the screen by hideApplication(), shown again when the
-// helper next activates itself.
-QVector<QPointer<QWindow>> &windowsHiddenWithApplication()
+// Ordering a window out takes its native window off the screen without
+// telling the toolkit: the widget keeps counting as visible, as a window
+// that the window server ordered out does. WA_DontShowOnScreen on a visible
+// widget hides only its native window; clearing it and making the native
+// window visible again brings it back. Should the toolkit hide the widget
+// meanwhile, the attribute is dropped at once, so that its next show()
+// shows it on the screen as usual.
+class OrderedOutWindows : public QObject
 {
-    static QVector<QPointer<QWindow>> windows;
+public:
+    static OrderedOutWindows &instance()
+    {
+        static OrderedOutWindows windows;
+        return windows;
+    }
+
+    bool contains(QWidget *window) const { return m_windows.contains(window); }
+
+    void orderOut(QWidget *window)
+    {
+        if (!window->isVisible() || contains(window))
+            return;
+        m_windows.append(QPointer<QWidget>(window));
+        window->setAttribute(Qt::WA_DontShowOnScreen, true);
+        window->installEventFilter(this);
+    }
+
+    void orderIn(QWidget *window)
+    {
+        if (!forget(window))
+            return;
+        if (window->isVisible() && window->windowHandle())
+            window->windowHandle()->setVisible(true);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType())
+            forget(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    bool forget(QWidget *window)
+    {
+        const int index = m_windows.indexOf(window);
+        m_windows.removeAll(QPointer<QWidget>());
+        if (index < 0 || !window)
+            return false;
+        m_windows.removeAll(window);
+        window->removeEventFilter(this);
+        window->setAttribute(Qt::WA_DontShowOnScreen, false);
+        return true;
+    }
+
+    QVector<QPointer<QWidget>> m_windows;
+};
+
+// Windows ordered out by hideApplication(), ordered in again when the
+// helper next activates itself.
+QVector<QPointer<QWidget>> &windowsHiddenWithApplication()
+{
+    static QVector<QPointer<QWidget>> windows;
     return windows;
 }
 
@@ -63,9 +124,9 @@ void unhideApplication()
     auto &hidden = windowsHiddenWithApplication();
     const auto windows = hidden;
     hidden.clear();
-    for (const QPointer<QWindow> &w : windows) {
+    for (const QPointer<QWidget> &w : windows) {
         if (w)
-            w->setVisible(true);
+            OrderedOutWindows::instance().orderIn(w);
     }
 }
 
@@ -74,6 +135,7 @@ void unhideApplication()
 void makeKeyAndOrderFront(QWidget *window)
 {
     unhideApplication();
+    OrderedOutWindows::instance().orderIn(window);
     if (!window->isVisible())
         window->show();
     if (QWindow *handle = window->windowHandle()) {
@@ -143,9 +205,11 @@ void MacHelper::centerOnMainScreen(QWidget *widget)
         return;
     const QRect m = mainScreenRect();
     const QRect w = window->frameGeometry();
-    // Integer halves truncate toward zero, as the window server's do.
-    const int x = m.width() / 2 - w.width() / 2 + m.x();
-    const int y = m.height() / 2 - w.height() / 2 + m.y();
+    // The centre is computed in fractions and only the sums are truncated
+    // toward zero, as the window server's are: halving each size on its own
+    // would put an odd-sized window one pixel off.
+    const int x = static_cast<int>(m.width() / 2.0 - w.width() / 2.0 + m.x());
+    const int y = static_cast<int>(m.height() / 2.0 - w.height() / 2.0 + m.y());
     // (x, y) is the window's bottom-left corner in screen coordinates.
     setFrameTopLeftPoint(window, x, y + w.height());
     makeKeyAndOrderFront(window);
@@ -165,9 +229,8 @@ QRect MacHelper::mainScreenVisibleRect()
 
 void MacHelper::hideWindow(QWidget *widget)
 {
-    QWidget *window = nativeWindowOf(widget);
-    if (window && window->windowHandle())
-        window->windowHandle()->setVisible(false);
+    if (QWidget *window = nativeWindowOf(widget))
+        OrderedOutWindows::instance().orderOut(window);
 }
 
 void MacHelper::focusView(QWidget *widget)
@@ -180,10 +243,10 @@ void MacHelper::focusView(QWidget *widget)
 void MacHelper::hideApplication()
 {
     auto &hidden = windowsHiddenWithApplication();
-    for (QWindow *w : QGuiApplication::topLevelWindows()) {
-        if (w->isVisible()) {
-            hidden.append(QPointer<QWindow>(w));
-            w->setVisible(false);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !OrderedOutWindows::instance().contains(w)) {
+            OrderedOutWindows::instance().orderOut(w);
+            hidden.append(QPointer<QWidget>(w));
         }
     }
 }

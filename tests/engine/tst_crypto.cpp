@@ -1,0 +1,374 @@
+// The channel cipher against the main application's reference values and an
+// independent OpenSSL computation of every version, with the sizes, the
+// restart from the IV and the damaged inputs that the channel relies on.
+#include "crypto.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <openssl/evp.h>
+
+namespace {
+const QString kSecret = QStringLiteral("correct horse battery staple");
+const QByteArray kSalt = QByteArray::fromHex("cbfb664663463a7270cf6438ca6f288b");
+const QByteArray kIv = QByteArray::fromHex("166272a5ea1aaf9ad92e0f57e9707eb0");
+
+// PBKDF2 and AES-CBC straight from OpenSSL, for comparison.
+QByteArray referenceKey(const QByteArray &password, const QByteArray &salt, int iterations, int keyLength)
+{
+    QByteArray key(keyLength, '\0');
+    PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                      reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(), iterations,
+                      EVP_sha256(), keyLength, reinterpret_cast<unsigned char *>(key.data()));
+    return key;
+}
+
+QByteArray referenceEncrypt(const EVP_CIPHER *cipher, const QByteArray &key, const QByteArray &iv,
+                            const QByteArray &plain)
+{
+    QByteArray out(plain.size() + 16, '\0');
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    int m = 0;
+    EVP_EncryptInit_ex(ctx, cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                       reinterpret_cast<const unsigned char *>(iv.constData()));
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &n,
+                      reinterpret_cast<const unsigned char *>(plain.constData()), plain.size());
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + n, &m);
+    EVP_CIPHER_CTX_free(ctx);
+    out.truncate(n + m);
+    return out;
+}
+
+QByteArray bytesOf(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('A' + i % 26);
+    return bytes;
+}
+} // namespace
+
+class TestCrypto : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stringHash_data();
+    void stringHash();
+    void referenceChannelVector();
+    void keyMaterialDependsOnlyOnTheSecret();
+
+    void versions_data();
+    void versions();
+
+    void ciphertextSizes_data();
+    void ciphertextSizes();
+    void everyMessageStartsFromTheIv();
+    void roundTripAfterOtherTraffic();
+    void damagedInput_data();
+    void damagedInput();
+
+    void base64_data();
+    void base64();
+    void base64MatchesTheToolkitOnRandomText();
+
+    void sha256();
+    void hexDump_data();
+    void hexDump();
+    void hexDumpPointerForms();
+};
+
+void TestCrypto::stringHash_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("hash");
+    QTest::newRow("empty") << QString() << 0u;
+    QTest::newRow("a") << QStringLiteral("a") << 97u;
+    QTest::newRow("ab") << QStringLiteral("ab") << 3105u;
+    QTest::newRow("e acute") << QString(QChar(0xe9)) << 233u;
+    // A character outside the basic plane counts as its two UTF-16 units.
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\xf0\x9f\x98\x80") << 1772899u;
+    QTest::newRow("reference secret") << kSecret << 1237976533u;
+}
+
+void TestCrypto::stringHash()
+{
+    // The salt and IV rest on the toolkit's string hash with seed 0:
+    // h = 31 * h + code unit, in 32 bits.
+    QFETCH(QString, text);
+    QFETCH(uint, hash);
+    QCOMPARE(qHash(text, 0), hash);
+}
+
+void TestCrypto::referenceChannelVector()
+{
+    const QByteArray material = Crypto::channelKeyMaterial(kSecret);
+    QCOMPARE(material.size(), 32);
+    QCOMPARE(material.left(16).toHex(), kSalt.toHex());
+    QCOMPARE(material.mid(16).toHex(), kIv.toHex());
+    QCOMPARE(referenceKey(kSecret.toUtf8(), kSalt, 2, 32).toHex(),
+             QByteArray("e373fa823991ac282d1e4fb5573c12f6af8a0506549e054a99c322077bc4d9a1"));
+
+    Crypto crypto(kSecret, material.left(16), material.mid(16), 5);
+    const QByteArray plain("{\"action\":\"event\",\"senderId\":\"OstrelHelper\"}");
+    const QByteArray frame = crypto.encrypt(plain).toBase64();
+    QCOMPARE(frame, QByteArray("4MFt+6Sx3LjBEN8i9SauMaPIFnQJuM7EFeKFqge2dVdO5NNauPzmRDJD4fw9/NZb"));
+    QCOMPARE(crypto.decrypt(QByteArray::fromBase64(frame)), plain);
+}
+
+void TestCrypto::keyMaterialDependsOnlyOnTheSecret()
+{
+    QCOMPARE(Crypto::channelKeyMaterial(kSecret), Crypto::channelKeyMaterial(QString(kSecret)));
+    QVERIFY(Crypto::channelKeyMaterial(kSecret) != Crypto::channelKeyMaterial(kSecret + QLatin1Char('.')));
+    // The empty secret hashes to 0, which the generator replaces.
+    const QByteArray empty = Crypto::channelKeyMaterial(QString());
+    QCOMPARE(empty.toHex(), QByteArray("42fb9fe059815a8166a10e5c4eb4daec2ff5607e8aed3bca2bd582691dc38413"));
+}
+
+void TestCrypto::versions_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("keyInput");
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<int>("keyLength");
+
+    const QString ascii = QStringLiteral("pass word");
+    // Two non-ASCII characters: four UTF-8 bytes, two UTF-16 code units.
+    const QString twoAccents = QString::fromUtf8("\xc3\xa9\xc3\xa9");
+    const QString mixed = QString::fromUtf8("k\xc3\xb6nig\xe2\x82\xac");
+
+    QTest::newRow("v2 ascii") << 2 << ascii << ascii.toUtf8() << 2048 << 16;
+    // Versions 2 to 4 give PBKDF2 only as many UTF-8 bytes as the text has
+    // UTF-16 code units.
+    QTest::newRow("v2 two accents: first two bytes") << 2 << twoAccents << QByteArray("\xc3\xa9") << 2048 << 16;
+    QTest::newRow("v3 ascii") << 3 << ascii << ascii.toUtf8() << 2048 << 32;
+    QTest::newRow("v3 mixed") << 3 << mixed << mixed.toUtf8().left(mixed.size()) << 2048 << 32;
+    QTest::newRow("v4 two accents") << 4 << twoAccents << QByteArray("\xc3\xa9") << 2048 << 32;
+    // Version 5 (the channel's) and above read all UTF-8 bytes.
+    QTest::newRow("v5 ascii") << 5 << ascii << ascii.toUtf8() << 2 << 32;
+    QTest::newRow("v5 two accents: all bytes") << 5 << twoAccents << twoAccents.toUtf8() << 2 << 32;
+    QTest::newRow("v5 mixed") << 5 << mixed << mixed.toUtf8() << 2 << 32;
+    QTest::newRow("v6") << 6 << mixed << mixed.toUtf8() << 2 << 32;
+    QTest::newRow("v5 empty password") << 5 << QString() << QByteArray() << 2 << 32;
+    // No version below 2 exists; such a request is served as version 2.
+    QTest::newRow("v1 as v2") << 1 << twoAccents << QByteArray("\xc3\xa9") << 2048 << 16;
+}
+
+void TestCrypto::versions()
+{
+    QFETCH(int, version);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, keyInput);
+    QFETCH(int, iterations);
+    QFETCH(int, keyLength);
+
+    const QByteArray key = referenceKey(keyInput, kSalt, iterations, keyLength);
+    const EVP_CIPHER *cipher = keyLength == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc();
+    const QByteArray plain("{\"action\":\"unlockApp\",\"data\":{\"masterpassword\":\"x\"}}");
+
+    Crypto crypto(password, kSalt, kIv, version);
+    const QByteArray cipherText = crypto.encrypt(plain);
+    QCOMPARE(cipherText.toHex(), referenceEncrypt(cipher, key, kIv, plain).toHex());
+    QCOMPARE(crypto.decrypt(cipherText), plain);
+}
+
+void TestCrypto::ciphertextSizes_data()
+{
+    QTest::addColumn<int>("plainSize");
+    QTest::addColumn<int>("cipherSize");
+    QTest::newRow("0") << 0 << 16;
+    QTest::newRow("1") << 1 << 16;
+    QTest::newRow("15") << 15 << 16;
+    QTest::newRow("16") << 16 << 32;
+    QTest::newRow("17") << 17 << 32;
+    QTest::newRow("31") << 31 << 32;
+    QTest::newRow("32") << 32 << 48;
+    QTest::newRow("1000") << 1000 << 1008;
+}
+
+void TestCrypto::ciphertextSizes()
+{
+    QFETCH(int, plainSize);
+    QFETCH(int, cipherSize);
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    const QByteArray plain = bytesOf(plainSize);
+    const QByteArray cipherText = crypto.encrypt(plain);
+    QCOMPARE(cipherText.size(), cipherSize);
+    QCOMPARE(crypto.decrypt(cipherText), plain);
+}
+
+void TestCrypto::everyMessageStartsFromTheIv()
+{
+    const QByteArray plain = bytesOf(40);
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    const QByteArray first = crypto.encrypt(plain);
+    crypto.encrypt(bytesOf(77));
+    QCOMPARE(crypto.encrypt(plain), first);
+
+    // Another cipher from the same secret, salt and IV speaks the same.
+    Crypto other(kSecret, kSalt, kIv, 5);
+    QCOMPARE(other.encrypt(plain), first);
+    QCOMPARE(other.decrypt(first), plain);
+
+    // A different IV changes the first block; the IV is really used.
+    QByteArray iv = kIv;
+    iv[0] = static_cast<char>(iv[0] ^ 1);
+    Crypto shifted(kSecret, kSalt, iv, 5);
+    QVERIFY(shifted.encrypt(plain).left(16) != first.left(16));
+}
+
+void TestCrypto::roundTripAfterOtherTraffic()
+{
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    const QByteArray plain("{\"action\":\"showItems\",\"data\":[]}");
+    const QByteArray cipherText = crypto.encrypt(plain);
+
+    // Traffic in both directions in between, including a decryption that
+    // fails halfway (damaged padding) and one of a partial block.
+    crypto.encrypt(bytesOf(33));
+    QByteArray damaged = crypto.encrypt(bytesOf(20));
+    damaged[damaged.size() - 1] = static_cast<char>(damaged.at(damaged.size() - 1) ^ 0x5a);
+    crypto.decrypt(damaged);
+    crypto.decrypt(QByteArray(21, 'x'));
+    crypto.decrypt(crypto.encrypt(bytesOf(5)));
+
+    QCOMPARE(crypto.decrypt(cipherText), plain);
+    QByteArray locked;
+    crypto.decryptLocked(cipherText, locked);
+    QCOMPARE(locked, plain);
+    QCOMPARE(crypto.encrypt(plain), cipherText);
+}
+
+void TestCrypto::damagedInput_data()
+{
+    QTest::addColumn<int>("plainSize");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("keptBytes");
+
+    // A whole number of blocks whose padding no longer checks: every block
+    // but the last.
+    QTest::newRow("last byte changed") << 40 << "flip last" << 32;
+    QTest::newRow("last byte changed, one block") << 10 << "flip last" << 0;
+    // Not a whole number of blocks: every complete block.
+    QTest::newRow("one byte cut off") << 40 << "cut 1" << 32;
+    QTest::newRow("shorter than a block") << 40 << "keep 5" << 0;
+    QTest::newRow("empty") << 40 << "keep 0" << 0;
+}
+
+void TestCrypto::damagedInput()
+{
+    QFETCH(int, plainSize);
+    QFETCH(QString, damage);
+    QFETCH(int, keptBytes);
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    const QByteArray plain = bytesOf(plainSize);
+    QByteArray cipherText = crypto.encrypt(plain);
+    if (damage == QLatin1String("flip last"))
+        cipherText[cipherText.size() - 1] = static_cast<char>(cipherText.at(cipherText.size() - 1) ^ 0x5a);
+    else if (damage == QLatin1String("cut 1"))
+        cipherText.chop(1);
+    else if (damage.startsWith(QLatin1String("keep ")))
+        cipherText.truncate(damage.mid(5).toInt());
+
+    const QByteArray result = crypto.decrypt(cipherText);
+    QCOMPARE(result, plain.left(keptBytes));
+    QByteArray locked("stale");
+    crypto.decryptLocked(cipherText, locked);
+    QCOMPARE(locked, plain.left(keptBytes));
+}
+
+void TestCrypto::base64_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no padding") << QByteArray("QUJD");
+    QTest::newRow("one =") << QByteArray("QUI=");
+    QTest::newRow("two =") << QByteArray("QQ==");
+    QTest::newRow("reference frame") << QByteArray("4MFt+6Sx3LjBEN8i9SauMaPIFnQJuM7EFeKFqge2dVdO5NNauPzmRDJD4fw9/NZb");
+    // Not canonical: the toolkit's lenient rules decide.
+    QTest::newRow("missing padding") << QByteArray("QUI");
+    QTest::newRow("only padding") << QByteArray("====");
+    QTest::newRow("three =") << QByteArray("Q===");
+    QTest::newRow("= inside") << QByteArray("QQ==QUJD");
+    QTest::newRow("line break") << QByteArray("QUJD\nQUJD");
+    QTest::newRow("trailing newline") << QByteArray("QUJDRA==\n");
+    QTest::newRow("url alphabet") << QByteArray("-_-_");
+    QTest::newRow("non-ASCII bytes") << QByteArray("QU\xc3\xa9JD");
+    QTest::newRow("spaces") << QByteArray("QU JD QQ==");
+    QTest::newRow("unused bits set") << QByteArray("QR==");
+}
+
+void TestCrypto::base64()
+{
+    QFETCH(QByteArray, text);
+    QCOMPARE(decodeBase64(text).toHex(), QByteArray::fromBase64(text).toHex());
+}
+
+void TestCrypto::base64MatchesTheToolkitOnRandomText()
+{
+    QRandomGenerator random(20261216);
+    // Encodings of random bytes of every length class decode to the bytes.
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray bytes(static_cast<int>(random.bounded(70)), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = static_cast<char>(random.bounded(256));
+        QCOMPARE(decodeBase64(bytes.toBase64()), bytes);
+    }
+    // Short texts over the alphabet, padding and stray characters decode as
+    // the toolkit decodes them.
+    const QByteArray alphabet("ABYZaz09+/==\n -_*\x80");
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray text;
+        const int length = static_cast<int>(random.bounded(17));
+        for (int j = 0; j < length; ++j)
+            text.append(alphabet.at(static_cast<int>(random.bounded(alphabet.size()))));
+        QCOMPARE(decodeBase64(text), QByteArray::fromBase64(text));
+    }
+}
+
+void TestCrypto::sha256()
+{
+    QCOMPARE(Crypto::sha256("abc").toHex(),
+             QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    QCOMPARE(Crypto::sha256(QByteArray()).toHex(),
+             QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+}
+
+void TestCrypto::hexDump_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("unsignedText");
+    QTest::addColumn<QString>("signedText");
+    QTest::newRow("empty") << QByteArray() << "[]" << "[]";
+    QTest::newRow("one byte") << QByteArray::fromHex("0a") << "[a]" << "[a]";
+    // No leading zeros, and a space before bytes 4, 8, 12 ...
+    QTest::newRow("five bytes") << QByteArray::fromHex("000fff1080") << "[0fff10 80]" << "[0f-110 -80]";
+    QTest::newRow("nine bytes") << QByteArray::fromHex("010203040506070809") << "[1234 5678 9]"
+                                << "[1234 5678 9]";
+    QTest::newRow("four bytes") << QByteArray::fromHex("7f80fe01") << "[7f80fe1]" << "[7f-80-21]";
+}
+
+void TestCrypto::hexDump()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, unsignedText);
+    QFETCH(QString, signedText);
+    QCOMPARE(::hexDump(bytes), unsignedText);
+    QCOMPARE(::hexDump(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size()), unsignedText);
+    QCOMPARE(::hexDump(reinterpret_cast<const signed char *>(bytes.constData()), bytes.size()), signedText);
+}
+
+void TestCrypto::hexDumpPointerForms()
+{
+    const unsigned char bytes[] = {1, 2};
+    QCOMPARE(::hexDump(bytes, 0), QStringLiteral("[]"));
+    QCOMPARE(::hexDump(bytes, -3), QStringLiteral("[]"));
+    QCOMPARE(::hexDump(static_cast<const unsigned char *>(nullptr), 4), QStringLiteral("[]"));
+    QCOMPARE(::hexDump(static_cast<const signed char *>(nullptr), 4), QStringLiteral("[]"));
+}
+
+QTEST_APPLESS_MAIN(TestCrypto)
+#include "tst_crypto.moc"

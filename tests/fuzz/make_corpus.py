@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Writes the seed corpus of fuzz_incoming: a few channel messages, each as
+plain JSON (the fuzz target encrypts it itself) and as the base64 frame that
+the main application would send, encrypted under the fuzzing secret.
+
+The channel key material is derived here independently of the C++ code: the
+toolkit's string hash, the BSD generator and PBKDF2 from hashlib; the AES
+step is done by the openssl command-line tool. Run once; the files are
+committed."""
+import base64
+import hashlib
+import json
+import os
+import subprocess
+
+SECRET = "ostrel fuzzing channel secret"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "fuzz_incoming")
+
+
+def qhash(text):
+    h = 0
+    data = text.encode("utf-16-le")
+    for i in range(0, len(data), 2):
+        h = (31 * h + (data[i] | data[i + 1] << 8)) & 0xFFFFFFFF
+    return h
+
+
+def bsd_rand(seed, count):
+    state = seed
+    out = []
+    for _ in range(count):
+        if state == 0:
+            state = 123459876
+        hi, lo = divmod(state, 127773)
+        x = 16807 * lo - 2836 * hi
+        if x < 0:
+            x += 0x7FFFFFFF
+        state = x
+        out.append(x)
+    return out
+
+
+def channel(secret):
+    material = bytes(v & 0xFF for v in bsd_rand(qhash(secret), 32))
+    salt, iv = material[:16], material[16:]
+    key = hashlib.pbkdf2_hmac("sha256", secret.encode("utf-8"), salt, 2, 32)
+    return key, iv
+
+
+def encrypt(key, iv, plain):
+    result = subprocess.run(
+        ["openssl", "enc", "-aes-256-cbc", "-K", key.hex(), "-iv", iv.hex(), "-nosalt"],
+        input=plain, stdout=subprocess.PIPE, check=True)
+    return base64.b64encode(result.stdout)
+
+
+MESSAGES = {
+    "event": {"action": "event", "senderId": "OstrelHelper"},
+    "show-items": {
+        "action": "showItems", "type": "tabItems", "tabUrl": "https://login.example.com/a?b=c",
+        "point": {"x": 640, "y": 120}, "isWindowOnTrayIcon": False, "extra": {"tabID": 4},
+        "data": [
+            {"title": "Example", "subTitle": "alice@example.com", "uuid": "3f2a-01", "category": 1, "iconId": 17},
+            {"title": "", "subTitle": None, "uuid": 5, "category": "x", "iconId": 149.5},
+            {"title": "\u00e9\u4e2d\U0001f600", "uuid": "3f2a-03", "iconId": -1},
+        ],
+    },
+    "array": [
+        {"action": "hideWindow"}, 7, "text", None, [1, 2],
+        {"type": "Settings", "action": "InitSettings",
+         "data": {"language": "de", "PasswordLength": "20", "IsHidePassword": 1}},
+    ],
+    "flags": {
+        "action": "Save", "isShowButtonShown": True, "url": 5, "isHttpAuthentication": True,
+        "tabID": 3.5, "IsCardFavorite": "yes", "isLogin": False, "extra": {"dropped": True},
+        "data": {"username": "bob", "masterpassword": "x"},
+    },
+    "history": {
+        "action": "passwordhistoryitems",
+        "data": [{"password": "p1", "updatetime": 1700000000, "domain": "example.com"},
+                 {"password": 12, "updatetime": "soon"}, "not an object"],
+    },
+    "card": {
+        "action": "gotcardwithuuid", "tabUrl": "https://example.com",
+        "data": json.dumps({"uuid": "3f2a-01", "fields": [{"name": "password", "value": "s3cr3t"}]}),
+    },
+    "wrong-types": {
+        "type": 1, "action": ["QuitHelper"], "senderId": {}, "tabUrl": 0.5,
+        "point": {"x": "1", "y": 1e40}, "isWindowOnTrayIcon": "yes",
+        "data": {"nested": [[[[{"deep": [None]}]]]]}, "extra": "text",
+    },
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    key, iv = channel(SECRET)
+    for name, message in MESSAGES.items():
+        plain = json.dumps(message, separators=(",", ":"), ensure_ascii=False).encode("utf-8")
+        with open(os.path.join(OUT, "plain-" + name + ".json"), "wb") as f:
+            f.write(plain)
+        with open(os.path.join(OUT, "frame-" + name + ".b64"), "wb") as f:
+            f.write(encrypt(key, iv, plain))
+
+
+if __name__ == "__main__":
+    main()
