@@ -14,7 +14,7 @@ public:
     // real one.
     static void setMacVersionOverride(int version);
 
-    static const int MV_10_11 = 13;
+    static constexpr int MV_10_11 = 13;
 };
 
 #endif
