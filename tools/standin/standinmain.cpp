@@ -29,9 +29,14 @@ StandInMain::~StandInMain()
 
 bool StandInMain::listen()
 {
+    return listen(0);
+}
+
+bool StandInMain::listen(quint16 port)
+{
     m_server = new QWebSocketServer(QStringLiteral("Ostrel"), QWebSocketServer::NonSecureMode, this);
     connect(m_server, &QWebSocketServer::newConnection, this, &StandInMain::handleNewConnection);
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 quint16 StandInMain::port() const

@@ -31,6 +31,9 @@ public:
     ~StandInMain() override;
 
     bool listen();
+    // Listens on the given port of 127.0.0.1 (for a helper made with that
+    // port before the stand-in existed).
+    bool listen(quint16 port);
     quint16 port() const;
     QString secret() const { return m_secret; }
 
