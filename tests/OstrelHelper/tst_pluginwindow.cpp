@@ -435,14 +435,30 @@ void TestPluginWindow::delayedHideSparesReshownPopup()
 
 void TestPluginWindow::buzzEndsWhereItStarted()
 {
+    // Records the window's horizontal offsets as it moves.
+    struct MoveProbe : QObject
+    {
+        QPoint start;
+        QList<int> offsets;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move)
+                offsets << static_cast<QWidget *>(watched)->x() - start.x();
+            return false;
+        }
+    };
     showUnlocked();
     popup()->move(400, 300);
-    const QPoint start = popup()->pos();
-    QList<int> offsets;
-    QObject probe;
+    StandInMain::pump(20);
+    MoveProbe probe;
+    probe.start = popup()->pos();
     popup()->installEventFilter(&probe);
     popup()->buzz();
-    QCOMPARE(popup()->pos(), start);
+    StandInMain::pump(20);
+    popup()->removeEventFilter(&probe);
+    QCOMPARE(popup()->pos(), probe.start);
+    // Repeated offsets move nothing, so each run of equal ones shows once.
+    QCOMPARE(probe.offsets, (QList<int>{-5, -4, 4, -4, -3, 3, -3, -2, 2, -2, -1, 1, -1, 0}));
 }
 
 void TestPluginWindow::messageTextsArePlain()
