@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -81,6 +82,8 @@ private slots:
     void moreMenuEntries_data();
     void moreMenuEntries();
     void escapeHides();
+    void placement_data();
+    void placement();
     void delayedHideSparesReshownPopup();
     void buzzEndsWhereItStarted();
     void messageTextsArePlain();
@@ -415,6 +418,36 @@ void TestPluginWindow::escapeHides()
     QTest::keyRelease(child<QLineEdit>("searchTextEdit"), Qt::Key_Escape);
     QVERIFY(!popup()->isVisible());
     QCOMPARE(actionsSince(from).value(0), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPluginWindow::placement_data()
+{
+    // The offscreen screen is 800 x 600; the popup is 300 x 306.
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("open space") << QPoint(100, 120) << QPoint(100, 120);
+    QTest::newRow("near the right edge") << QPoint(700, 120) << QPoint(500, 120);
+    QTest::newRow("near the bottom edge") << QPoint(100, 500) << QPoint(100, 294);
+    QTest::newRow("bottom-right corner") << QPoint(799, 599) << QPoint(500, 294);
+    QTest::newRow("exactly fitting") << QPoint(500, 294) << QPoint(500, 294);
+}
+
+void TestPluginWindow::placement()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+    QJsonObject message = showItems("search", items(2));
+    message.insert("point", QJsonObject{{"x", point.x()}, {"y", point.y()}});
+    send(message);
+    QVERIFY(popup()->isVisible());
+    QCOMPARE(popup()->frameGeometry().topLeft(), topLeft);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(popup()->frameGeometry()));
+
+    // A popup already up keeps its place for the next list.
+    message.insert("point", QJsonObject{{"x", 10}, {"y", 10}});
+    send(message);
+    QCOMPARE(popup()->frameGeometry().topLeft(), topLeft);
 }
 
 void TestPluginWindow::delayedHideSparesReshownPopup()
