@@ -212,9 +212,8 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
 
 void PluginWindow::updateLabel(OstrelRequest *request)
 {
-    const int count = request->data.type() == QVariant::List || request->data.canConvert<QVariantList>()
-                          ? request->data.toList().size()
-                          : 0;
+    // Data that is not a list reads as an empty one.
+    const int count = request->data.toList().size();
     QLabel *label = nullptr;
     if (count == 0) {
         ui->stackedWidget_2->setCurrentIndex(1);
