@@ -94,6 +94,13 @@ HelperApplication::~HelperApplication()
 {
     qDeleteAll(m_passwordHistory);
     m_passwordHistory.clear();
+    if (m_socket) {
+        disconnect(m_socket, nullptr, this, nullptr);
+        delete m_socket;
+        m_socket = nullptr;
+    }
+    delete m_crypto;
+    m_crypto = nullptr;
     if (m_stdinThread && m_stdinThread->isRunning()) {
         m_stdinThread->quit();
         // The reader may still be blocked on standard input; it cannot be
