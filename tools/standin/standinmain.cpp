@@ -25,6 +25,10 @@ StandInMain::~StandInMain()
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+    // The connection's socket belongs to the stand-in once taken from the
+    // server; its deferred deletion would no longer run.
+    delete m_client;
+    m_client = nullptr;
 }
 
 bool StandInMain::listen()
