@@ -505,6 +505,18 @@ void TestPluginWindow::messageTextsArePlain()
     auto *label = child<QLabel>("textLabel");
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->text().startsWith(markup));
+
+    // An item's title on the detail page's title line.
+    const int from = sentCount();
+    popup()->handleListViewCardDetailClicked(markup, QStringLiteral("u-7"));
+    QLabel *title = child<QWidget>("titleWidget")->findChildren<QLabel *>().value(0);
+    QVERIFY(title);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(title->text(), markup);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-7"}}));
 }
 
 void TestPluginWindow::screenshot()
