@@ -92,14 +92,17 @@ HelperApplication::HelperApplication(int &argc, char **argv)
 
 HelperApplication::~HelperApplication()
 {
-    // Normally the socket went at quit time; without an event loop (an
-    // embedding test) it is still here.
-    delete m_socket;
-    m_socket = nullptr;
-    delete m_crypto;
-    m_crypto = nullptr;
     qDeleteAll(m_passwordHistory);
     m_passwordHistory.clear();
+    // Normally the socket went at quit time; without an event loop (an
+    // embedding test) it is still here. Its closing must not end the process.
+    if (m_socket) {
+        disconnect(m_socket, nullptr, this, nullptr);
+        delete m_socket;
+        m_socket = nullptr;
+    }
+    delete m_crypto;
+    m_crypto = nullptr;
     if (m_stdinThread && m_stdinThread->isRunning()) {
         m_stdinThread->quit();
         // The reader may still be blocked on standard input; it cannot be

@@ -1,50 +1,498 @@
 #include "pluginwindow.h"
 
+#include "ui_pluginwindow.h"
+
+#include "extensioncardlistview.h"
+#include "fontfactory.h"
+#include "helperapplication.h"
+#include "loginview.h"
 #include "machelper.h"
 #include "ostrelrequest.h"
+#include "ostrelsettings.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScroller>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char kSearchFontFamily[] = "Helvetica[Nueue]";
+const int kRestingSearchPointSize = 15;
+const int kTypingSearchPointSize = 22;
+
+bool sameText(const QString &text, const char *name)
+{
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// A request's "extra" as a JSON object, whether it holds an object or a map.
+QJsonObject extraObject(const OstrelRequest *request)
+{
+    if (request->extra.userType() == QMetaType::QJsonObject)
+        return request->extra.toJsonObject();
+    return QJsonObject::fromVariantMap(request->extra.toMap());
+}
+} // namespace
 
 PluginWindow *PluginWindow::instance()
 {
-    static PluginWindow *window = nullptr;
-    if (!window) {
+    static QPointer<PluginWindow> window;
+    if (!window)
         window = new PluginWindow();
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
-    }
     return window;
 }
 
 PluginWindow::PluginWindow(QWidget *parent)
     : QMainWindow(parent)
+    , ui(new Ui::PluginWindow)
 {
-    setObjectName(QStringLiteral("PluginWindow"));
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    createToolbar();
+
+    new QVBoxLayout(ui->loginContainerView);
+
+    QScroller::grabGesture(ui->scrollAreaWidgetContents, QScroller::LeftMouseButtonGesture);
+
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
+    connect(ui->cardListWidget, &ExtensionCardListView::listviewSelectionChanged, this,
+            &PluginWindow::listviewTriggered);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &PluginWindow::handleApplicationStateChanged);
+    connect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
+
     setWindowTitle(QStringLiteral("Ostrel"));
-    setCentralWidget(new QWidget(this));
-    resize(300, 306);
-    setMinimumSize(300, 306);
+    setWindowIcon(QIcon(QStringLiteral(":/images/ic_tray.png")));
+
+    ui->searchTextEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    setSearchFont(kRestingSearchPointSize);
+
+    installEventFilter(this);
+
+    connect(ui->cardListWidget, &ExtensionCardListView::listViewtabPressed, ui->searchTextEdit,
+            QOverload<>::of(&QWidget::setFocus));
+    connect(ui->cardListWidget, &ExtensionCardListView::cardDetailButtonClicked, this,
+            &PluginWindow::handleListViewCardDetailClicked);
+    connect(ui->backButton, &QToolButton::clicked, this, &PluginWindow::handleBackButtonClicked);
+    connect(ui->morePushButton, &QPushButton::clicked, this, &PluginWindow::handleMoreButtonTrigger);
+
+    ui->favButton->hide();
+    ui->detailPage->installEventFilter(this);
+
+    ui->morePushButton->setStyleSheet(QStringLiteral(
+        "#morePushButton{color: black;border-radius: 6px;padding-left: 5px;padding-top: 3px;"
+        "padding-bottom:3px;padding-right: 5px;}#morePushButton:hover:!pressed{color: #90C8F6;}"));
+
+    clearSearchAction = new QAction(QIcon(QStringLiteral(":/Images/Cross_icon.png")), QString(), this);
+    ui->searchTextEdit->addAction(clearSearchAction, QLineEdit::TrailingPosition);
+    clearSearchAction->setVisible(false);
+    connect(clearSearchAction, &QAction::triggered, this, [this] { ui->searchTextEdit->setText(QString()); });
 }
 
-PluginWindow::~PluginWindow() = default;
-
-void PluginWindow::handleRequestFromOstrel(OstrelRequest *)
+PluginWindow::~PluginWindow()
 {
+    delete ui;
 }
 
-void PluginWindow::presentLoginView(OstrelRequest *)
+void PluginWindow::createToolbar()
 {
+    const auto makeButton = [this](const char *name, const char *icon, const QString &styleSheet) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setIconSize(QSize(24, 24));
+        button->setFixedSize(24, 24);
+        button->setStyleSheet(styleSheet);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+
+    generatePasswordButton = makeButton("generatePasswordBtn", ":/Images/plugin_generate.png",
+                                        QStringLiteral("#generatePasswordBtn { background-color: none; border: none; }"));
+    connect(generatePasswordButton, &QPushButton::clicked, this, &PluginWindow::handleGeneratePassword);
+
+    QPushButton *lockButton = makeButton("lockButton", ":/Images/plugin_lock.png",
+                                         QStringLiteral("#lockButton { background-color: none; border: none; }"));
+    connect(lockButton, &QPushButton::clicked, this, &PluginWindow::handleLockButtonClicked);
+
+    QPushButton *moreButton = makeButton(
+        "moreButton", ":/Images/plugin_more_portable.png",
+        QStringLiteral("#moreButton { background-color: none; border: none; } #moreButton::menu-indicator { image: none; }"));
+
+    moreMenu = new QMenu(moreButton);
+    showOstrelAction = new QAction(tr("Show Ostrel"), moreMenu);
+    showOstrelAction->setObjectName(QStringLiteral("showOstrel"));
+    quitOstrelAction = new QAction(tr("Quit Ostrel"), moreMenu);
+    quitOstrelAction->setObjectName(QStringLiteral("quitOstrel"));
+    clearRecentAction = new QAction(tr("Clear recent items"), moreMenu);
+    clearRecentAction->setObjectName(QStringLiteral("clearRecent"));
+    moreMenu->addAction(showOstrelAction);
+    moreMenu->addAction(quitOstrelAction);
+    moreMenu->addAction(clearRecentAction);
+    moreButton->setMenu(moreMenu);
+    connect(moreMenu, &QMenu::triggered, this, &PluginWindow::handleMoreMenuTriggered);
+
+    auto *layout = new QHBoxLayout(ui->AdvanceWidget);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(0);
+    layout->addWidget(generatePasswordButton);
+    layout->addSpacing(20);
+    layout->addWidget(lockButton);
+    layout->addSpacing(200);
+    layout->addWidget(moreButton);
 }
 
-void PluginWindow::focusLoginPasswordField()
+void PluginWindow::sendAction(const QString &action, const QVariant &data, const QString &type)
 {
+    auto *request = new OstrelRequest();
+    request->setType(type);
+    request->setAction(action);
+    request->setData(data);
+    HelperApplication::instance()->sendMessageToOstrel(request);
 }
 
-void PluginWindow::retranslate()
+bool PluginWindow::touchIdAvailable()
 {
+    // This machine has no fingerprint reader the helper can use.
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Incoming requests
+
+void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
+{
+    if (!request)
+        return;
+    const QString &action = request->action;
+
+    if (loginView)
+        loginView->handleRequestFromOstrel(request);
+
+    const bool listOrUnlock = sameText(action, "unlockApp") || sameText(action, "showItems");
+    if (sameText(action, "lockAppWindow") || sameText(action, "lockApp")) {
+        presentLoginView(request);
+    } else if (listOrUnlock) {
+        if (loginView) {
+            loginView->deleteLater();
+            loginView = nullptr;
+            locked = false;
+        }
+        ui->stackedWidget->setCurrentIndex(1);
+        ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
+        MacHelper::focusView(ui->searchTextEdit);
+        clearRecentAction->setVisible(OstrelSettings::instance()->recentItemsCount() >= 1);
+    }
+
+    ui->cardListWidget->handleRequestFromOstrel(request);
+
+    if (sameText(action, "showItems")) {
+        locked = false;
+        updateLabel(request);
+    }
+
+    if (listOrUnlock) {
+        if (ui->stackedWidget_2->currentWidget() == ui->detailPage && highlightedRow >= 0) {
+            if (highlightedRow < fieldRows.size() && fieldRows.at(highlightedRow))
+                fieldRows.at(highlightedRow)->setFocus(Qt::OtherFocusReason);
+        } else {
+            ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void PluginWindow::updateLabel(OstrelRequest *request)
+{
+    // Data that is not a list reads as an empty one.
+    const int count = request->data.toList().size();
+    QLabel *label = nullptr;
+    if (count == 0) {
+        ui->stackedWidget_2->setCurrentIndex(1);
+        label = ui->emptyLabel;
+    } else {
+        ui->stackedWidget_2->setCurrentIndex(0);
+        label = ui->textLabel;
+    }
+
+    const QString &type = request->type;
+    QString text;
+    bool showAll = false;
+    const QJsonObject extra = extraObject(request);
+    if (sameText(type, "search")) {
+        if (count >= 2)
+            text = tr("%1 items found.").arg(count);
+        else if (count == 1)
+            text = tr("%1 item found.").arg(1);
+        else
+            text = tr("No match found.");
+    } else if (sameText(type, "domain")) {
+        if (count >= 2)
+            text = tr("%1: %2 items found.").arg(request->tabUrl).arg(count);
+        else if (count == 1)
+            text = tr("%1: %2 item found.").arg(request->tabUrl).arg(1);
+        else
+            text = tr("No match found for \"%1\"").arg(request->tabUrl);
+        showAll = extra.value(QStringLiteral("isShowButtonShown")).toBool();
+    } else if (sameText(type, "recent")) {
+        text = count >= 1 ? tr("Recent items.") : tr("No recent items.");
+    }
+
+    // Labels show plain text: a tab URL is whatever the page's address was.
+    label->setText(text);
+    ui->morePushButton->setVisible(showAll);
+    if (showAll)
+        ui->morePushButton->setObjectName(extra.value(QStringLiteral("url")).toString());
+}
+
+void PluginWindow::handleMoreButtonTrigger()
+{
+    const QObject *button = sender() ? sender() : ui->morePushButton;
+    const QString url = button->objectName();
+    if (url.isEmpty())
+        return;
+    sendAction(QStringLiteral("action_Show_All_Card_Domain"), QVariantMap{{QStringLiteral("tabUrl"), url}});
+}
+
+// ---------------------------------------------------------------------------
+// Search field
+
+void PluginWindow::setSearchFont(int pointSize)
+{
+    QFont font(QString::fromLatin1(kSearchFontFamily));
+    font.setPointSize(pointSize);
+    font.setWeight(QFont::Light);
+    font.setItalic(false);
+    ui->searchTextEdit->setFont(font);
+}
+
+void PluginWindow::quietClearSearch()
+{
+    disconnect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
+    ui->searchTextEdit->setText(QString());
+    clearSearchAction->setVisible(false);
+    setSearchFont(kRestingSearchPointSize);
+    connect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
+}
+
+void PluginWindow::handleSearchTextChanged(const QString &text)
+{
+    clearSearchAction->setVisible(!text.isEmpty());
+    setSearchFont(text.isEmpty() ? kRestingSearchPointSize : kTypingSearchPointSize);
+    sendAction(QStringLiteral("search"), QVariantMap{{QStringLiteral("searchText"), text}});
+}
+
+void PluginWindow::listviewTriggered(const QString &)
+{
+    quietClearSearch();
+}
+
+// ---------------------------------------------------------------------------
+// Showing, hiding and focus
+
+void PluginWindow::showEvent(QShowEvent *event)
+{
+    ++showCount;
+    QMainWindow::showEvent(event);
 }
 
 void PluginWindow::hideWindow()
 {
+    quietClearSearch();
     hide();
+    if (loginView)
+        sendAction(QStringLiteral("ApplicationInactive"));
+    if (ui->stackedWidget_2->currentWidget() == ui->detailPage) {
+        ui->stackedWidget_2->setCurrentIndex(0);
+        if (totpTimer && totpTimer->isActive())
+            totpTimer->stop();
+    }
+    sendAction(QStringLiteral("PluginWindowHidden"));
     MacHelper::hideApplication();
+}
+
+void PluginWindow::hideWindowAfter(int msec)
+{
+    const quint64 scheduledAt = showCount;
+    QTimer::singleShot(msec, this, [this, scheduledAt] {
+        if (showCount == scheduledAt)
+            hideWindow();
+    });
+}
+
+void PluginWindow::handleApplicationStateChanged(Qt::ApplicationState aState)
+{
+    // The fingerprint prompt takes the focus while it is up; the popup
+    // stays for its verdict.
+    if (aState == Qt::ApplicationActive)
+        return;
+    hideWindow();
+}
+
+void PluginWindow::focusLoginPasswordField()
+{
+    if (loginView)
+        loginView->focusPasswordField();
+}
+
+void PluginWindow::focusItemList()
+{
+    ui->cardListWidget->focusList();
+}
+
+int PluginWindow::currentPageIndex() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void PluginWindow::setFocusOnSearchWidget()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool PluginWindow::isListPageCurrent() const
+{
+    return ui->stackedWidget_2->currentWidget() == ui->page_3;
+}
+
+bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!locked && event->type() == QEvent::KeyRelease && isListPageCurrent()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            ui->cardListWidget->focusList();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PluginWindow::buzz()
+{
+    const QPoint start = pos();
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 20; n >= 1; --n) {
+        do {
+            QCoreApplication::processEvents();
+        } while (clock.elapsed() < 1);
+        const int d = n / 4;
+        const int remainder = n % 4;
+        const int offset = (remainder == 1 || remainder == 2) ? d : -d;
+        move(start.x() + offset, start.y());
+        clock.restart();
+    }
+    move(start);
+}
+
+// ---------------------------------------------------------------------------
+// Locking
+
+void PluginWindow::presentLoginView(OstrelRequest *request)
+{
+    if (moreMenu && moreMenu->isVisible())
+        moreMenu->hide();
+
+    if (loginView) {
+        loginView->deleteLater();
+        loginView = nullptr;
+    }
+
+    bool touchAllowed = false;
+    if (request) {
+        quickUnlock = request->type == QLatin1String("LOCKTYPEQUICKUNLOCK");
+        touchAllowed = request->extra.isValid() ? request->extra.toBool() : false;
+    } else {
+        touchAllowed = OstrelSettings::instance()->macTouchId() && touchIdAvailable();
+    }
+
+    loginView = new LoginView(quickUnlock, touchAllowed, this);
+    QLayout *container = ui->loginContainerView->layout();
+    container->addWidget(loginView);
+    container->setContentsMargins(0, 0, 0, 0);
+    if (loginView->layout())
+        loginView->layout()->setContentsMargins(0, 0, 0, 0);
+    loginView->show();
+
+    ui->stackedWidget->setCurrentIndex(0);
+    setFixedSize(minimumSize());
+    updateGeometry();
+    loginView->focusPasswordField();
+    locked = true;
+    emit showLoginView();
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar and more-menu
+
+void PluginWindow::handleGeneratePassword()
+{
+    // The password generator's menu opens from here once it is part of the
+    // helper; until then the button has no visible effect.
+}
+
+void PluginWindow::handlePasswordMenuDeleteLater()
+{
+    passwordGeneratorMenu = nullptr;
+}
+
+void PluginWindow::handleLockButtonClicked()
+{
+    presentLoginView(nullptr);
+    sendAction(QStringLiteral("lockApp"), QVariant(), QStringLiteral("login"));
+}
+
+void PluginWindow::handleMoreMenuTriggered(QAction *aAction)
+{
+    if (!aAction)
+        return;
+    const QString name = aAction->objectName();
+    if (name == QLatin1String("showOstrel")) {
+        hideWindow();
+        MacHelper::hideWindow(ui->AdvanceWidget);
+        sendAction(QStringLiteral("openOstrel"));
+    } else if (name == QLatin1String("quitOstrel")) {
+        sendAction(QStringLiteral("quitOstrel"));
+    } else if (name == QLatin1String("clearRecent")) {
+        hideWindow();
+        MacHelper::hideWindow(ui->AdvanceWidget);
+        OstrelSettings::instance()->setRecentItemsCount(0);
+        sendAction(QStringLiteral("clearRecent"));
+    }
+}
+
+void PluginWindow::retranslate()
+{
+    ui->searchTextEdit->setPlaceholderText(tr("Type to search"));
+    showOstrelAction->setText(tr("Show Ostrel"));
+    quitOstrelAction->setText(tr("Quit Ostrel"));
+    clearRecentAction->setText(tr("Clear recent items"));
+    ui->morePushButton->setText(tr("Show all"));
+}
+
+// ---------------------------------------------------------------------------
+// Detail page: asking for an item and going back
+
+void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, const QString &aUUID)
+{
+    ui->cardNameLabel->setText(aCardTitle);
+    ui->cardNameLabel->setFont(titleFont(true));
+    ui->cardNameLabel->setObjectName(aUUID);
+    ui->cardNameLabel->installEventFilter(this);
+    ui->backButton->setIcon(QIcon(QStringLiteral(":/Images/back.png")));
+    sendAction(QStringLiteral("getCardWithUUID"), QVariantMap{{QStringLiteral("CardUUID"), aUUID}});
+}
+
+void PluginWindow::handleBackButtonClicked()
+{
+    ui->stackedWidget_2->setCurrentIndex(0);
+    if (totpTimer && totpTimer->isActive())
+        totpTimer->stop();
 }

@@ -1,6 +1,7 @@
 // The demo: plays the main application for a real helper, shows what the
 // helper does step by step and, with a screenshot folder, grabs the screen
-// after each step.
+// after each step. Without a display it runs itself again on a virtual one
+// (xvfb-run) and writes its screenshots to demo-screenshots/.
 #include "standinmain.h"
 
 #include <QApplication>
@@ -12,7 +13,59 @@
 #include <QScreen>
 #include <QTextStream>
 
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
 namespace {
+const char kHeadlessVariable[] = "OSTREL_DEMO_HEADLESS";
+const char kHeadlessFolder[] = "demo-screenshots";
+
+// Without a display, runs the demo again under xvfb-run; returns only when
+// that is not possible.
+void rerunOnVirtualDisplay(int argc, char *argv[])
+{
+    const char *display = std::getenv("DISPLAY");
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if ((display && *display) || (platform && *platform) || std::getenv(kHeadlessVariable))
+        return;
+    ::setenv(kHeadlessVariable, "1", 1);
+    std::vector<char *> args;
+    static char xvfbRun[] = "xvfb-run";
+    static char automatic[] = "-a";
+    static char serverOption[] = "-s";
+    static char serverArgs[] = "-screen 0 1024x768x24";
+    args.push_back(xvfbRun);
+    args.push_back(automatic);
+    args.push_back(serverOption);
+    args.push_back(serverArgs);
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    ::execvp(xvfbRun, args.data());
+    // No xvfb-run: go on and let the toolkit report the missing display.
+}
+
+QJsonObject sampleItem(const QString &title, const QString &subTitle, int iconId, const QString &category)
+{
+    static int counter = 0;
+    ++counter;
+    return QJsonObject{{QStringLiteral("title"), title},
+                       {QStringLiteral("subTitle"), subTitle},
+                       {QStringLiteral("uuid"), QStringLiteral("0f9c%1-demo").arg(counter, 4, 10, QLatin1Char('0'))},
+                       {QStringLiteral("category"), category},
+                       {QStringLiteral("iconId"), iconId}};
+}
+
+QJsonObject showItems(const QString &type, const QJsonArray &items, const QPoint &point)
+{
+    return QJsonObject{{QStringLiteral("type"), type},
+                       {QStringLiteral("action"), QStringLiteral("showItems")},
+                       {QStringLiteral("tabUrl"), QStringLiteral("login.example.com")},
+                       {QStringLiteral("data"), items},
+                       {QStringLiteral("point"), QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}}}};
+}
+
 QTextStream &out()
 {
     static QTextStream stream(stdout);
@@ -41,6 +94,7 @@ void screenshot(const QString &folder, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    rerunOnVirtualDisplay(argc, argv);
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -52,7 +106,9 @@ int main(int argc, char *argv[])
                                    QStringLiteral("ms"), QStringLiteral("1500"));
     parser.addOptions({helperOption, shotsOption, pauseOption});
     parser.process(app);
-    const QString shots = parser.value(shotsOption);
+    QString shots = parser.value(shotsOption);
+    if (shots.isEmpty() && qEnvironmentVariableIsSet(kHeadlessVariable))
+        shots = QDir::current().filePath(QLatin1String(kHeadlessFolder));
     const int pause = parser.value(pauseOption).toInt();
     if (!shots.isEmpty())
         QDir().mkpath(shots);
@@ -75,10 +131,57 @@ int main(int argc, char *argv[])
 
     standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("Settings")},
                              {QStringLiteral("action"), QStringLiteral("InitSettings")},
-                             {QStringLiteral("data"), QJsonObject{{QStringLiteral("language"), QStringLiteral("default")}}}});
+                             {QStringLiteral("data"), QJsonObject{{QStringLiteral("language"), QStringLiteral("default")},
+                                                                  {QStringLiteral("SubtitleVisible"), true},
+                                                                  {QStringLiteral("RecentItemsCount"), 4},
+                                                                  {QStringLiteral("mac_touch_id"), false}}}});
     step(QStringLiteral("sent the settings"));
     StandInMain::pump(pause);
     screenshot(shots, QStringLiteral("01-started"));
+
+    const QPoint pointer(360, 140);
+    QJsonArray domainItems;
+    domainItems.append(sampleItem(QStringLiteral("Example Mail"), QStringLiteral("jane.doe@example.com"), 3, QStringLiteral("login")));
+    domainItems.append(sampleItem(QStringLiteral("Example Cloud Drive"), QStringLiteral("jane.doe"), 14, QStringLiteral("login")));
+    domainItems.append(sampleItem(QStringLiteral("Example Bank - Checking"), QStringLiteral("janedoe1984"), 5, QStringLiteral("login")));
+    domainItems.append(sampleItem(QStringLiteral("example.com admin"), QStringLiteral("admin"), 18, QStringLiteral("login")));
+    domainItems.append(sampleItem(QStringLiteral("Example Shop"), QStringLiteral("jane@example.com"), 8, QStringLiteral("login")));
+    domainItems.append(sampleItem(QStringLiteral("Example Forum"), QStringLiteral("jdoe"), 62, QStringLiteral("login")));
+    QJsonObject domain = showItems(QStringLiteral("domain"), domainItems, pointer);
+    domain.insert(QStringLiteral("isShowButtonShown"), true);
+    domain.insert(QStringLiteral("url"), QStringLiteral("https://login.example.com/"));
+    standIn.send(domain);
+    step(QStringLiteral("sent \"showItems\" (domain) with %1 items for login.example.com").arg(domainItems.size()));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("02-popup-domain"));
+
+    QJsonArray found;
+    found.append(sampleItem(QStringLiteral("Example Bank - Savings"), QStringLiteral("janedoe1984"), 5, QStringLiteral("login")));
+    found.append(sampleItem(QStringLiteral("Example Bank - Checking"), QStringLiteral("janedoe1984"), 5, QStringLiteral("login")));
+    standIn.send(showItems(QStringLiteral("search"), found, pointer));
+    step(QStringLiteral("sent \"showItems\" (search) with %1 items").arg(found.size()));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("03-popup-search"));
+
+    standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")},
+                             {QStringLiteral("action"), QStringLiteral("lockApp")}});
+    step(QStringLiteral("sent \"lockApp\": the popup shows its unlock page"));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("04-popup-locked"));
+
+    QJsonArray recent;
+    recent.append(sampleItem(QStringLiteral("Example Shop"), QStringLiteral("jane@example.com"), 8, QStringLiteral("login")));
+    recent.append(sampleItem(QStringLiteral("Example Mail"), QStringLiteral("jane.doe@example.com"), 3, QStringLiteral("login")));
+    recent.append(sampleItem(QStringLiteral("Home Wi-Fi"), QStringLiteral("router"), 15, QStringLiteral("password")));
+    standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("unlockApp")}});
+    standIn.send(showItems(QStringLiteral("recent"), recent, pointer));
+    step(QStringLiteral("sent \"unlockApp\" and the recent items"));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("05-popup-recent"));
+
+    standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
+    step(QStringLiteral("sent \"hideWindow\""));
+    StandInMain::pump(pause / 2);
 
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("QuitHelper")}});
     step(QStringLiteral("sent \"QuitHelper\""));

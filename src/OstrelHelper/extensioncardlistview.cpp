@@ -1,0 +1,253 @@
+#include "extensioncardlistview.h"
+
+#include "ui_extensioncardlistview.h"
+
+#include "cardlistdelegate.h"
+#include "dragablelistview.h"
+#include "extensionlistviewmodel.h"
+#include "helperapplication.h"
+#include "machelper.h"
+#include "ostrelrequest.h"
+#include "pluginwindow.h"
+
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+
+namespace {
+struct ShortcutFlag
+{
+    const char *key;
+    const char *objectName;
+    const char *flag;
+};
+
+const ShortcutFlag kShortcuts[] = {
+    {"Ctrl+Shift+P", "passwordShortcut", "isPasswordCopy"},
+    {"Ctrl+Shift+U", "usernameShortcut", "isUsernameCopy"},
+    {"Ctrl+Shift+R", "urlShortcut", "isUrlCopy"},
+    {"Ctrl+Shift+L", "launchUrlShortcut", "isLaunchUrl"},
+    {"Ctrl+Shift+T", "copyTotpShortcut", "isCopyTotp"},
+};
+
+// A request's "extra" as a map, whether it holds a JSON object or a map.
+QVariantMap extraAsMap(const OstrelRequest *request)
+{
+    if (!request)
+        return QVariantMap();
+    if (request->extra.userType() == QMetaType::QJsonObject)
+        return request->extra.toJsonObject().toVariantMap();
+    return request->extra.toMap();
+}
+
+void send(const QString &action, const QVariant &data)
+{
+    auto *request = new OstrelRequest();
+    request->setAction(action);
+    request->setData(data);
+    HelperApplication::instance()->sendMessageToOstrel(request);
+}
+} // namespace
+
+ExtensionCardListView::ExtensionCardListView(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ExtensionCardListView)
+{
+    ui->setupUi(this);
+    ui->listView->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_delegate = new CardListDelegate(this);
+    ui->listView->setItemDelegate(m_delegate);
+    ui->listView->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *model = new ExtensionListViewModel(this);
+    auto *proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(model);
+    applySortSettings(proxy);
+    installModel(model, proxy);
+
+    connect(ui->listView, &QAbstractItemView::doubleClicked, this, &ExtensionCardListView::handleListViewActivated);
+    connect(m_delegate, &CardListDelegate::extensionButtonClicked, this,
+            &ExtensionCardListView::cardDetailButtonClicked);
+    installEventFilter(this);
+
+    for (const ShortcutFlag &entry : kShortcuts) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), this);
+        shortcut->setObjectName(QString::fromLatin1(entry.objectName));
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &ExtensionCardListView::handleShortcutActivated);
+    }
+}
+
+ExtensionCardListView::~ExtensionCardListView()
+{
+    delete ui;
+}
+
+DragableListView *ExtensionCardListView::listView() const
+{
+    return ui->listView;
+}
+
+void ExtensionCardListView::applySortSettings(QSortFilterProxyModel *proxy)
+{
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setSortLocaleAware(true);
+    proxy->setDynamicSortFilter(true);
+    proxy->setSortRole(ExtensionListViewModel::TitleRole);
+    proxy->sort(0, Qt::AscendingOrder);
+}
+
+void ExtensionCardListView::installModel(ExtensionListViewModel *model, QSortFilterProxyModel *proxy)
+{
+    m_model = model;
+    m_proxy = proxy;
+    ui->listView->setModel(proxy);
+}
+
+void ExtensionCardListView::focusList()
+{
+    if (ui->listView->hasFocus())
+        return;
+    ui->listView->setCurrentIndex(m_proxy->index(0, 0));
+    ui->listView->setFocus(Qt::OtherFocusReason);
+}
+
+void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
+{
+    if (!request || request->action.compare(QLatin1String("showItems"), Qt::CaseInsensitive) != 0)
+        return;
+
+    // Keep this reply for its "extra"; release the one kept before.
+    if (m_request != request) {
+        delete m_request;
+        m_request = request;
+        request->setParent(this);
+    }
+
+    ExtensionListViewModel *oldModel = m_model;
+    QSortFilterProxyModel *oldProxy = m_proxy;
+
+    auto *model = new ExtensionListViewModel(this);
+    model->handleRequestFromOstrel(request);
+    auto *proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(model);
+    if (request->type != QLatin1String("recent"))
+        applySortSettings(proxy);
+    installModel(model, proxy);
+    ui->listView->scrollToTop();
+
+    if (oldProxy)
+        oldProxy->deleteLater();
+    if (oldModel)
+        oldModel->deleteLater();
+}
+
+void ExtensionCardListView::handleShowLogin()
+{
+}
+
+QModelIndex ExtensionCardListView::firstSelectedSourceIndex() const
+{
+    const QItemSelectionModel *selection = ui->listView->selectionModel();
+    if (!selection)
+        return QModelIndex();
+    const QModelIndexList rows = selection->selectedIndexes();
+    if (rows.isEmpty())
+        return QModelIndex();
+    return m_proxy->mapToSource(rows.first());
+}
+
+void ExtensionCardListView::sendAutofill(const QString &uuid, const QVariantMap &extra)
+{
+    auto *request = new OstrelRequest();
+    request->setAction(QStringLiteral("autofill"));
+    request->setData(QVariantMap{{QStringLiteral("uuid"), uuid}});
+    request->setExtra(extra);
+    HelperApplication::instance()->sendMessageToOstrel(request);
+}
+
+void ExtensionCardListView::handleListViewSelection(const QItemSelection &selected, const QItemSelection &)
+{
+    if (selected.isEmpty()) {
+        emit listviewSelectionChanged(QString());
+        return;
+    }
+    const QModelIndex source = m_proxy->mapToSource(selected.indexes().first());
+    const QString uuid = m_model->uuidAt(source);
+    auto *request = new OstrelRequest();
+    request->setAction(QStringLiteral("autofill"));
+    request->setData(QVariantMap{{QStringLiteral("uuid"), uuid}});
+    HelperApplication::instance()->sendMessageToOstrel(request);
+    PluginWindow::instance()->setVisible(false);
+    emit listviewSelectionChanged(uuid);
+    handleShowDetail(uuid);
+}
+
+void ExtensionCardListView::handleListViewActivated(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QModelIndex source = m_proxy->mapToSource(index);
+    const QString uuid = m_model->uuidAt(source);
+    sendAutofill(uuid, extraAsMap(m_request));
+    PluginWindow::instance()->setVisible(false);
+    MacHelper::hideApplication();
+    emit listviewSelectionChanged(uuid);
+}
+
+void ExtensionCardListView::handleShowDetail(const QString &uuid)
+{
+    send(QStringLiteral("getCardWithUUID"), QVariantMap{{QStringLiteral("uuid"), uuid}});
+}
+
+void ExtensionCardListView::handleShortcutActivated()
+{
+    const auto *shortcut = qobject_cast<QShortcut *>(sender());
+    const QModelIndex source = firstSelectedSourceIndex();
+    if (!shortcut || !source.isValid())
+        return;
+    for (const ShortcutFlag &entry : kShortcuts) {
+        if (shortcut->objectName() == QLatin1String(entry.objectName)) {
+            send(QStringLiteral("action_shortcut_triggered"),
+                 QVariantMap{{QString::fromLatin1(entry.flag), true}, {QStringLiteral("uuid"), m_model->uuidAt(source)}});
+            return;
+        }
+    }
+}
+
+void ExtensionCardListView::handle_Right_key_Pressed()
+{
+    const QModelIndex source = firstSelectedSourceIndex();
+    if (!source.isValid()) {
+        emit listviewSelectionChanged(QString());
+        return;
+    }
+    emit cardDetailButtonClicked(m_model->titleAt(source), m_model->uuidAt(source));
+}
+
+bool ExtensionCardListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QItemSelectionModel *selection = ui->listView->selectionModel();
+            if (PluginWindow::instance()->isListPageCurrent() && selection && !selection->selectedIndexes().isEmpty())
+                handleListViewActivated(selection->selectedIndexes().first());
+            break;
+        }
+        case Qt::Key_Right:
+            handle_Right_key_Pressed();
+            break;
+        case Qt::Key_Tab:
+            emit listViewtabPressed();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

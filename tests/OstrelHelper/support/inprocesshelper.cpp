@@ -1,0 +1,110 @@
+#include "inprocesshelper.h"
+
+#include "helperapplication.h"
+#include "standinmain.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+InProcessHelper *s_instance = nullptr;
+
+// A port of 127.0.0.1 that was free a moment ago.
+quint16 pickFreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    quint16 port = 0;
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// The command line handed to the application: the test's own arguments
+// followed by the port. Qt Test parses its options from the original argv.
+std::vector<QByteArray> &storedArguments()
+{
+    static std::vector<QByteArray> arguments;
+    return arguments;
+}
+} // namespace
+
+InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret)
+    : m_secret(secret)
+{
+    s_instance = this;
+    qputenv("OPENSSL_CONF", QByteArray(""));
+
+    int fds[2];
+    if (::pipe(fds) != 0 || ::dup2(fds[0], STDIN_FILENO) < 0)
+        qFatal("cannot replace standard input with a pipe");
+    ::close(fds[0]);
+    m_stdinWriteFd = fds[1];
+
+    m_port = pickFreePort();
+    if (m_port == 0)
+        qFatal("no free port on 127.0.0.1");
+
+    auto &arguments = storedArguments();
+    arguments.clear();
+    arguments.emplace_back(argc > 0 ? argv[0] : "test");
+    arguments.emplace_back(QByteArray::number(m_port));
+    static std::vector<char *> pointers;
+    pointers.clear();
+    for (QByteArray &a : arguments)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    m_argc = static_cast<int>(arguments.size());
+    m_argv = pointers.data();
+    m_app = std::make_unique<HelperApplication>(m_argc, m_argv);
+}
+
+InProcessHelper::~InProcessHelper()
+{
+    m_standIn.reset();
+    if (m_stdinWriteFd >= 0)
+        ::close(m_stdinWriteFd);
+    m_app.reset();
+    s_instance = nullptr;
+}
+
+InProcessHelper *InProcessHelper::instance()
+{
+    return s_instance;
+}
+
+bool InProcessHelper::connectChannel(int timeoutMs)
+{
+    m_standIn = std::make_unique<StandInMain>(m_secret);
+    if (!m_standIn->listen(m_port))
+        return false;
+    const QByteArray line = m_secret.toUtf8().toBase64() + '\n';
+    if (::write(m_stdinWriteFd, line.constData(), static_cast<size_t>(line.size())) != line.size())
+        return false;
+    ::close(m_stdinWriteFd);
+    m_stdinWriteFd = -1;
+    return m_standIn->waitForAction(QStringLiteral("ready"), timeoutMs) >= 0;
+}
+
+void InProcessHelper::send(const QJsonObject &message, int pumpMs)
+{
+    m_standIn->send(message);
+    StandInMain::pump(pumpMs);
+}

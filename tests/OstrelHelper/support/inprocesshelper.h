@@ -1,0 +1,62 @@
+#ifndef INPROCESSHELPER_H
+#define INPROCESSHELPER_H
+
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+class HelperApplication;
+class StandInMain;
+
+// A real HelperApplication inside the test process, connected over the
+// encrypted channel to an in-process StandInMain, so that widget tests can
+// drive the helper's windows directly and check every message they send.
+//
+// Construct it first in main() (it constructs the application), then call
+// connectChannel(): standard input is replaced by a pipe before the
+// application exists, the application is given a free port, and the stand-in
+// listens there and the secret line is written into the pipe as the main
+// application would.
+class InProcessHelper
+{
+public:
+    InProcessHelper(int &argc, char **argv, const QString &secret = QStringLiteral("in-process test secret"));
+    ~InProcessHelper();
+
+    // Writes the secret line and waits until the helper has connected and
+    // said "ready". False on time-out.
+    bool connectChannel(int timeoutMs = 10000);
+
+    HelperApplication *app() const { return m_app.get(); }
+    StandInMain *standIn() const { return m_standIn.get(); }
+
+    // Sends a message to the helper and lets the event loop run until it has
+    // been handled (the channel is local, so a short pump is enough).
+    void send(const QJsonObject &message, int pumpMs = 100);
+
+    static InProcessHelper *instance();
+
+private:
+    std::unique_ptr<HelperApplication> m_app;
+    std::unique_ptr<StandInMain> m_standIn;
+    QString m_secret;
+    int m_stdinWriteFd = -1;
+    quint16 m_port = 0;
+    int m_argc = 0;
+    char **m_argv = nullptr;
+};
+
+// A test main for Qt Test classes that need the in-process helper: the
+// helper's application replaces the one QTEST_MAIN would make.
+#define OSTREL_INPROCESS_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char *argv[])                                           \
+    {                                                                          \
+        InProcessHelper helper(argc, argv);                                    \
+        if (!helper.connectChannel())                                          \
+            qFatal("the in-process helper did not connect");                   \
+        TestObject tc;                                                         \
+        return QTest::qExec(&tc, argc, argv);                                  \
+    }
+
+#endif

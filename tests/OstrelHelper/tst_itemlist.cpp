@@ -1,0 +1,524 @@
+#include "inprocesshelper.h"
+#include "popuptestutil.h"
+
+#include "cardlistdelegate.h"
+#include "dragablelistview.h"
+#include "extensioncardlistview.h"
+#include "extensionlistviewmodel.h"
+#include "helperapplication.h"
+#include "ostrelrequest.h"
+#include "ostrelsettings.h"
+#include "pluginwindow.h"
+#include "standinmain.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace PopupTest;
+
+namespace {
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
+ExtensionCardListView *itemList()
+{
+    return popup()->findChild<ExtensionCardListView *>(QStringLiteral("cardListWidget"));
+}
+
+QStringList shownTitles()
+{
+    QStringList titles;
+    QAbstractItemModel *model = itemList()->listView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        titles << model->index(row, 0).data(ExtensionListViewModel::TitleRole).toString();
+    return titles;
+}
+
+QJsonArray titled(const QStringList &titles)
+{
+    QJsonArray array;
+    for (const QString &title : titles)
+        array.append(item(title, QStringLiteral("uuid-") + title, 1, QStringLiteral("login of ") + title));
+    return array;
+}
+
+void showList(const QString &type, const QJsonArray &items, const QJsonObject &more = {})
+{
+    QJsonObject message = showItems(type, items, QStringLiteral("example.org"));
+    for (auto it = more.begin(); it != more.end(); ++it)
+        message.insert(it.key(), it.value());
+    InProcessHelper::instance()->send(message);
+    QTRY_VERIFY(popup()->isVisible());
+}
+
+void selectRow(int row)
+{
+    DragableListView *view = itemList()->listView();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    view->setFocus();
+}
+
+QImage paintRow(const QModelIndex &index, QStyle::State state)
+{
+    QImage image(300, 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.initFrom(itemList()->listView());
+    option.rect = QRect(0, 0, 300, 50);
+    option.state = state;
+    QPainter painter(&image);
+    CardListDelegate delegate;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+// Rows of the text column (from x 56 up to the info button) holding dark
+// ink.
+QList<int> inkedRows(const QImage &image, int threshold)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 56; x < 260; ++x) {
+            if (qGray(image.pixel(x, y)) < threshold) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+OstrelRequest *requestWith(const QJsonArray &items)
+{
+    auto *request = new OstrelRequest();
+    request->setAction(QStringLiteral("showItems"));
+    request->setData(items.toVariantList());
+    return request;
+}
+} // namespace
+
+class TestItemList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void modelRoles();
+    void iconResources_data();
+    void iconResources();
+    void sorting_data();
+    void sorting();
+    void keepsLatestRequest();
+    void rowSize();
+    void rowPainting_data();
+    void rowPainting();
+    void infoButton_data();
+    void infoButton();
+    void autofillOnDoubleClick_data();
+    void autofillOnDoubleClick();
+    void autofillOnKey_data();
+    void autofillOnKey();
+    void shortcuts_data();
+    void shortcuts();
+    void rightKey();
+    void typeAhead();
+};
+
+void TestItemList::initTestCase()
+{
+    // Sorting follows the user's collation; the test fixes one that folds
+    // case, as a person's language does (the C locale would not).
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestItemList::init()
+{
+    OstrelSettings::instance()->loadFromMap({{QStringLiteral("SubtitleVisible"), true}});
+}
+
+void TestItemList::cleanup()
+{
+    if (popup()->isVisible())
+        popup()->hideWindow();
+    StandInMain::pump(50);
+}
+
+void TestItemList::modelRoles()
+{
+    QJsonArray list;
+    list.append(item("Mail", "u-1", 3, "jane@example.org", "login"));
+    list.append(QJsonObject{{"title", "Bare"}});
+    std::unique_ptr<OstrelRequest> request(requestWith(list));
+    ExtensionListViewModel model;
+    model.handleRequestFromOstrel(request.get());
+
+    QCOMPARE(model.rowCount(), 2);
+    const QModelIndex first = model.index(0, 0);
+    QCOMPARE(first.data(258).toString(), QStringLiteral("Mail"));
+    QCOMPARE(first.data(259).toString(), QStringLiteral("jane@example.org"));
+    QCOMPARE(first.data(260).toString(), QStringLiteral("u-1"));
+    QCOMPARE(first.data(Qt::SizeHintRole).toSize(), QSize(60, 50));
+    QVERIFY(!qvariant_cast<QIcon>(first.data(257)).isNull());
+    QVERIFY(!first.data(Qt::DisplayRole).isValid());
+    QVERIFY(!first.data(261).isValid());
+    QCOMPARE(model.titleAt(first), QStringLiteral("Mail"));
+    QCOMPARE(model.uuidAt(first), QStringLiteral("u-1"));
+
+    // Missing keys give empty texts and icon 0.
+    const QModelIndex bare = model.index(1, 0);
+    QCOMPARE(bare.data(260).toString(), QString());
+    QCOMPARE(bare.data(259).toString(), QString());
+    QVERIFY(!qvariant_cast<QIcon>(bare.data(257)).isNull());
+
+    // Invalid, foreign and out-of-range indexes give nothing.
+    QVERIFY(!model.data(QModelIndex(), 258).isValid());
+    QVERIFY(!model.data(model.index(5, 0), 258).isValid());
+    ExtensionListViewModel other;
+    other.handleRequestFromOstrel(request.get());
+    QVERIFY(!model.data(other.index(0, 0), 258).isValid());
+    QCOMPARE(model.titleAt(QModelIndex()), QString());
+
+    // The subtitle is only given while subtitles are to be shown.
+    OstrelSettings::instance()->loadFromMap({{QStringLiteral("SubtitleVisible"), false}});
+    QVERIFY(!first.data(259).isValid());
+
+    // Refilling replaces the records.
+    std::unique_ptr<OstrelRequest> empty(requestWith({}));
+    model.handleRequestFromOstrel(empty.get());
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestItemList::iconResources_data()
+{
+    QTest::addColumn<int>("iconId");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("77") << 77 << true;
+    QTest::newRow("149") << 149 << true;
+    QTest::newRow("150") << 150 << false;
+    QTest::newRow("-1") << -1 << false;
+}
+
+void TestItemList::iconResources()
+{
+    QFETCH(int, iconId);
+    QFETCH(bool, exists);
+    QCOMPARE(QFile::exists(QStringLiteral(":/images/cardicons/i%1.png").arg(iconId)), exists);
+    QCOMPARE(QFile::exists(QStringLiteral(":/images/cardicons/i%1@2x.png").arg(iconId)), exists);
+
+    QJsonArray list;
+    list.append(item("x", "u", iconId));
+    std::unique_ptr<OstrelRequest> request(requestWith(list));
+    ExtensionListViewModel model;
+    model.handleRequestFromOstrel(request.get());
+    const QIcon icon = qvariant_cast<QIcon>(model.index(0, 0).data(257));
+    QCOMPARE(icon.isNull(), !exists);
+    if (!exists)
+        return;
+
+    // The list's path form resolves to the icon; the accent pixel (20, 4)
+    // carries the opaque tile colour, also in the double-size image.
+    const QImage image(ExtensionListViewModel::iconPath(iconId));
+    QCOMPARE(image.size(), QSize(40, 40));
+    const QImage doubled(QStringLiteral(":/images/cardicons/i%1@2x.png").arg(iconId));
+    QCOMPARE(doubled.size(), QSize(80, 80));
+    const QRgb accent = image.pixel(20, 4);
+    QCOMPARE(qAlpha(accent), 255);
+    QVERIFY(accent != qRgb(255, 255, 255));
+    QCOMPARE(doubled.pixel(40, 8), accent);
+    QCOMPARE(image.pixel(20, 2), accent);
+}
+
+void TestItemList::sorting_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList arrived{"cherry", "Banana", "apple", "Émile", "date"};
+    const QStringList sorted{"apple", "Banana", "cherry", "date", "Émile"};
+    QTest::newRow("domain") << "domain" << sorted;
+    QTest::newRow("search") << "search" << sorted;
+    QTest::newRow("recent keeps arrival order") << "recent" << arrived;
+    QTest::newRow("Recent is not recent") << "Recent" << sorted;
+}
+
+void TestItemList::sorting()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, expected);
+    showList(type, titled({"cherry", "Banana", "apple", "Émile", "date"}));
+    QCOMPARE(shownTitles(), expected);
+}
+
+void TestItemList::keepsLatestRequest()
+{
+    showList("search", titled({"a", "b"}));
+    QPointer<OstrelRequest> first = itemList()->keptRequest();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), itemList());
+    showList("search", titled({"c"}));
+    QTRY_VERIFY(!first);
+    QVERIFY(itemList()->keptRequest());
+    QCOMPARE(shownTitles(), QStringList{"c"});
+
+    // Requests other than "showItems" leave the list alone.
+    std::unique_ptr<OstrelRequest> other(new OstrelRequest());
+    other->setAction(QStringLiteral("gotcardwithuuid"));
+    itemList()->handleRequestFromOstrel(other.get());
+    QCOMPARE(other->parent(), nullptr);
+    QCOMPARE(shownTitles(), QStringList{"c"});
+}
+
+void TestItemList::rowSize()
+{
+    showList("search", titled({"a", "b", "c"}));
+    DragableListView *view = itemList()->listView();
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), 50);
+    QStyleOptionViewItem option;
+    CardListDelegate delegate;
+    QCOMPARE(delegate.sizeHint(option, view->model()->index(0, 0)), QSize(60, 50));
+}
+
+void TestItemList::rowPainting_data()
+{
+    QTest::addColumn<bool>("subtitleVisible");
+    QTest::newRow("with subtitle") << true;
+    QTest::newRow("without subtitle") << false;
+}
+
+void TestItemList::rowPainting()
+{
+    QFETCH(bool, subtitleVisible);
+    OstrelSettings::instance()->loadFromMap({{QStringLiteral("SubtitleVisible"), subtitleVisible}});
+    showList("search", titled({"Mail"}));
+    const QModelIndex index = itemList()->listView()->model()->index(0, 0);
+    const QImage image = paintRow(index, QStyle::State_Enabled);
+
+    // Black title ink: above y 20 with a subtitle, around y 28 without.
+    const QList<int> titleRows = inkedRows(image, 40);
+    QVERIFY(!titleRows.isEmpty());
+    if (subtitleVisible) {
+        QVERIFY2(titleRows.last() <= 22, qPrintable(QString::number(titleRows.last())));
+    } else {
+        QVERIFY2(titleRows.last() >= 26 && titleRows.last() <= 30, qPrintable(QString::number(titleRows.last())));
+    }
+    // Grey subtitle ink reaches below the title, down to its baseline 37.
+    const QList<int> anyInk = inkedRows(image, 180);
+    QCOMPARE(anyInk.last() >= 34, subtitleVisible);
+
+    // The icon sits in the 40 x 40 square at (8, 5) under its white ring.
+    QCOMPARE(image.pixel(8 + 20, 5 + 4), QImage(ExtensionListViewModel::iconPath(1)).pixel(20, 4));
+    QVERIFY(qGray(image.pixel(28, 5)) >= 250);
+
+    // The info button only on a selected or focused row.
+    const QRect info = CardListDelegate::infoButtonRect(QRect(0, 0, 300, 50));
+    QCOMPARE(info, QRect(QPoint(269, 13), QPoint(292, 36)));
+    const auto infoInk = [&](const QImage &img) {
+        int count = 0;
+        for (int y = info.top(); y <= info.bottom(); ++y)
+            for (int x = info.left(); x <= info.right(); ++x)
+                count += img.pixel(x, y) != image.pixel(x, y) || qGray(img.pixel(x, y)) < 250;
+        return count;
+    };
+    QCOMPARE(infoInk(image), 0);
+    QVERIFY(infoInk(paintRow(index, QStyle::State_Enabled | QStyle::State_HasFocus)) > 20);
+}
+
+void TestItemList::infoButton_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("inside") << QPoint(280, 25) << true;
+    QTest::newRow("top-left corner") << QPoint(269, 13) << true;
+    QTest::newRow("bottom-right corner") << QPoint(292, 36) << true;
+    QTest::newRow("left of it") << QPoint(268, 25) << false;
+    QTest::newRow("below it") << QPoint(280, 37) << false;
+}
+
+void TestItemList::infoButton()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, opens);
+    showList("search", titled({"Mail"}));
+    const QModelIndex index = itemList()->listView()->model()->index(0, 0);
+    CardListDelegate delegate;
+    QAbstractItemDelegate *base = &delegate;
+    QSignalSpy spy(&delegate, &CardListDelegate::extensionButtonClicked);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 300, 50);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    // Every release counts as handled, inside the square or not.
+    QVERIFY(base->editorEvent(&release, itemList()->listView()->model(), option, index));
+    QCOMPARE(spy.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(spy.at(0), (QVariantList{"Mail", "uuid-Mail"}));
+    QMouseEvent press(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!base->editorEvent(&press, itemList()->listView()->model(), option, index));
+}
+
+void TestItemList::autofillOnDoubleClick_data()
+{
+    QTest::addColumn<QJsonObject>("more");
+    QTest::addColumn<QJsonObject>("extra");
+    QTest::newRow("no extra") << QJsonObject{} << QJsonObject{};
+    QTest::newRow("extra object") << QJsonObject{{"extra", QJsonObject{{"frameId", 7}}}} << QJsonObject{{"frameId", 7}};
+    QTest::newRow("flags gathered into extra")
+        << QJsonObject{{"isShowButtonShown", true}, {"url", "https://example.org"}}
+        << QJsonObject{{"isShowButtonShown", true}, {"url", "https://example.org"}};
+}
+
+void TestItemList::autofillOnDoubleClick()
+{
+    QFETCH(QJsonObject, more);
+    QFETCH(QJsonObject, extra);
+    showList("domain", titled({"Beta", "Alpha"}), more);
+    QTest::keyClicks(popup()->findChild<QLineEdit *>("searchTextEdit"), "x");
+    StandInMain::pump(50);
+    DragableListView *view = itemList()->listView();
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    const int from = sentCount();
+    // A double click as the window system delivers it: a click, then the
+    // second press as a double-click event.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    const QList<QJsonObject> sent = sentSince(from);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
+    QVERIFY(sent.at(0).contains("extra"));
+    QCOMPARE(sent.at(0).value("extra").toObject(), extra);
+    QVERIFY(!popup()->isVisible());
+    // The search text goes quietly: no search follows the autofill.
+    QCOMPARE(popup()->findChild<QLineEdit *>("searchTextEdit")->text(), QString());
+    for (const QJsonObject &message : sent)
+        QVERIFY(message.value("action").toString() != QLatin1String("search"));
+}
+
+void TestItemList::autofillOnKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("listPage");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return off the list page") << int(Qt::Key_Return) << false;
+}
+
+void TestItemList::autofillOnKey()
+{
+    QFETCH(int, key);
+    QFETCH(bool, listPage);
+    showList("search", titled({"Alpha", "Beta"}));
+    selectRow(1);
+    if (!listPage)
+        popup()->findChild<QStackedWidget *>("stackedWidget_2")->setCurrentIndex(2);
+    const int from = sentCount();
+    QTest::keyClick(itemList()->listView(), Qt::Key(key));
+    const QStringList sent = actionsSince(from);
+    if (listPage) {
+        QCOMPARE(sent.value(0), QStringLiteral("autofill"));
+        QCOMPARE(sentSince(from, 0).at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
+        QVERIFY(!popup()->isVisible());
+    } else {
+        QVERIFY2(!sent.contains("autofill"), qPrintable(sent.join(',')));
+        QVERIFY(popup()->isVisible());
+    }
+}
+
+void TestItemList::shortcuts_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("password") << QKeySequence("Ctrl+Shift+P") << "isPasswordCopy";
+    QTest::newRow("username") << QKeySequence("Ctrl+Shift+U") << "isUsernameCopy";
+    QTest::newRow("url") << QKeySequence("Ctrl+Shift+R") << "isUrlCopy";
+    QTest::newRow("launch url") << QKeySequence("Ctrl+Shift+L") << "isLaunchUrl";
+    QTest::newRow("one-time code") << QKeySequence("Ctrl+Shift+T") << "isCopyTotp";
+}
+
+void TestItemList::shortcuts()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, flag);
+    showList("search", titled({"Alpha", "Beta"}));
+    QVERIFY(QTest::qWaitForWindowActive(popup()));
+
+    // Without a selected row nothing is sent.
+    itemList()->listView()->clearSelection();
+    int from = sentCount();
+    QTest::keySequence(popup(), keys);
+    QVERIFY(!actionsSince(from).contains("action_shortcut_triggered"));
+
+    selectRow(1);
+    from = sentCount();
+    QTest::keySequence(popup(), keys);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("action_shortcut_triggered"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{flag, true}, {"uuid", "uuid-Beta"}}));
+    QVERIFY(popup()->isVisible());
+}
+
+void TestItemList::rightKey()
+{
+    showList("search", titled({"Alpha", "Beta"}));
+    QSignalSpy selection(itemList(), &ExtensionCardListView::listviewSelectionChanged);
+    QSignalSpy detail(itemList(), &ExtensionCardListView::cardDetailButtonClicked);
+
+    itemList()->listView()->clearSelection();
+    int from = sentCount();
+    QTest::keyRelease(itemList()->listView(), Qt::Key_Right);
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(selection.at(0).at(0).toString(), QString());
+    QVERIFY(actionsSince(from).isEmpty());
+
+    selectRow(0);
+    from = sentCount();
+    QTest::keyRelease(itemList()->listView(), Qt::Key_Right);
+    QCOMPARE(detail.size(), 1);
+    QCOMPARE(detail.at(0), (QVariantList{"Alpha", "uuid-Alpha"}));
+    // The popup asks for the item's record.
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "uuid-Alpha"}}));
+}
+
+void TestItemList::typeAhead()
+{
+    showList("search", titled({"Beta", "Alpha", "bbq", "Bravo"}));
+    QCOMPARE(shownTitles(), (QStringList{"Alpha", "bbq", "Beta", "Bravo"}));
+    DragableListView *view = itemList()->listView();
+    view->setCurrentIndex(QModelIndex());
+    const auto current = [view] { return view->currentIndex().data(ExtensionListViewModel::TitleRole).toString(); };
+
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    view->keyboardSearch("b");
+    QCOMPARE(current(), QStringLiteral("bbq"));
+    // The same letter again at once: a title starting with it twice, from
+    // the next row on (wrapping back to the one found).
+    view->keyboardSearch("b");
+    QCOMPARE(current(), QStringLiteral("bbq"));
+    // After a pause a new search for the one letter from the next row.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    view->keyboardSearch("B");
+    QCOMPARE(current(), QStringLiteral("Beta"));
+    // Letters typed together make one prefix.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    view->keyboardSearch("b");
+    view->keyboardSearch("r");
+    QCOMPARE(current(), QStringLiteral("Bravo"));
+}
+
+OSTREL_INPROCESS_TEST_MAIN(TestItemList)
+#include "tst_itemlist.moc"

@@ -1,0 +1,541 @@
+#include "inprocesshelper.h"
+#include "popuptestutil.h"
+
+#include "extensioncardlistview.h"
+#include "helperapplication.h"
+#include "loginview.h"
+#include "ostrelsettings.h"
+#include "pluginwindow.h"
+#include "standinmain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace PopupTest;
+
+namespace {
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
+template<typename T>
+T *child(const char *name)
+{
+    return popup()->findChild<T *>(QLatin1String(name));
+}
+
+void send(const QJsonObject &message)
+{
+    InProcessHelper::instance()->send(message);
+}
+
+QJsonArray items(int count)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(item(QStringLiteral("Item %1").arg(i), QStringLiteral("uuid-%1").arg(i), i));
+    return array;
+}
+
+// Brings the popup up, unlocked, with two items of the search type.
+void showUnlocked()
+{
+    send(showItems(QStringLiteral("search"), items(2)));
+    QTRY_VERIFY(popup()->isVisible());
+}
+
+void hidePopup()
+{
+    if (popup()->isVisible())
+        popup()->hideWindow();
+    StandInMain::pump(50);
+}
+} // namespace
+
+class TestPluginWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void formAndToolbar();
+    void pageStates_data();
+    void pageStates();
+    void showAllButton_data();
+    void showAllButton();
+    void typingSendsSearch();
+    void hideWindowSends_data();
+    void hideWindowSends();
+    void lockRequestGivesUnlockKind_data();
+    void lockRequestGivesUnlockKind();
+    void lockButton();
+    void clearRecentVisibility_data();
+    void clearRecentVisibility();
+    void moreMenuEntries_data();
+    void moreMenuEntries();
+    void escapeHides();
+    void placement_data();
+    void placement();
+    void delayedHideSparesReshownPopup();
+    void buzzEndsWhereItStarted();
+    void messageTextsArePlain();
+    void screenshot();
+};
+
+void TestPluginWindow::init()
+{
+    OstrelSettings::instance()->setRecentItemsCount(0);
+}
+
+void TestPluginWindow::cleanup()
+{
+    hidePopup();
+}
+
+void TestPluginWindow::formAndToolbar()
+{
+    PluginWindow *window = popup();
+    QCOMPARE(window->objectName(), QStringLiteral("PluginWindow"));
+    QCOMPARE(window->size(), QSize(300, 306));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
+    for (const char *name : {"centralwidget", "frame", "stackedWidget", "loginContainerView", "mainView", "SearchWidget",
+                             "searhcIconButton", "searchTextEdit", "stackedWidget_2", "page_3", "page_4", "detailPage",
+                             "textLabel", "morePushButton", "cardListWidget", "emptyLabel", "titleWidget", "backButton",
+                             "favButton", "bodyWidget", "detailScrollArea", "scrollAreaWidgetContents", "AdvanceWidget",
+                             "generatePasswordBtn", "lockButton", "moreButton"})
+        QVERIFY2(window->findChild<QWidget *>(QLatin1String(name)), name);
+
+    // Toolbar order: generator, lock, more.
+    auto *generate = child<QPushButton>("generatePasswordBtn");
+    auto *lock = child<QPushButton>("lockButton");
+    auto *more = child<QPushButton>("moreButton");
+    QCOMPARE(generate->parentWidget()->objectName(), QStringLiteral("AdvanceWidget"));
+    QVERIFY(!generate->icon().isNull() && !lock->icon().isNull() && !more->icon().isNull());
+    QCOMPARE(generate->size(), QSize(24, 24));
+    QMenu *menu = more->menu();
+    QVERIFY(menu);
+    QStringList names;
+    for (QAction *action : menu->actions())
+        names << action->objectName();
+    QCOMPARE(names, (QStringList{"showOstrel", "quitOstrel", "clearRecent"}));
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Show Ostrel"));
+    QVERIFY(!child<QPushButton>("searhcIconButton")->icon().isNull());
+    QCOMPARE(child<QLineEdit>("searchTextEdit")->placeholderText(), QStringLiteral("Type to search"));
+}
+
+void TestPluginWindow::pageStates_data()
+{
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<int>("outerPage");
+    QTest::addColumn<QString>("innerPage");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("showAllVisible");
+
+    const QString site = QStringLiteral("example.org");
+    QTest::newRow("search 3") << showItems("search", items(3)) << 1 << "page_3" << "textLabel" << "3 items found." << false;
+    QTest::newRow("search 1") << showItems("search", items(1)) << 1 << "page_3" << "textLabel" << "1 item found." << false;
+    QTest::newRow("search 0") << showItems("search", items(0)) << 1 << "page_4" << "emptyLabel" << "No match found." << false;
+    QTest::newRow("Search in other case") << showItems("Search", items(2)) << 1 << "page_3" << "textLabel"
+                                          << "2 items found." << false;
+    QJsonObject domain = showItems("domain", items(2), site);
+    domain.insert("isShowButtonShown", true);
+    domain.insert("url", "https://example.org/all");
+    QTest::newRow("domain 2 with show-all") << domain << 1 << "page_3" << "textLabel" << "example.org: 2 items found."
+                                            << true;
+    QTest::newRow("domain 1") << showItems("domain", items(1), site) << 1 << "page_3" << "textLabel"
+                              << "example.org: 1 item found." << false;
+    QTest::newRow("domain 0") << showItems("domain", items(0), site) << 1 << "page_4" << "emptyLabel"
+                              << "No match found for \"example.org\"" << false;
+    QTest::newRow("recent 4") << showItems("recent", items(4)) << 1 << "page_3" << "textLabel" << "Recent items." << false;
+    QTest::newRow("recent 1") << showItems("recent", items(1)) << 1 << "page_3" << "textLabel" << "Recent items." << false;
+    QTest::newRow("recent 0") << showItems("recent", items(0)) << 1 << "page_4" << "emptyLabel" << "No recent items."
+                              << false;
+    QTest::newRow("other type") << showItems("favourites", items(2)) << 1 << "page_3" << "textLabel" << "" << false;
+    QJsonObject notList = showItems("search", {});
+    notList.insert("data", QJsonObject{{"title", "x"}});
+    QTest::newRow("data not a list") << notList << 1 << "page_4" << "emptyLabel" << "No match found." << false;
+    QJsonObject capitals = showItems("search", items(2));
+    capitals.insert("action", "SHOWITEMS");
+    QTest::newRow("SHOWITEMS") << capitals << 1 << "page_3" << "textLabel" << "2 items found." << false;
+}
+
+void TestPluginWindow::pageStates()
+{
+    QFETCH(QJsonObject, message);
+    QFETCH(int, outerPage);
+    QFETCH(QString, innerPage);
+    QFETCH(QString, labelName);
+    QFETCH(QString, text);
+    QFETCH(bool, showAllVisible);
+
+    // Start from the locked state, so that each reply has to unlock.
+    send(QJsonObject{{"action", "lockAppWindow"}, {"point", QJsonObject{{"x", 10}, {"y", 10}}}});
+    QVERIFY(popup()->isLocked());
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+
+    send(message);
+    QVERIFY(popup()->isVisible());
+    QVERIFY(!popup()->isLocked());
+    QVERIFY(!popup()->currentLoginView());
+    QCOMPARE(popup()->currentPageIndex(), outerPage);
+    QCOMPARE(child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), innerPage);
+    QCOMPARE(child<QLabel>(labelName.toLatin1().constData())->text(), text);
+    // The Show-all button is found by its class: its object name carries
+    // the URL it asks for.
+    auto *page = child<QWidget>("widget");
+    QPushButton *showAll = page->findChildren<QPushButton *>().value(0);
+    QVERIFY(showAll);
+    QCOMPARE(showAll->isVisibleTo(page), showAllVisible);
+    QCOMPARE(popup()->isListPageCurrent(), innerPage == QLatin1String("page_3"));
+}
+
+void TestPluginWindow::showAllButton_data()
+{
+    QTest::addColumn<QJsonValue>("url");
+    QTest::addColumn<QString>("sentUrl");
+    QTest::newRow("with url") << QJsonValue("https://example.org/all") << "https://example.org/all";
+    QTest::newRow("without url") << QJsonValue(QJsonValue::Undefined) << "";
+}
+
+void TestPluginWindow::showAllButton()
+{
+    QFETCH(QJsonValue, url);
+    QFETCH(QString, sentUrl);
+    QJsonObject domain = showItems("domain", items(2), "example.org");
+    domain.insert("isShowButtonShown", true);
+    if (!url.isUndefined())
+        domain.insert("url", url);
+    send(domain);
+    QPushButton *showAll = child<QWidget>("widget")->findChildren<QPushButton *>().value(0);
+    QVERIFY(showAll && showAll->isVisible());
+    const int from = sentCount();
+    QTest::mouseClick(showAll, Qt::LeftButton);
+    const QList<QJsonObject> sent = sentSince(from);
+    if (sentUrl.isEmpty()) {
+        QVERIFY2(sent.isEmpty(), qPrintable(actionsSince(from).join(',')));
+    } else {
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("action_Show_All_Card_Domain"));
+        QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"tabUrl", sentUrl}}));
+    }
+    QVERIFY(popup()->isVisible());
+}
+
+void TestPluginWindow::typingSendsSearch()
+{
+    showUnlocked();
+    auto *field = child<QLineEdit>("searchTextEdit");
+    QAction *cross = popup()->clearSearch();
+    QVERIFY(!cross->isVisible());
+    const int restingSize = field->font().pointSize();
+
+    int from = sentCount();
+    QTest::keyClicks(field, "ab");
+    QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
+    QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"searchText", "ab"}}));
+    QVERIFY(cross->isVisible());
+    QVERIFY(field->font().pointSize() > restingSize);
+
+    from = sentCount();
+    cross->trigger();
+    sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", ""}}));
+    QVERIFY(!cross->isVisible());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->font().pointSize(), restingSize);
+}
+
+void TestPluginWindow::hideWindowSends_data()
+{
+    QTest::addColumn<bool>("lockedFirst");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("unlocked") << false << QStringList{"PluginWindowHidden"};
+    QTest::newRow("unlock page up") << true << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+}
+
+void TestPluginWindow::hideWindowSends()
+{
+    QFETCH(bool, lockedFirst);
+    QFETCH(QStringList, expected);
+    showUnlocked();
+    if (lockedFirst) {
+        send(QJsonObject{{"action", "lockApp"}});
+        QVERIFY(popup()->currentLoginView());
+    } else {
+        QTest::keyClicks(child<QLineEdit>("searchTextEdit"), "abc");
+    }
+    StandInMain::pump(50);
+    const int from = sentCount();
+    popup()->hideWindow();
+    QVERIFY(!popup()->isVisible());
+    QCOMPARE(child<QLineEdit>("searchTextEdit")->text(), QString());
+    // Losing the activation may hide (and report) once more; what comes
+    // first is the hide itself, and no search is ever sent.
+    const QStringList sent = actionsSince(from);
+    QVERIFY2(sent.mid(0, expected.size()) == expected, qPrintable(sent.join(',')));
+    QVERIFY(!sent.contains("search"));
+}
+
+void TestPluginWindow::lockRequestGivesUnlockKind_data()
+{
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("quick unlock with touch") << QJsonObject{{"action", "lockApp"}, {"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}}
+                                             << true << true;
+    QTest::newRow("lower-case type") << QJsonObject{{"action", "lockApp"}, {"type", "locktypequickunlock"}, {"extra", true}}
+                                     << false << true;
+    QTest::newRow("master password, no extra") << QJsonObject{{"action", "LOCKAPP"}, {"type", "LOCKTYPEMASTERPASSWORD"}}
+                                               << false << false;
+}
+
+void TestPluginWindow::lockRequestGivesUnlockKind()
+{
+    QFETCH(QJsonObject, message);
+    QFETCH(bool, quick);
+    QFETCH(bool, touch);
+    showUnlocked();
+    send(message);
+    LoginView *view = popup()->currentLoginView();
+    QVERIFY(view);
+    QVERIFY(popup()->isLocked());
+    QCOMPARE(popup()->currentPageIndex(), 0);
+    QCOMPARE(view->isQuickUnlock(), quick);
+    QCOMPARE(view->isTouchIdAllowed(), touch);
+    QCOMPARE(view->parentWidget(), child<QWidget>("loginContainerView"));
+    QCOMPARE(popup()->size(), QSize(300, 306));
+
+    // "unlockApp" releases the view and opens the main page.
+    send(QJsonObject{{"action", "unlockApp"}});
+    QTRY_VERIFY(!popup()->currentLoginView());
+    QCOMPARE(popup()->currentPageIndex(), 1);
+}
+
+void TestPluginWindow::lockButton()
+{
+    // The last unlock kind was PIN: the lock button keeps it, and Touch ID is
+    // off since the settings say so.
+    showUnlocked();
+    send(QJsonObject{{"action", "lockApp"}, {"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}});
+    send(QJsonObject{{"action", "unlockApp"}});
+    send(QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonObject{{"mac_touch_id", false}}}});
+    QVERIFY(!popup()->isLocked());
+
+    const int from = sentCount();
+    QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
+    QVERIFY(popup()->isLocked());
+    LoginView *view = popup()->currentLoginView();
+    QVERIFY(view);
+    QVERIFY(view->isQuickUnlock());
+    QVERIFY(!view->isTouchIdAllowed());
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("lockApp"));
+    QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("login"));
+    QVERIFY(!sent.at(0).contains("data"));
+}
+
+void TestPluginWindow::clearRecentVisibility_data()
+{
+    QTest::addColumn<int>("recentCount");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("5") << 5 << true;
+}
+
+void TestPluginWindow::clearRecentVisibility()
+{
+    QFETCH(int, recentCount);
+    QFETCH(bool, visible);
+    send(QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonObject{{"RecentItemsCount", recentCount}}}});
+    showUnlocked();
+    QMenu *menu = child<QPushButton>("moreButton")->menu();
+    QAction *clear = menu->actions().at(2);
+    QCOMPARE(clear->objectName(), QStringLiteral("clearRecent"));
+    QCOMPARE(clear->isVisible(), visible);
+}
+
+void TestPluginWindow::moreMenuEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("staysVisible");
+    QTest::newRow("Show Ostrel") << "showOstrel" << QStringList{"PluginWindowHidden", "openOstrel"} << false;
+    QTest::newRow("Quit Ostrel") << "quitOstrel" << QStringList{"quitOstrel"} << true;
+    QTest::newRow("Clear recent items") << "clearRecent" << QStringList{"PluginWindowHidden", "clearRecent"} << false;
+}
+
+void TestPluginWindow::moreMenuEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, staysVisible);
+    OstrelSettings::instance()->setRecentItemsCount(3);
+    showUnlocked();
+    QMenu *menu = child<QPushButton>("moreButton")->menu();
+    QAction *action = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == entry)
+            action = a;
+    }
+    QVERIFY(action);
+    const int from = sentCount();
+    action->trigger();
+    QStringList sent = actionsSince(from);
+    // The activation change after a hide may add one more report; it comes
+    // after the entry's own messages.
+    if (!staysVisible && sent.size() > expected.size())
+        sent = sent.mid(0, expected.size());
+    QCOMPARE(sent, expected);
+    QCOMPARE(popup()->isVisible(), staysVisible);
+    if (entry == QLatin1String("clearRecent"))
+        QCOMPARE(OstrelSettings::instance()->recentItemsCount(), 0);
+    else
+        QCOMPARE(OstrelSettings::instance()->recentItemsCount(), 3);
+}
+
+void TestPluginWindow::escapeHides()
+{
+    showUnlocked();
+    const int from = sentCount();
+    QTest::keyRelease(child<QLineEdit>("searchTextEdit"), Qt::Key_Escape);
+    QVERIFY(!popup()->isVisible());
+    QCOMPARE(actionsSince(from).value(0), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPluginWindow::placement_data()
+{
+    // The offscreen screen is 800 x 600; the popup is 300 x 306.
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("open space") << QPoint(100, 120) << QPoint(100, 120);
+    QTest::newRow("near the right edge") << QPoint(700, 120) << QPoint(500, 120);
+    QTest::newRow("near the bottom edge") << QPoint(100, 500) << QPoint(100, 294);
+    QTest::newRow("bottom-right corner") << QPoint(799, 599) << QPoint(500, 294);
+    QTest::newRow("exactly fitting") << QPoint(500, 294) << QPoint(500, 294);
+}
+
+void TestPluginWindow::placement()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+    QJsonObject message = showItems("search", items(2));
+    message.insert("point", QJsonObject{{"x", point.x()}, {"y", point.y()}});
+    send(message);
+    QVERIFY(popup()->isVisible());
+    QCOMPARE(popup()->frameGeometry().topLeft(), topLeft);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(popup()->frameGeometry()));
+
+    // A popup already up keeps its place for the next list.
+    message.insert("point", QJsonObject{{"x", 10}, {"y", 10}});
+    send(message);
+    QCOMPARE(popup()->frameGeometry().topLeft(), topLeft);
+}
+
+void TestPluginWindow::delayedHideSparesReshownPopup()
+{
+    // A hide scheduled for an earlier showing, the popup closed and shown
+    // again for a new list before the timer fires: the new showing stays.
+    showUnlocked();
+    popup()->hideWindowAfter(200);
+    popup()->hideWindow();
+    showUnlocked();
+    QTest::qWait(350);
+    QVERIFY(popup()->isVisible());
+
+    // Without a new showing the delayed hide does its work.
+    popup()->hideWindowAfter(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 2000);
+}
+
+void TestPluginWindow::buzzEndsWhereItStarted()
+{
+    // Records the window's horizontal offsets as it moves.
+    struct MoveProbe : QObject
+    {
+        QPoint start;
+        QList<int> offsets;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move)
+                offsets << static_cast<QWidget *>(watched)->x() - start.x();
+            return false;
+        }
+    };
+    showUnlocked();
+    popup()->move(400, 300);
+    StandInMain::pump(20);
+    MoveProbe probe;
+    probe.start = popup()->pos();
+    popup()->installEventFilter(&probe);
+    popup()->buzz();
+    StandInMain::pump(20);
+    popup()->removeEventFilter(&probe);
+    QCOMPARE(popup()->pos(), probe.start);
+    // Repeated offsets move nothing, so each run of equal ones shows once.
+    QCOMPARE(probe.offsets, (QList<int>{-5, -4, 4, -4, -3, 3, -3, -2, 2, -2, -1, 1, -1, 0}));
+}
+
+void TestPluginWindow::messageTextsArePlain()
+{
+    const QString markup = QStringLiteral("<img src=\"file:///etc/passwd\">");
+    send(showItems("domain", items(0), markup));
+    auto *empty = child<QLabel>("emptyLabel");
+    QCOMPARE(empty->textFormat(), Qt::PlainText);
+    QCOMPARE(empty->text(), QStringLiteral("No match found for \"%1\"").arg(markup));
+    send(showItems("domain", items(2), markup));
+    auto *label = child<QLabel>("textLabel");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->text().startsWith(markup));
+
+    // An item's title on the detail page's title line.
+    const int from = sentCount();
+    popup()->handleListViewCardDetailClicked(markup, QStringLiteral("u-7"));
+    QLabel *title = child<QWidget>("titleWidget")->findChildren<QLabel *>().value(0);
+    QVERIFY(title);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(title->text(), markup);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-7"}}));
+}
+
+void TestPluginWindow::screenshot()
+{
+    QJsonArray list;
+    list.append(item("Bank of Example", "u1", 5, "jane.doe"));
+    list.append(item("<b>mail</b> account", "u2", 3, "jane@example.org"));
+    list.append(item("Shop", "u3", 8, "jdoe"));
+    QJsonObject domain = showItems("domain", list, "example.org");
+    domain.insert("isShowButtonShown", true);
+    domain.insert("url", "https://example.org");
+    send(domain);
+    QVERIFY(popup()->isVisible());
+    const QPixmap shot = popup()->grab();
+    QCOMPARE(shot.size(), QSize(300, 306) * shot.devicePixelRatio());
+    const QString target = qEnvironmentVariable("OSTREL_POPUP_SCREENSHOT");
+    if (!target.isEmpty())
+        QVERIFY(shot.save(target));
+}
+
+OSTREL_INPROCESS_TEST_MAIN(TestPluginWindow)
+#include "tst_pluginwindow.moc"

@@ -1,0 +1,426 @@
+// The popup seen from the main application's side: the real helper binary,
+// driven through the stand-in main application, reports what its popup does
+// in the messages it sends.
+#include "standinmain.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+namespace {
+// Keyboard and pointer input into the virtual display through the X test
+// extension, loaded at run time so that the test needs no X development
+// files: the user's keys and clicks, as the helper receives them.
+class XInput
+{
+public:
+    explicit XInput(const QString &display)
+    {
+        m_x11 = ::dlopen("libX11.so.6", RTLD_NOW);
+        m_xtst = ::dlopen("libXtst.so.6", RTLD_NOW);
+        if (!m_x11 || !m_xtst)
+            return;
+        resolve(m_x11, "XOpenDisplay", m_open);
+        resolve(m_x11, "XCloseDisplay", m_close);
+        resolve(m_x11, "XFlush", m_flush);
+        resolve(m_x11, "XStringToKeysym", m_stringToKeysym);
+        resolve(m_x11, "XKeysymToKeycode", m_keysymToKeycode);
+        resolve(m_xtst, "XTestFakeKeyEvent", m_fakeKey);
+        resolve(m_xtst, "XTestFakeMotionEvent", m_fakeMotion);
+        resolve(m_xtst, "XTestFakeButtonEvent", m_fakeButton);
+        if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
+            && m_fakeButton)
+            m_display = m_open(display.toLocal8Bit().constData());
+    }
+    ~XInput()
+    {
+        if (m_display)
+            m_close(m_display);
+        if (m_xtst)
+            ::dlclose(m_xtst);
+        if (m_x11)
+            ::dlclose(m_x11);
+    }
+    bool isValid() const { return m_display != nullptr; }
+
+    // A key by its X keysym name ("Return", "Escape", "Down", "a").
+    void key(const char *name, const char *modifier = nullptr)
+    {
+        const unsigned int code = m_keysymToKeycode(m_display, m_stringToKeysym(name));
+        const unsigned int modifierCode = modifier ? m_keysymToKeycode(m_display, m_stringToKeysym(modifier)) : 0;
+        if (modifierCode)
+            m_fakeKey(m_display, modifierCode, 1, 0);
+        m_fakeKey(m_display, code, 1, 0);
+        m_fakeKey(m_display, code, 0, 0);
+        if (modifierCode)
+            m_fakeKey(m_display, modifierCode, 0, 0);
+        m_flush(m_display);
+        StandInMain::pump(60);
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            key(QString(c).toLatin1().constData());
+    }
+    void click(const QPoint &at, int count = 1)
+    {
+        m_fakeMotion(m_display, -1, at.x(), at.y(), 0);
+        m_flush(m_display);
+        StandInMain::pump(60);
+        for (int i = 0; i < count; ++i) {
+            m_fakeButton(m_display, 1, 1, 0);
+            m_fakeButton(m_display, 1, 0, 0);
+            m_flush(m_display);
+            StandInMain::pump(30);
+        }
+        StandInMain::pump(100);
+    }
+
+private:
+    template<typename F>
+    static void resolve(void *library, const char *name, F &function)
+    {
+        function = reinterpret_cast<F>(::dlsym(library, name));
+    }
+
+    void *m_x11 = nullptr;
+    void *m_xtst = nullptr;
+    void *m_display = nullptr;
+    void *(*m_open)(const char *) = nullptr;
+    int (*m_close)(void *) = nullptr;
+    int (*m_flush)(void *) = nullptr;
+    unsigned long (*m_stringToKeysym)(const char *) = nullptr;
+    unsigned char (*m_keysymToKeycode)(void *, unsigned long) = nullptr;
+    int (*m_fakeKey)(void *, unsigned int, int, unsigned long) = nullptr;
+    int (*m_fakeMotion)(void *, int, int, int, unsigned long) = nullptr;
+    int (*m_fakeButton)(void *, unsigned int, int, unsigned long) = nullptr;
+};
+
+QJsonArray sampleItems()
+{
+    QJsonArray items;
+    const char *titles[] = {"Mail", "Bank", "<img src=\"file:///etc/passwd\">"};
+    int icon = 3;
+    for (const char *title : titles) {
+        items.append(QJsonObject{{"title", title},
+                                 {"subTitle", "jane.doe"},
+                                 {"uuid", QStringLiteral("uuid-%1").arg(icon)},
+                                 {"category", "login"},
+                                 {"iconId", icon}});
+        icon += 10;
+    }
+    return items;
+}
+
+const QPoint kPopupAt(120, 80);
+// Inside the popup: the middle of the first list row, the lock button and
+// the more-button of the toolbar.
+const QPoint kFirstRow(150, 98);
+const QPoint kLockButton(69, 285);
+const QPoint kMoreButton(280, 285);
+
+QJsonObject showItems(const QString &type)
+{
+    return QJsonObject{{"type", type},
+                       {"action", "showItems"},
+                       {"tabUrl", "example.org"},
+                       {"data", sampleItems()},
+                       {"point", QJsonObject{{"x", 120}, {"y", 80}}}};
+}
+} // namespace
+
+class TestPopupE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void popupReportsItsHiding_data();
+    void popupReportsItsHiding();
+    void hiddenPopupTakesNoPopupRequests();
+    void typingSendsSearch();
+    void keysFillTheFirstItem_data();
+    void keysFillTheFirstItem();
+    void doubleClickFillsThatItem();
+    void escapeHides();
+    void lockButton();
+    void moreMenuEntries_data();
+    void moreMenuEntries();
+    void quitsAfterPopupUse();
+
+private:
+    // Shows the popup with the sample items; its top-left corner lands at
+    // kPopupAt on the 1024 x 768 display.
+    void showPopup(const QJsonObject &more = {});
+    QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000);
+
+    std::unique_ptr<StandInMain> m_standIn;
+    std::unique_ptr<XInput> m_input;
+    // A virtual X display for the helper: there, as on the desktop, the
+    // helper loses the activation when its popup goes away.
+    QProcess m_xserver;
+    QString m_display;
+};
+
+void TestPopupE2E::initTestCase()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    // -displayfd: the server picks a free display and writes its number.
+    m_xserver.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QVERIFY(m_xserver.waitForStarted(5000));
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray number;
+    while (!number.contains('\n') && timer.elapsed() < 10000) {
+        m_xserver.waitForReadyRead(100);
+        number += m_xserver.readAllStandardOutput();
+    }
+    QVERIFY2(number.contains('\n'), "Xvfb did not report its display");
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+}
+
+void TestPopupE2E::cleanupTestCase()
+{
+    if (m_xserver.state() != QProcess::NotRunning) {
+        m_xserver.terminate();
+        if (!m_xserver.waitForFinished(5000))
+            m_xserver.kill();
+    }
+}
+
+void TestPopupE2E::init()
+{
+    m_standIn = std::make_unique<StandInMain>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", m_display);
+    m_standIn->process()->setProcessEnvironment(environment);
+    QVERIFY(m_standIn->listen());
+    QVERIFY(m_standIn->startHelper(QStringLiteral(OSTREL_HELPER_BINARY)));
+    QVERIFY(m_standIn->waitForAction("ready", 10000) >= 0);
+    m_input = std::make_unique<XInput>(m_display);
+    m_standIn->send(QJsonObject{{"type", "Settings"},
+                                {"action", "InitSettings"},
+                                {"data", QJsonObject{{"language", "default"}, {"RecentItemsCount", 3}}}});
+}
+
+void TestPopupE2E::cleanup()
+{
+    m_input.reset();
+    m_standIn.reset();
+}
+
+void TestPopupE2E::showPopup(const QJsonObject &more)
+{
+    QJsonObject message = showItems("domain");
+    message.insert("point", QJsonObject{{"x", kPopupAt.x()}, {"y", kPopupAt.y()}});
+    for (auto it = more.begin(); it != more.end(); ++it)
+        message.insert(it.key(), it.value());
+    m_standIn->send(message);
+    // Time for the window to be mapped and focused.
+    StandInMain::pump(500);
+}
+
+QList<QJsonObject> TestPopupE2E::waitForActions(int from, int count, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (m_standIn->messages().size() < from + count && timer.elapsed() < timeoutMs)
+        StandInMain::pump(20);
+    StandInMain::pump(200);
+    return m_standIn->messages().mid(from);
+}
+
+#define REQUIRE_INPUT()                                                                                     \
+    if (!m_input || !m_input->isValid())                                                                    \
+        QSKIP("the X test extension library is not available");
+
+void TestPopupE2E::typingSendsSearch()
+{
+    REQUIRE_INPUT();
+    showPopup();
+    const int from = m_standIn->messages().size();
+    m_input->type("ab");
+    const QList<QJsonObject> sent = waitForActions(from, 2);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
+    QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"searchText", "ab"}}));
+}
+
+void TestPopupE2E::keysFillTheFirstItem_data()
+{
+    QTest::addColumn<QJsonObject>("more");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("uuid");
+    QTest::addColumn<QJsonObject>("extra");
+    // Arrival order: Mail (uuid-3), Bank (uuid-13), the markup title
+    // (uuid-23); sorted by title the markup title comes first.
+    QTest::newRow("domain, Return") << QJsonObject{} << 1 << QByteArray("Return") << "uuid-23" << QJsonObject{};
+    QTest::newRow("domain, second row") << QJsonObject{} << 2 << QByteArray("Return") << "uuid-13" << QJsonObject{};
+    QTest::newRow("search, Enter, with extra") << QJsonObject{{"type", "search"}, {"extra", QJsonObject{{"frameId", 3}}}}
+                                               << 1 << QByteArray("KP_Enter") << "uuid-23"
+                                               << QJsonObject{{"frameId", 3}};
+    QTest::newRow("recent keeps arrival order") << QJsonObject{{"type", "recent"}} << 1 << QByteArray("Return")
+                                                << "uuid-3" << QJsonObject{};
+}
+
+void TestPopupE2E::keysFillTheFirstItem()
+{
+    // Down moves from the search field into the list onto its first row,
+    // a further Down one row on; Return or Enter fills the item and the
+    // popup goes.
+    QFETCH(QJsonObject, more);
+    QFETCH(int, downs);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, uuid);
+    QFETCH(QJsonObject, extra);
+    REQUIRE_INPUT();
+    showPopup(more);
+    const int from = m_standIn->messages().size();
+    for (int i = 0; i < downs; ++i)
+        m_input->key("Down");
+    m_input->key(key.constData());
+    const QList<QJsonObject> sent = waitForActions(from, 2);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", uuid}}));
+    QVERIFY(sent.at(0).contains("extra"));
+    QCOMPARE(sent.at(0).value("extra").toObject(), extra);
+    QCOMPARE(sent.value(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPopupE2E::doubleClickFillsThatItem()
+{
+    REQUIRE_INPUT();
+    showPopup();
+    const int from = m_standIn->messages().size();
+    // The second row: "Bank".
+    m_input->click(kPopupAt + kFirstRow + QPoint(0, 50), 2);
+    const QList<QJsonObject> sent = waitForActions(from, 2);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-13"}}));
+    QCOMPARE(sent.at(0).value("extra").toObject(), QJsonObject());
+}
+
+void TestPopupE2E::escapeHides()
+{
+    REQUIRE_INPUT();
+    showPopup();
+    const int from = m_standIn->messages().size();
+    m_input->key("Escape");
+    const QList<QJsonObject> sent = waitForActions(from, 1);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPopupE2E::lockButton()
+{
+    REQUIRE_INPUT();
+    showPopup();
+    const int from = m_standIn->messages().size();
+    m_input->click(kPopupAt + kLockButton);
+    const QList<QJsonObject> sent = waitForActions(from, 1);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("lockApp"));
+    QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("login"));
+}
+
+void TestPopupE2E::moreMenuEntries_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Show Ostrel") << 1 << QStringList{"PluginWindowHidden", "openOstrel"};
+    QTest::newRow("Quit Ostrel") << 2 << QStringList{"quitOstrel"};
+    QTest::newRow("Clear recent items") << 3 << QStringList{"PluginWindowHidden", "clearRecent"};
+}
+
+void TestPopupE2E::moreMenuEntries()
+{
+    QFETCH(int, downs);
+    QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
+    showPopup();
+    const int from = m_standIn->messages().size();
+    m_input->click(kPopupAt + kMoreButton);
+    StandInMain::pump(200);
+    for (int i = 0; i < downs; ++i)
+        m_input->key("Down");
+    m_input->key("Return");
+    QStringList sent;
+    for (const QJsonObject &message : waitForActions(from, expected.size()))
+        sent << message.value("action").toString();
+    // Leaving the helper may add one more report of the hidden popup.
+    if (sent.size() > expected.size() && sent.last() == QLatin1String("PluginWindowHidden"))
+        sent.removeLast();
+    QCOMPARE(sent, expected);
+}
+
+void TestPopupE2E::popupReportsItsHiding_data()
+{
+    QTest::addColumn<QJsonObject>("showing");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("search list") << showItems("search") << QStringList{"PluginWindowHidden"};
+    QTest::newRow("domain list") << showItems("domain") << QStringList{"PluginWindowHidden"};
+    QTest::newRow("recent list") << showItems("recent") << QStringList{"PluginWindowHidden"};
+    QTest::newRow("unlock page") << QJsonObject{{"action", "lockAppWindow"}, {"type", "LOCKTYPEMASTERPASSWORD"},
+                                                {"point", QJsonObject{{"x", 120}, {"y", 80}}}}
+                                 << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+}
+
+void TestPopupE2E::popupReportsItsHiding()
+{
+    // The popup comes up for the request and takes the activation. When the
+    // main application then takes it down, the helper loses the activation
+    // and the popup reports that it is gone (with the unlock page up, that
+    // the unlock was left too).
+    QFETCH(QJsonObject, showing);
+    QFETCH(QStringList, expected);
+    const int from = m_standIn->messages().size();
+    m_standIn->send(showing);
+    StandInMain::pump(300);
+    QCOMPARE(m_standIn->messages().size(), from);
+
+    m_standIn->send(QJsonObject{{"action", "hideWindow"}});
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
+    StandInMain::pump(200);
+    QCOMPARE(m_standIn->actions().mid(from), expected);
+    QCOMPARE(m_standIn->undecodableFrames(), 0);
+}
+
+void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
+{
+    // Before any list the popup is hidden: requests meant for it are
+    // dropped, and nothing is reported.
+    const int from = m_standIn->messages().size();
+    m_standIn->send(QJsonObject{{"action", "unlockApp"}});
+    m_standIn->send(QJsonObject{{"action", "hideWindow"}});
+    StandInMain::pump(500);
+    QCOMPARE(m_standIn->actions().mid(from), QStringList());
+}
+
+void TestPopupE2E::quitsAfterPopupUse()
+{
+    // A popup with items, locked and unlocked again, leaves the helper able
+    // to quit cleanly.
+    m_standIn->send(showItems("domain"));
+    m_standIn->send(QJsonObject{{"action", "lockApp"}, {"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}});
+    m_standIn->send(QJsonObject{{"action", "unlockApp"}});
+    m_standIn->send(showItems("search"));
+    StandInMain::pump(300);
+    m_standIn->send(QJsonObject{{"action", "QuitHelper"}});
+    QVERIFY(m_standIn->waitForHelperFinished(5000));
+    QCOMPARE(m_standIn->process()->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_standIn->process()->exitCode(), 0);
+}
+
+QTEST_MAIN(TestPopupE2E)
+#include "tst_popup_e2e.moc"
