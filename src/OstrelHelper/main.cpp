@@ -1,4 +1,5 @@
 #include "helperapplication.h"
+#include "machelper.h"
 
 #include <QtGlobal>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     // An OpenSSL configuration file could change how the channel cipher
     // behaves; the helper never reads one.
     qputenv("OPENSSL_CONF", QByteArray(""));
+    MacHelper::useNativeTextMetrics();
     HelperApplication app(argc, argv);
     return app.exec();
 }

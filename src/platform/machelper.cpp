@@ -275,6 +275,12 @@ void MacHelper::watchParentProcess()
     });
 }
 
+void MacHelper::useNativeTextMetrics()
+{
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", QByteArray("72"));
+}
+
 QPoint MacHelper::mouseLocation()
 {
     const QPoint p = QCursor::pos();

@@ -59,6 +59,12 @@ public:
     // exits. Called once, at start-up.
     static void watchParentProcess();
 
+    // Lays text out at 72 points per inch, as the window server of the
+    // helper's home platform does, so the forms' point sizes give the sizes
+    // they were designed for. Called before the application object exists;
+    // a QT_FONT_DPI the user set wins.
+    static void useNativeTextMetrics();
+
     // The pointer's location in screen coordinates.
     static QPoint mouseLocation();
     // The parent's process ID; -1 when it cannot be read.
