@@ -59,11 +59,24 @@ RankedDictionary loadRankedList(const std::string &path)
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file)
         return dictionary;
-    std::string line;
+    std::string content;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size > 0) {
+        content.resize(static_cast<size_t>(size));
+        file.seekg(0, std::ios::beg);
+        file.read(&content[0], size);
+        content.resize(static_cast<size_t>(file.gcount()));
+    }
     int32_t lineNumber = 1;
-    while (std::getline(file, line)) {
-        dictionary.insert(line, lineNumber);
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        dictionary.insert(content.substr(start, end - start), lineNumber);
         ++lineNumber;
+        start = end + 1;
     }
     dictionary.build();
     return dictionary;

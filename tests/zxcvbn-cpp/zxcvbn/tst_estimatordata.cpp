@@ -223,22 +223,36 @@ void TestEstimatorData::insertionsAfterBuildAreMerged()
 
 void TestEstimatorData::prefixSearch()
 {
-    const RankedDictionary dictionary = ::buildRankedDictionary({"ab", "abc", "abd", "b", "\xc3\xa9t\xc3\xa9"});
-    RankedDictionary::Range range = dictionary.all();
-    QCOMPARE(range.end - range.begin, 5u);
-    range = dictionary.narrow(range, 0, 'a');
-    QCOMPARE(range.end - range.begin, 3u);
-    QCOMPARE(dictionary.exactRank(range, 1), 0); // "a" is no word
-    range = dictionary.narrow(range, 1, 'b');
-    QCOMPARE(dictionary.exactRank(range, 2), 1);
-    const RankedDictionary::Range c = dictionary.narrow(range, 2, 'c');
-    QCOMPARE(dictionary.exactRank(c, 3), 2);
-    QVERIFY(dictionary.narrow(c, 3, 'x').empty());
-    QVERIFY(dictionary.narrow(range, 2, 'e').empty());
-    // Bytes of 0x80 and above sort after ASCII.
-    const RankedDictionary::Range high = dictionary.narrow(dictionary.all(), 0, 0xc3);
-    QCOMPARE(high.end - high.begin, 1u);
-    QCOMPARE(high.begin, 4u);
+    const RankedDictionary dictionary = ::buildRankedDictionary({"ab", "abc", "abd", "b", "\xc3\xa9t\xc3\xa9", ""});
+    const RankedDictionary::Node root = dictionary.root();
+    QCOMPARE(dictionary.rankAt(root), 6); // the empty word
+    const RankedDictionary::Node a = dictionary.child(root, 'a');
+    QVERIFY(a != RankedDictionary::noNode);
+    QCOMPARE(dictionary.rankAt(a), 0); // "a" only begins words
+    const RankedDictionary::Node ab = dictionary.child(a, 'b');
+    QCOMPARE(dictionary.rankAt(ab), 1);
+    QCOMPARE(dictionary.rankAt(dictionary.child(ab, 'c')), 2);
+    QCOMPARE(dictionary.rankAt(dictionary.child(ab, 'd')), 3);
+    QCOMPARE(dictionary.child(ab, 'e'), RankedDictionary::noNode);
+    QCOMPARE(dictionary.child(dictionary.child(ab, 'c'), 'x'), RankedDictionary::noNode);
+    QCOMPARE(dictionary.child(root, 'c'), RankedDictionary::noNode);
+    // Bytes of 0x80 and above are labels like any other.
+    RankedDictionary::Node node = root;
+    for (const int byte : {0xc3, 0xa9, 0x74, 0xc3, 0xa9})
+        node = dictionary.child(node, static_cast<unsigned char>(byte));
+    QCOMPARE(dictionary.rankAt(node), 5);
+    QCOMPARE(dictionary.rank("\xc3\xa9t\xc3\xa9"), 5);
+    QCOMPARE(dictionary.rank("\xc3\xa9t"), 0);
+
+    // A node with many children is searched as well as one with few.
+    std::vector<std::string> words;
+    for (int byte = 1; byte < 256; byte += 3)
+        words.push_back(std::string("x") + char(byte));
+    const RankedDictionary wide = ::buildRankedDictionary(words);
+    for (size_t k = 0; k < words.size(); ++k)
+        QCOMPARE(wide.rank(words[k]), int32_t(k + 1));
+    QCOMPARE(wide.rank("x\x02"), 0);
+    QCOMPARE(wide.rank("x"), 0);
 }
 
 QTEST_APPLESS_MAIN(TestEstimatorData)
