@@ -2,6 +2,7 @@
 
 #include "estimatortesthelpers.h"
 
+#include "zxcvbn/estimateguess.h"
 #include "zxcvbn/match.h"
 #include "zxcvbn/scoring.h"
 
@@ -96,6 +97,23 @@ void TestScoring::mostGuessableMatchSequence()
     QCOMPARE(strength->guesses, guesses);
     QCOMPARE(strength->guessesLog10, std::log(guesses) / std::log(10.0));
     QCOMPARE(describeSequence(strength->sequence), sequence);
+    // Every match of the sequence carries the guesses the guess models give
+    // it (the bruteforce fill included), and they multiply up to the total.
+    double product = 1;
+    for (const auto &match : strength->sequence) {
+        auto fresh = std::make_shared<Match>(*match);
+        fresh->guesses = 0;
+        QCOMPARE(EstimateGuess(password.toStdString()).guesses(fresh), match->guesses);
+        QCOMPARE(fresh->guessesLog10, match->guessesLog10);
+        product *= match->guesses;
+    }
+    const size_t l = strength->sequence.size();
+    if (l > 0) {
+        double factorial = 1;
+        for (size_t d = 2; d <= l; ++d)
+            factorial *= double(d);
+        QCOMPARE(strength->guesses, factorial * product + std::pow(10000.0, double(l - 1)));
+    }
     // Everything else is as a new Strength has it.
     QCOMPARE(strength->score, 0);
     QVERIFY(strength->feedback.warning.empty());
