@@ -7,6 +7,7 @@
 #include "regexguess.h"
 #include "sequenceguess.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -59,22 +60,20 @@ RankedDictionary loadRankedList(const std::string &path)
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file)
         return dictionary;
+    // Read in blocks until the end rather than trusting a size from seeking,
+    // which means nothing for a path that is not a regular file.
     std::string content;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size > 0) {
-        content.resize(static_cast<size_t>(size));
-        file.seekg(0, std::ios::beg);
-        file.read(&content[0], size);
-        content.resize(static_cast<size_t>(file.gcount()));
-    }
+    char block[65536];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        content.append(block, static_cast<size_t>(file.gcount()));
+    dictionary.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1, content.size());
     int32_t lineNumber = 1;
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos)
             end = content.size();
-        dictionary.insert(content.substr(start, end - start), lineNumber);
+        dictionary.insert(content.data() + start, end - start, lineNumber);
         ++lineNumber;
         start = end + 1;
     }

@@ -47,9 +47,20 @@ bool sameWord(const SortEntry &a, const SortEntry &b)
 
 void RankedDictionary::insert(const std::string &word, int32_t rank)
 {
-    pending_.push_back(Pending{static_cast<uint32_t>(pendingText_.size()), static_cast<uint32_t>(word.size()), rank});
-    pendingText_ += word;
+    insert(word.data(), word.size(), rank);
+}
+
+void RankedDictionary::insert(const char *word, size_t length, int32_t rank)
+{
+    pending_.push_back(Pending{static_cast<uint32_t>(pendingText_.size()), static_cast<uint32_t>(length), rank});
+    pendingText_.append(word, length);
     built_ = false;
+}
+
+void RankedDictionary::reserve(size_t words, size_t bytes)
+{
+    pending_.reserve(pending_.size() + words);
+    pendingText_.reserve(pendingText_.size() + bytes);
 }
 
 void RankedDictionary::clear()
@@ -95,9 +106,6 @@ void RankedDictionary::build() const
             offsets.push_back(static_cast<uint32_t>(text.size()));
             ranks.push_back(entries[k].rank);
         }
-        text.shrink_to_fit();
-        offsets.shrink_to_fit();
-        ranks.shrink_to_fit();
         text_.swap(text);
         offsets_.swap(offsets);
         ranks_.swap(ranks);
@@ -114,13 +122,39 @@ void RankedDictionary::buildTrie() const
     // words that share its prefix, and its children are the runs of equal
     // bytes that follow the prefix, created together so that they lie side by
     // side in label order.
-    firstChild_.assign(1, 0);
-    childCount_.assign(1, 0);
-    label_.assign(1, 0);
-    nodeRank_.assign(1, 0);
-    std::vector<uint32_t> rangeBegin{0};
-    std::vector<uint32_t> rangeEnd{static_cast<uint32_t>(ranks_.size())};
-    std::vector<uint32_t> depth{0};
+    // One node per distinct prefix: the root, and for every word the bytes
+    // beyond what it shares with the word before it.
+    size_t nodes = 1;
+    for (uint32_t k = 0; k < ranks_.size(); ++k) {
+        size_t common = 0;
+        if (k > 0) {
+            const size_t limit = std::min(wordLength(k), wordLength(k - 1));
+            while (common < limit && wordData(k)[common] == wordData(k - 1)[common])
+                ++common;
+        }
+        nodes += wordLength(k) - common;
+    }
+    firstChild_.clear();
+    childCount_.clear();
+    label_.clear();
+    nodeRank_.clear();
+    firstChild_.reserve(nodes);
+    childCount_.reserve(nodes);
+    label_.reserve(nodes);
+    nodeRank_.reserve(nodes);
+    firstChild_.push_back(0);
+    childCount_.push_back(0);
+    label_.push_back(0);
+    nodeRank_.push_back(0);
+    std::vector<uint32_t> rangeBegin;
+    std::vector<uint32_t> rangeEnd;
+    std::vector<uint32_t> depth;
+    rangeBegin.reserve(nodes);
+    rangeEnd.reserve(nodes);
+    depth.reserve(nodes);
+    rangeBegin.push_back(0);
+    rangeEnd.push_back(static_cast<uint32_t>(ranks_.size()));
+    depth.push_back(0);
 
     for (uint32_t node = 0; node < firstChild_.size(); ++node) {
         uint32_t begin = rangeBegin[node];
@@ -150,10 +184,6 @@ void RankedDictionary::buildTrie() const
         }
         childCount_[node] = children;
     }
-    firstChild_.shrink_to_fit();
-    childCount_.shrink_to_fit();
-    label_.shrink_to_fit();
-    nodeRank_.shrink_to_fit();
 }
 
 size_t RankedDictionary::size() const

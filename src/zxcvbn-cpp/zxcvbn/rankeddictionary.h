@@ -22,6 +22,9 @@ public:
 
     // Adds the word with the rank unless the word is already present.
     void insert(const std::string &word, int32_t rank);
+    void insert(const char *word, size_t length, int32_t rank);
+    // Room for that many more insertions of that many bytes in all.
+    void reserve(size_t words, size_t bytes);
     // The rank of the word, or 0 when the dictionary does not hold it.
     int32_t rank(const std::string &word) const;
     bool contains(const std::string &word) const { return rank(word) != 0; }

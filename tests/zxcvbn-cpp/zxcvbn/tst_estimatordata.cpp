@@ -147,6 +147,11 @@ void TestEstimatorData::missingFileGivesEmptyDictionary()
     QVERIFY(rankedDictionaries.count("surnames"));
     QVERIFY(rankedDictionaries.at("surnames").empty());
     QCOMPARE(rankedDictionaries.at("passwords").rank("word2"), 1);
+    // A folder in place of a list file reads as no words.
+    QVERIFY(QDir().mkpath(QString::fromStdString(dataFilePaths[SurnamesFile])));
+    loadRankedFrequencyLists();
+    QVERIFY(rankedDictionaries.at("surnames").empty());
+    QCOMPARE(rankedDictionaries.at("passwords").rank("word2"), 1);
     QCOMPARE(rankedDictionaries.at("us_tv_and_film").rank("word0"), 1);
     QCOMPARE(rankedDictionaries.at("female_names").rank("word5"), 1);
 }
