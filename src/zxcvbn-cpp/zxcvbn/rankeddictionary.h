@@ -20,6 +20,14 @@ public:
     using Node = uint32_t;
     static constexpr Node noNode = 0xffffffffu;
 
+    // A contiguous range of the sorted words, [begin, end).
+    struct Range
+    {
+        uint32_t begin = 0;
+        uint32_t end = 0;
+        bool empty() const { return begin >= end; }
+    };
+
     // Adds the word with the rank unless the word is already present.
     void insert(const std::string &word, int32_t rank);
     void insert(const char *word, size_t length, int32_t rank);
@@ -42,6 +50,15 @@ public:
     Node root() const;
     Node child(Node node, unsigned char next) const;
     int32_t rankAt(Node node) const { return nodeRank_[node]; }
+
+    // The same search over the sorted words, by ranges: all() is the range
+    // of every word; narrow() keeps the words of a range (all sharing their
+    // first `depth` bytes) whose byte at `depth` is `next`; exactRank() is
+    // the rank of the word of a range that is exactly `length` bytes long
+    // (the range's common prefix), or 0.
+    Range all() const;
+    Range narrow(Range range, size_t depth, unsigned char next) const;
+    int32_t exactRank(Range range, size_t length) const;
 
 private:
     struct Pending
