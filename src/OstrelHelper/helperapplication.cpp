@@ -10,6 +10,7 @@
 #include "pluginwindow.h"
 #include "securememory.h"
 #include "stdinworker.h"
+#include "utils.h"
 
 #include <QEvent>
 #include <QFile>
@@ -24,8 +25,6 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWebSocket>
-
-#include "utils.h"
 
 HelperApplication *HelperApplication::s_instance = nullptr;
 
