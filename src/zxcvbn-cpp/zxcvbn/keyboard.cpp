@@ -1,4 +1,6 @@
-#include "zxcvbn/keyboard.h"
+#include "keyboard.h"
+
+#include "estimatordata.h"
 
 #include <cctype>
 #include <fstream>
@@ -181,4 +183,10 @@ void loadKeyboardsFromFiles(const std::vector<std::string> &paths)
         if (keyboard)
             keyboardList.push_back(keyboard);
     }
+}
+
+void loadKeyboards()
+{
+    loadKeyboardsFromFiles({dataFilePaths[QwertyFile], dataFilePaths[DvorakFile], dataFilePaths[JisFile],
+                            dataFilePaths[KeypadFile], dataFilePaths[MacKeypadFile]});
 }

@@ -1,0 +1,34 @@
+#ifndef ZXCVBN_BASEGUESS_H
+#define ZXCVBN_BASEGUESS_H
+
+#include "guess.h"
+#include "match.h"
+
+#include <cstdint>
+#include <memory>
+
+// The constants shared by the guess models. Every model says how many guesses
+// an attacker who knows its pattern needs to hit one match of that pattern.
+class BaseGuess : public Guess
+{
+public:
+    virtual ~BaseGuess() = default;
+    virtual double guesses(const std::shared_ptr<Match> &match) = 0;
+
+    const int32_t bruteforceCardinality = 10;
+    const int32_t minSubmatchGuessesSingleChar = 10;
+    const int32_t minSubmatchGuessesMultiChar = 50;
+    const int32_t minYearSpace = 20;
+    const int32_t referenceYear = 2000;
+    const int32_t dicewareBase = 7775;
+};
+
+// The binomial coefficient C(n, k) in 32-bit signed integers by the
+// multiplicative rule; 0 when k > n, 1 when k is 0.
+int32_t binomialCoefficient(int32_t n, int32_t k);
+// Product of two 32-bit signed integers reduced to 32 bits (two's complement).
+int32_t wrappingMultiply(int32_t a, int32_t b);
+// Sum of two 32-bit signed integers reduced to 32 bits (two's complement).
+int32_t wrappingAdd(int32_t a, int32_t b);
+
+#endif

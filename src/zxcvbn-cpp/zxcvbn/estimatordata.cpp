@@ -1,0 +1,85 @@
+#include "estimatordata.h"
+
+#include "datematcher.h"
+#include "dicewarematcher.h"
+#include "keyboard.h"
+#include "l33tmatcher.h"
+#include "regexguess.h"
+#include "sequenceguess.h"
+
+#include <fstream>
+#include <utility>
+
+const std::array<const char *, DataFileCount> dataFileNames = {
+    "dictionarys/us_tv_and_film.txt",
+    "dictionarys/english_wikipedia.txt",
+    "dictionarys/passwords.txt",
+    "dictionarys/surnames.txt",
+    "dictionarys/male_names.txt",
+    "dictionarys/female_names.txt",
+    "keyboards/qwerty.txt",
+    "keyboards/dvorak.txt",
+    "keyboards/jis.txt",
+    "keyboards/keypad.txt",
+    "keyboards/mac_keypad.txt",
+    "diceware_wordlist.txt",
+};
+
+std::array<std::string, DataFileCount> dataFilePaths;
+RankedDictionaryMap rankedDictionaries;
+bool estimatorDataLoaded = false;
+
+void setDataFolder(const std::string &folder)
+{
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    for (size_t slot = 0; slot < dataFilePaths.size(); ++slot)
+        dataFilePaths[slot] = prefix + dataFileNames[slot];
+}
+
+void loadEstimatorData()
+{
+    loadRankedFrequencyLists();
+    loadKeyboards();
+    DateMatcher::fillDateSplits();
+    fillL33tTable();
+    fillObviousSequenceStarts();
+    fillCharClassBases();
+    loadDicewareWords();
+}
+
+RankedDictionary loadRankedList(const std::string &path)
+{
+    RankedDictionary dictionary;
+    if (path.empty())
+        return dictionary;
+    // Binary mode: a line is taken byte for byte up to its line feed, so a
+    // carriage return before it stays part of the word.
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    if (!file)
+        return dictionary;
+    std::string line;
+    int32_t lineNumber = 1;
+    while (std::getline(file, line)) {
+        dictionary.insert(line, lineNumber);
+        ++lineNumber;
+    }
+    dictionary.build();
+    return dictionary;
+}
+
+void loadRankedFrequencyLists()
+{
+    rankedDictionaries.clear();
+    const std::pair<const char *, DataFileSlot> lists[] = {
+        {"english_wikipedia", EnglishWikipediaFile},
+        {"female_names", FemaleNamesFile},
+        {"male_names", MaleNamesFile},
+        {"passwords", PasswordsFile},
+        {"surnames", SurnamesFile},
+        {"us_tv_and_film", UsTvAndFilmFile},
+    };
+    for (const auto &list : lists)
+        rankedDictionaries[list.first] = loadRankedList(dataFilePaths[list.second]);
+}

@@ -1,0 +1,32 @@
+#include "matching.h"
+
+#include "dicewarematcher.h"
+#include "omnibusmatcher.h"
+
+RankedDictionary buildRankedDictionary(const std::vector<std::string> &words)
+{
+    RankedDictionary dictionary;
+    int32_t rank = 1;
+    for (const auto &word : words)
+        dictionary.insert(word, rank++);
+    dictionary.build();
+    return dictionary;
+}
+
+Matching::Matching() : Matching(std::vector<std::string>()) {}
+
+Matching::Matching(const std::vector<std::string> &userInputs) : dictionaries(&rankedDictionaries)
+{
+    dictionaries->erase("user_inputs");
+    dictionaries->emplace("user_inputs", buildRankedDictionary(userInputs));
+}
+
+MatchList Matching::matchAll(const std::string &password)
+{
+    DicewareMatcher diceware;
+    MatchList matches = diceware.match(password);
+    if (!matches.empty())
+        return matches;
+    OmnibusMatcher omnibus(dictionaries);
+    return omnibus.match(password);
+}

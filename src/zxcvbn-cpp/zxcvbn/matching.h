@@ -1,0 +1,31 @@
+#ifndef ZXCVBN_MATCHING_H
+#define ZXCVBN_MATCHING_H
+
+#include "estimatordata.h"
+#include "match.h"
+
+#include <string>
+#include <vector>
+
+// A word list ranked by position (from 1); a word that occurs again keeps
+// its first position, and every item advances the position.
+RankedDictionary buildRankedDictionary(const std::vector<std::string> &words);
+
+// The matching context of one estimate: installs the user inputs as the
+// "user_inputs" dictionary of rankedDictionaries and runs the matchers.
+class Matching
+{
+public:
+    // Replaces "user_inputs" with an empty dictionary.
+    Matching();
+    // Replaces "user_inputs" with the given words (already lower-cased).
+    explicit Matching(const std::vector<std::string> &userInputs);
+
+    // Every match found in the password: the Diceware match alone when there
+    // is one, else everything the omnibus matcher finds.
+    MatchList matchAll(const std::string &password);
+
+    RankedDictionaryMap *dictionaries;
+};
+
+#endif

@@ -1,0 +1,120 @@
+#include "scoring.h"
+
+#include "estimateguess.h"
+
+#include <cmath>
+#include <limits>
+
+Scoring::Optimal::Optimal(size_t n)
+    : matchByLength(n), piByLength(n), bestGuesses(n, std::numeric_limits<double>::infinity()),
+      bestLength(n, 0)
+{
+}
+
+Scoring::Scoring(const std::string &password, bool excludeAdditive)
+    : password(password), excludeAdditive(excludeAdditive), optimal(std::make_shared<Optimal>(password.size()))
+{
+}
+
+std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string &password,
+                                                              const MatchList &matches, bool excludeAdditive)
+{
+    const auto n = static_cast<int32_t>(password.size());
+    Scoring scoring(password, excludeAdditive);
+
+    // The matches by end position, each list in the given order. A match
+    // whose span lies outside the password cannot be part of a sequence.
+    std::vector<MatchList> matchesByEnd(password.size());
+    for (const auto &match : matches) {
+        if (match && match->i >= 0 && match->i <= match->j && match->j < n)
+            matchesByEnd[match->j].push_back(match);
+    }
+
+    for (int32_t k = 0; k < n; ++k) {
+        for (const auto &match : matchesByEnd[k]) {
+            if (match->i > 0) {
+                // update() writes only at position k, past i - 1, so the
+                // lengths recorded before the match can be walked directly.
+                for (const auto &entry : scoring.optimal->matchByLength[match->i - 1])
+                    scoring.update(match, entry.first + 1);
+            } else {
+                scoring.update(match, 1);
+            }
+        }
+        scoring.bruteforceUpdate(k);
+    }
+
+    auto strength = std::make_shared<Strength>();
+    strength->password = password;
+    strength->sequence = scoring.unwind(n);
+    strength->guesses = n == 0 ? 1 : scoring.optimal->bestGuesses[n - 1];
+    strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
+    return strength;
+}
+
+void Scoring::update(const std::shared_ptr<Match> &match, int32_t length)
+{
+    const int32_t k = match->j;
+    double pi = EstimateGuess(password).guesses(match);
+    if (length > 1) {
+        // Every caller asks only for lengths recorded before the match.
+        const auto &previous = optimal->piByLength[match->i - 1];
+        const auto found = previous.find(length - 1);
+        if (found == previous.end())
+            return;
+        pi *= found->second;
+    }
+    double factorial = 1;
+    for (int32_t d = 2; d <= length; ++d)
+        factorial *= d;
+    double guesses = factorial * pi;
+    if (!excludeAdditive)
+        guesses += std::pow(10000.0, static_cast<double>(length - 1));
+
+    if (guesses < optimal->bestGuesses[k]) {
+        optimal->bestGuesses[k] = guesses;
+        optimal->bestLength[k] = length;
+        optimal->matchByLength[k][length] = match;
+        optimal->piByLength[k][length] = pi;
+    }
+}
+
+void Scoring::bruteforceUpdate(int32_t k)
+{
+    update(makeBruteforceMatch(0, k), 1);
+    if (k == 0)
+        return;
+    // update() writes only at position k, so walking position k - 1 is safe.
+    for (const auto &entry : optimal->matchByLength[k - 1]) {
+        const int32_t length = entry.first;
+        const std::shared_ptr<Match> &last = entry.second;
+        if (last->pattern == BruteforcePattern)
+            update(makeBruteforceMatch(last->i, k), length);
+        else
+            update(makeBruteforceMatch(k, k), length + 1);
+    }
+}
+
+MatchList Scoring::unwind(int32_t n) const
+{
+    MatchList sequence;
+    if (n == 0)
+        return sequence;
+    int32_t k = n - 1;
+    int32_t length = optimal->bestLength[k];
+    while (k >= 0) {
+        const auto &atK = optimal->matchByLength[k];
+        const auto found = atK.find(length);
+        if (found == atK.end())
+            break;
+        sequence.insert(sequence.begin(), found->second);
+        --length;
+        k = found->second->i - 1;
+    }
+    return sequence;
+}
+
+std::shared_ptr<Match> Scoring::makeBruteforceMatch(int32_t i, int32_t j) const
+{
+    return createBruteforceMatch(i, j, password.substr(i, j - i + 1));
+}
