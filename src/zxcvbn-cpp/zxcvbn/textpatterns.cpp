@@ -1,4 +1,4 @@
-#include "zxcvbn/textpatterns.h"
+#include "textpatterns.h"
 
 #include <vector>
 
