@@ -9,6 +9,10 @@
 #include <memory>
 #include <tuple>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 std::map<char, std::vector<char>> l33tTable;
 
 void fillL33tTable()
@@ -44,6 +48,7 @@ public:
             words_.back() = (uint64_t(1) << (count % 64)) - 1;
     }
     void set(std::size_t index) { words_[index / 64] |= uint64_t(1) << (index % 64); }
+    bool test(std::size_t index) const { return (words_[index / 64] >> (index % 64)) & 1; }
     bool intersect(const MapSet &other)
     {
         bool any = false;
@@ -164,6 +169,24 @@ std::string subDisplayText(const std::map<char, char> &sub)
     return display;
 }
 
+// A password full of look-alikes yields lists of hundreds of thousands of
+// entries (a word is reported once per map that reads it), which the
+// omnibus matcher copies and merges. By default glibc hands such blocks back
+// to the system when they are freed and faults every page in again on the
+// next estimate, which costs more than the matching itself; from the first
+// such list on, freed memory is kept for reuse instead.
+void keepLargeBlocksForReuse()
+{
+#ifdef __GLIBC__
+    static bool done = false;
+    if (!done) {
+        done = true;
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    }
+#endif
+}
+
 } // namespace
 
 L33tMatcher::L33tMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
@@ -251,24 +274,45 @@ MatchList L33tMatcher::match(std::string password)
     // The per-map passes would report, after the final sort by span, the
     // matches of one span by map and then by dictionary. Matches that agree
     // in every field share one record.
-    std::vector<std::tuple<int32_t, int32_t, std::size_t, std::size_t, std::size_t>> order;
+    std::vector<std::size_t> byHit(hits.size());
+    for (std::size_t h = 0; h < hits.size(); ++h)
+        byHit[h] = h;
+    std::sort(byHit.begin(), byHit.end(), [&hits](std::size_t a, std::size_t b) {
+        return std::tie(hits[a].i, hits[a].j, hits[a].dictionary) < std::tie(hits[b].i, hits[b].j, hits[b].dictionary);
+    });
+    std::vector<std::shared_ptr<Match>> records(hits.size());
     for (std::size_t h = 0; h < hits.size(); ++h) {
         const Hit &hit = hits[h];
-        hit.maps.forEach([&](std::size_t map) { order.emplace_back(hit.i, hit.j, map, hit.dictionary, h); });
+        records[h] = createL33tMatch(hit.i, hit.j,
+                                     password.substr(static_cast<std::size_t>(hit.i),
+                                                     static_cast<std::size_t>(hit.j - hit.i + 1)),
+                                     hit.word, hit.rank, *names[hit.dictionary], false, hit.sub,
+                                     subDisplayText(hit.sub));
     }
-    std::sort(order.begin(), order.end());
-    std::vector<std::shared_ptr<Match>> records(hits.size());
-    matches.reserve(order.size());
-    for (const auto &entry : order) {
-        const std::size_t h = std::get<4>(entry);
-        if (!records[h]) {
-            const Hit &hit = hits[h];
-            records[h] = createL33tMatch(hit.i, hit.j, password.substr(static_cast<std::size_t>(hit.i),
-                                                                       static_cast<std::size_t>(hit.j - hit.i + 1)),
-                                         hit.word, hit.rank, *names[hit.dictionary], false, hit.sub,
-                                         subDisplayText(hit.sub));
+    std::size_t total = 0;
+    for (const Hit &hit : hits)
+        hit.maps.forEach([&total](std::size_t) { ++total; });
+    if (total > 20000)
+        keepLargeBlocksForReuse();
+    matches.reserve(total);
+    for (std::size_t first = 0; first < byHit.size();) {
+        std::size_t last = first + 1;
+        while (last < byHit.size() && hits[byHit[last]].i == hits[byHit[first]].i
+               && hits[byHit[last]].j == hits[byHit[first]].j)
+            ++last;
+        if (last - first == 1) {
+            const std::size_t h = byHit[first];
+            hits[h].maps.forEach([&](std::size_t) { matches.push_back(records[h]); });
+        } else {
+            for (std::size_t map = 0; map < maps.size(); ++map) {
+                for (std::size_t k = first; k < last; ++k) {
+                    if (hits[byHit[k]].maps.test(map))
+                        matches.push_back(records[byHit[k]]);
+                }
+            }
         }
-        matches.push_back(records[h]);
+        first = last;
     }
+    // Already in span order; the sort keeps it as it is.
     return sortMatches(matches);
 }
