@@ -9,6 +9,7 @@
 #include "sequencematcher.h"
 #include "spatialmatcher.h"
 
+#include <iterator>
 #include <vector>
 
 OmnibusMatcher::OmnibusMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
@@ -28,10 +29,21 @@ MatchList OmnibusMatcher::match(std::string password)
         std::make_shared<DateMatcher>(),
     };
 
-    MatchList matches;
+    // The lists are gathered first so that the merged list is allocated
+    // once: the l33t matcher's list can hold hundreds of thousands of
+    // entries.
+    std::vector<MatchList> found;
+    size_t total = 0;
     for (const auto &matcher : matchers) {
-        const MatchList found = matcher->match(password);
-        matches.insert(matches.end(), found.begin(), found.end());
+        found.push_back(matcher->match(password));
+        total += found.back().size();
     }
-    return sortMatches(matches);
+    MatchList matches;
+    matches.reserve(total);
+    for (MatchList &list : found) {
+        matches.insert(matches.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        MatchList().swap(list);
+    }
+    sortMatches(matches);
+    return matches;
 }
