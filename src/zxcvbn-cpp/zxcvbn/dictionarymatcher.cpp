@@ -16,21 +16,19 @@ MatchList DictionaryMatcher::match(std::string password)
         if (dictionary.empty())
             continue;
         for (size_t i = 0; i < n; ++i) {
-            // Extend the span one byte at a time while some word of the
-            // dictionary still begins with it; a span no word begins with
-            // cannot grow into a word.
-            RankedDictionary::Range range = dictionary.all();
+            // Walk the trie along the password from byte i; once no word
+            // begins with the span, no longer span can be a word either.
+            RankedDictionary::Node node = dictionary.root();
             for (size_t j = i; j < n; ++j) {
-                const size_t depth = j - i;
-                range = dictionary.narrow(range, depth, static_cast<unsigned char>(lower[j]));
-                if (range.empty())
+                node = dictionary.child(node, static_cast<unsigned char>(lower[j]));
+                if (node == RankedDictionary::noNode)
                     break;
-                const int32_t rank = dictionary.exactRank(range, depth + 1);
+                const int32_t rank = dictionary.rankAt(node);
                 if (rank != 0) {
-                    const auto i32 = static_cast<int32_t>(i);
-                    const auto j32 = static_cast<int32_t>(j);
-                    matches.push_back(createDictionaryMatch(i32, j32, password.substr(i, depth + 1),
-                                                            lower.substr(i, depth + 1), rank, entry.first));
+                    const size_t length = j - i + 1;
+                    matches.push_back(createDictionaryMatch(static_cast<int32_t>(i), static_cast<int32_t>(j),
+                                                            password.substr(i, length), lower.substr(i, length),
+                                                            rank, entry.first));
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include "regexguess.h"
 #include "sequenceguess.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -59,11 +60,22 @@ RankedDictionary loadRankedList(const std::string &path)
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file)
         return dictionary;
-    std::string line;
+    // Read in blocks until the end rather than trusting a size from seeking,
+    // which means nothing for a path that is not a regular file.
+    std::string content;
+    char block[65536];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        content.append(block, static_cast<size_t>(file.gcount()));
+    dictionary.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 1, content.size());
     int32_t lineNumber = 1;
-    while (std::getline(file, line)) {
-        dictionary.insert(line, lineNumber);
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        dictionary.insert(content.data() + start, end - start, lineNumber);
         ++lineNumber;
+        start = end + 1;
     }
     dictionary.build();
     return dictionary;

@@ -5,69 +5,185 @@
 
 namespace {
 
-// Compares the words as unsigned bytes (the order of std::string).
-int compareBytes(const char *a, size_t aLength, const char *b, size_t bLength)
+// One word to be sorted: where its bytes lie, its rank, its insertion order
+// and its first eight bytes as a big-endian number, which decides most
+// comparisons without touching the bytes themselves.
+struct SortEntry
 {
-    const int result = std::memcmp(a, b, std::min(aLength, bLength));
+    uint64_t key;
+    const char *data;
+    uint32_t length;
+    int32_t rank;
+    uint32_t order;
+};
+
+uint64_t prefixKey(const char *data, uint32_t length)
+{
+    uint64_t key = 0;
+    for (uint32_t k = 0; k < 8; ++k)
+        key = (key << 8) | (k < length ? static_cast<unsigned char>(data[k]) : 0u);
+    return key;
+}
+
+// Byte order (as std::string compares), then insertion order.
+bool before(const SortEntry &a, const SortEntry &b)
+{
+    if (a.key != b.key)
+        return a.key < b.key;
+    const int result = std::memcmp(a.data, b.data, std::min(a.length, b.length));
     if (result != 0)
-        return result;
-    return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
+        return result < 0;
+    if (a.length != b.length)
+        return a.length < b.length;
+    return a.order < b.order;
+}
+
+bool sameWord(const SortEntry &a, const SortEntry &b)
+{
+    return a.length == b.length && a.key == b.key && std::memcmp(a.data, b.data, a.length) == 0;
 }
 
 } // namespace
 
 void RankedDictionary::insert(const std::string &word, int32_t rank)
 {
-    pending_.emplace_back(word, rank);
+    insert(word.data(), word.size(), rank);
+}
+
+void RankedDictionary::insert(const char *word, size_t length, int32_t rank)
+{
+    pending_.push_back(Pending{static_cast<uint32_t>(pendingText_.size()), static_cast<uint32_t>(length), rank});
+    pendingText_.append(word, length);
+    built_ = false;
+}
+
+void RankedDictionary::reserve(size_t words, size_t bytes)
+{
+    pending_.reserve(pending_.size() + words);
+    pendingText_.reserve(pendingText_.size() + bytes);
 }
 
 void RankedDictionary::clear()
 {
-    text_.clear();
-    offsets_.assign(1, 0);
-    ranks_.clear();
-    pending_.clear();
+    *this = RankedDictionary();
 }
 
 void RankedDictionary::build() const
 {
-    if (pending_.empty())
+    if (built_)
         return;
 
-    // Words already in the block were inserted before every pending one, so
-    // they come first; a stable sort then keeps the first insertion of every
-    // word at the front of its group of equals.
-    std::vector<std::pair<std::string, int32_t>> entries;
-    entries.reserve(ranks_.size() + pending_.size());
-    for (uint32_t k = 0; k < ranks_.size(); ++k)
-        entries.emplace_back(std::string(wordData(k), wordLength(k)), ranks_[k]);
-    for (auto &entry : pending_)
-        entries.push_back(std::move(entry));
-    pending_.clear();
-    pending_.shrink_to_fit();
+    if (!pending_.empty()) {
+        // Words already held were inserted before every pending one, so they
+        // come first in insertion order; the first of a group of equal words
+        // is the one that keeps its rank.
+        std::vector<SortEntry> entries;
+        entries.reserve(ranks_.size() + pending_.size());
+        uint32_t order = 0;
+        for (uint32_t k = 0; k < ranks_.size(); ++k) {
+            const auto length = static_cast<uint32_t>(wordLength(k));
+            entries.push_back(SortEntry{prefixKey(wordData(k), length), wordData(k), length, ranks_[k], order++});
+        }
+        for (const Pending &item : pending_) {
+            const char *data = pendingText_.data() + item.offset;
+            entries.push_back(SortEntry{prefixKey(data, item.length), data, item.length, item.rank, order++});
+        }
+        std::sort(entries.begin(), entries.end(), before);
 
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    text_.clear();
-    offsets_.assign(1, 0);
-    ranks_.clear();
-    size_t totalLength = 0;
-    for (const auto &entry : entries)
-        totalLength += entry.first.size();
-    text_.reserve(totalLength);
-    offsets_.reserve(entries.size() + 1);
-    ranks_.reserve(entries.size());
-    for (size_t k = 0; k < entries.size(); ++k) {
-        if (k > 0 && entries[k].first == entries[k - 1].first)
-            continue;
-        text_ += entries[k].first;
-        offsets_.push_back(static_cast<uint32_t>(text_.size()));
-        ranks_.push_back(entries[k].second);
+        std::string text;
+        std::vector<uint32_t> offsets{0};
+        std::vector<int32_t> ranks;
+        size_t totalLength = 0;
+        for (const SortEntry &entry : entries)
+            totalLength += entry.length;
+        text.reserve(totalLength);
+        offsets.reserve(entries.size() + 1);
+        ranks.reserve(entries.size());
+        for (size_t k = 0; k < entries.size(); ++k) {
+            if (k > 0 && sameWord(entries[k], entries[k - 1]))
+                continue;
+            text.append(entries[k].data, entries[k].length);
+            offsets.push_back(static_cast<uint32_t>(text.size()));
+            ranks.push_back(entries[k].rank);
+        }
+        text_.swap(text);
+        offsets_.swap(offsets);
+        ranks_.swap(ranks);
+        std::string().swap(pendingText_);
+        std::vector<Pending>().swap(pending_);
     }
-    text_.shrink_to_fit();
-    offsets_.shrink_to_fit();
-    ranks_.shrink_to_fit();
+    buildTrie();
+    built_ = true;
+}
+
+void RankedDictionary::buildTrie() const
+{
+    // Breadth first over the sorted words: a node stands for the range of
+    // words that share its prefix, and its children are the runs of equal
+    // bytes that follow the prefix, created together so that they lie side by
+    // side in label order.
+    // One node per distinct prefix: the root, and for every word the bytes
+    // beyond what it shares with the word before it.
+    size_t nodes = 1;
+    for (uint32_t k = 0; k < ranks_.size(); ++k) {
+        size_t common = 0;
+        if (k > 0) {
+            const size_t limit = std::min(wordLength(k), wordLength(k - 1));
+            while (common < limit && wordData(k)[common] == wordData(k - 1)[common])
+                ++common;
+        }
+        nodes += wordLength(k) - common;
+    }
+    firstChild_.clear();
+    childCount_.clear();
+    label_.clear();
+    nodeRank_.clear();
+    firstChild_.reserve(nodes);
+    childCount_.reserve(nodes);
+    label_.reserve(nodes);
+    nodeRank_.reserve(nodes);
+    firstChild_.push_back(0);
+    childCount_.push_back(0);
+    label_.push_back(0);
+    nodeRank_.push_back(0);
+    std::vector<uint32_t> rangeBegin;
+    std::vector<uint32_t> rangeEnd;
+    std::vector<uint32_t> depth;
+    rangeBegin.reserve(nodes);
+    rangeEnd.reserve(nodes);
+    depth.reserve(nodes);
+    rangeBegin.push_back(0);
+    rangeEnd.push_back(static_cast<uint32_t>(ranks_.size()));
+    depth.push_back(0);
+
+    for (uint32_t node = 0; node < firstChild_.size(); ++node) {
+        uint32_t begin = rangeBegin[node];
+        const uint32_t end = rangeEnd[node];
+        const uint32_t length = depth[node];
+        // The word equal to the prefix sorts first in its range.
+        if (begin < end && wordLength(begin) == length) {
+            nodeRank_[node] = ranks_[begin];
+            ++begin;
+        }
+        firstChild_[node] = static_cast<uint32_t>(firstChild_.size());
+        uint16_t children = 0;
+        while (begin < end) {
+            const char next = wordData(begin)[length];
+            uint32_t runEnd = begin + 1;
+            while (runEnd < end && wordData(runEnd)[length] == next)
+                ++runEnd;
+            firstChild_.push_back(0);
+            childCount_.push_back(0);
+            label_.push_back(static_cast<unsigned char>(next));
+            nodeRank_.push_back(0);
+            rangeBegin.push_back(begin);
+            rangeEnd.push_back(runEnd);
+            depth.push_back(length + 1);
+            ++children;
+            begin = runEnd;
+        }
+        childCount_[node] = children;
+    }
 }
 
 size_t RankedDictionary::size() const
@@ -79,25 +195,46 @@ size_t RankedDictionary::size() const
 size_t RankedDictionary::memoryUsage() const
 {
     build();
-    return text_.capacity() + offsets_.capacity() * sizeof(uint32_t) + ranks_.capacity() * sizeof(int32_t);
+    return text_.capacity() + offsets_.capacity() * sizeof(uint32_t) + ranks_.capacity() * sizeof(int32_t)
+           + firstChild_.capacity() * sizeof(uint32_t) + childCount_.capacity() * sizeof(uint16_t)
+           + label_.capacity() + nodeRank_.capacity() * sizeof(int32_t);
+}
+
+RankedDictionary::Node RankedDictionary::root() const
+{
+    build();
+    return 0;
+}
+
+RankedDictionary::Node RankedDictionary::child(Node node, unsigned char next) const
+{
+    const uint32_t first = firstChild_[node];
+    const uint32_t count = childCount_[node];
+    const unsigned char *labels = label_.data() + first;
+    if (count <= 8) {
+        for (uint32_t k = 0; k < count; ++k) {
+            if (labels[k] == next)
+                return first + k;
+            if (labels[k] > next)
+                break;
+        }
+        return noNode;
+    }
+    const unsigned char *found = std::lower_bound(labels, labels + count, next);
+    if (found == labels + count || *found != next)
+        return noNode;
+    return first + static_cast<uint32_t>(found - labels);
 }
 
 int32_t RankedDictionary::rank(const std::string &word) const
 {
-    build();
-    uint32_t low = 0;
-    uint32_t high = static_cast<uint32_t>(ranks_.size());
-    while (low < high) {
-        const uint32_t middle = low + (high - low) / 2;
-        const int order = compareBytes(wordData(middle), wordLength(middle), word.data(), word.size());
-        if (order == 0)
-            return ranks_[middle];
-        if (order < 0)
-            low = middle + 1;
-        else
-            high = middle;
+    Node node = root();
+    for (const char c : word) {
+        node = child(node, static_cast<unsigned char>(c));
+        if (node == noNode)
+            return 0;
     }
-    return 0;
+    return nodeRank_[node];
 }
 
 RankedDictionary::Range RankedDictionary::all() const

@@ -7,16 +7,19 @@
 
 // A ranked word list: word (byte string) to rank (1 = most common).
 //
-// The words are kept sorted by byte value in one block of memory, which
-// serves both the rank lookup and the prefix search of the dictionary
-// matcher: the words that begin with a given prefix form one contiguous
-// range, and narrowing that range by one more byte tells at once whether any
-// word can continue a span of the password. Words added by insert() are
-// merged into the sorted block on the next lookup (or by build()); the first
-// insertion of a word fixes its rank.
+// Besides the words themselves (sorted by byte value in one block of memory)
+// the dictionary keeps a trie of them, built once when the words are loaded.
+// The dictionary matcher walks the trie along the password one byte at a
+// time: a span that no word begins with ends the walk, so spans that cannot
+// hold a word are never looked at. Words added by insert() are merged on the
+// next lookup (or by build()); the first insertion of a word fixes its rank.
 class RankedDictionary
 {
 public:
+    // A node of the trie; noNode stands for "no such prefix".
+    using Node = uint32_t;
+    static constexpr Node noNode = 0xffffffffu;
+
     // A contiguous range of the sorted words, [begin, end).
     struct Range
     {
@@ -27,26 +30,45 @@ public:
 
     // Adds the word with the rank unless the word is already present.
     void insert(const std::string &word, int32_t rank);
+    void insert(const char *word, size_t length, int32_t rank);
+    // Room for that many more insertions of that many bytes in all.
+    void reserve(size_t words, size_t bytes);
     // The rank of the word, or 0 when the dictionary does not hold it.
     int32_t rank(const std::string &word) const;
     bool contains(const std::string &word) const { return rank(word) != 0; }
     size_t size() const;
     bool empty() const { return size() == 0; }
     void clear();
-    // Merges the pending insertions into the sorted block now.
+    // Merges the pending insertions and builds the trie now.
     void build() const;
     // Bytes of memory held by the dictionary's tables.
     size_t memoryUsage() const;
 
-    // Prefix search. all() is the range of every word; narrow() keeps the
-    // words of a range (all sharing their first `depth` bytes) whose byte at
-    // `depth` is `next`; exactRank() is the rank of the word of a range that
-    // is exactly `length` bytes long (the range's common prefix), or 0.
+    // The trie: root() is the empty prefix; child() extends a prefix by one
+    // byte (noNode when no word begins with the longer prefix); rankAt() is
+    // the rank of the word that equals the node's prefix, or 0.
+    Node root() const;
+    Node child(Node node, unsigned char next) const;
+    int32_t rankAt(Node node) const { return nodeRank_[node]; }
+
+    // The same search over the sorted words, by ranges: all() is the range
+    // of every word; narrow() keeps the words of a range (all sharing their
+    // first `depth` bytes) whose byte at `depth` is `next`; exactRank() is
+    // the rank of the word of a range that is exactly `length` bytes long
+    // (the range's common prefix), or 0.
     Range all() const;
     Range narrow(Range range, size_t depth, unsigned char next) const;
     int32_t exactRank(Range range, size_t length) const;
 
 private:
+    struct Pending
+    {
+        uint32_t offset;
+        uint32_t length;
+        int32_t rank;
+    };
+
+    void buildTrie() const;
     size_t wordLength(uint32_t index) const { return offsets_[index + 1] - offsets_[index]; }
     const char *wordData(uint32_t index) const { return text_.data() + offsets_[index]; }
 
@@ -55,7 +77,15 @@ private:
     mutable std::vector<uint32_t> offsets_{0};
     mutable std::vector<int32_t> ranks_;
     // Insertions not yet merged, in insertion order.
-    mutable std::vector<std::pair<std::string, int32_t>> pending_;
+    mutable std::string pendingText_;
+    mutable std::vector<Pending> pending_;
+    mutable bool built_ = false;
+    // The trie, one entry per node: the children of a node are the nodes
+    // firstChild_ to firstChild_ + childCount_ - 1, sorted by label_.
+    mutable std::vector<uint32_t> firstChild_;
+    mutable std::vector<uint16_t> childCount_;
+    mutable std::vector<unsigned char> label_;
+    mutable std::vector<int32_t> nodeRank_;
 };
 
 #endif

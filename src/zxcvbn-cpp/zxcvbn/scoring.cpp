@@ -1,7 +1,6 @@
 #include "scoring.h"
 
-#include "estimateguess.h"
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +11,8 @@ Scoring::Optimal::Optimal(size_t n)
 }
 
 Scoring::Scoring(const std::string &password, bool excludeAdditive)
-    : password(password), excludeAdditive(excludeAdditive), optimal(std::make_shared<Optimal>(password.size()))
+    : password(password), excludeAdditive(excludeAdditive), estimator(password),
+      optimal(std::make_shared<Optimal>(password.size()))
 {
 }
 
@@ -66,46 +66,109 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
     return strength;
 }
 
-void Scoring::update(const std::shared_ptr<Match> &match, int32_t length)
+namespace {
+
+// Powers of a base for whole exponents, computed once with std::pow so that
+// they are exactly what std::pow gives; +infinity beyond the table.
+class Powers
 {
-    const int32_t k = match->j;
-    double pi = EstimateGuess(password).guesses(match);
+public:
+    Powers(double base, size_t count)
+    {
+        for (size_t k = 0; k < count; ++k)
+            values.push_back(std::pow(base, static_cast<double>(k)));
+    }
+    double operator()(int64_t exponent) const
+    {
+        if (exponent < 0)
+            return std::pow(base(), static_cast<double>(exponent));
+        if (static_cast<size_t>(exponent) < values.size())
+            return values[static_cast<size_t>(exponent)];
+        return std::numeric_limits<double>::infinity();
+    }
+
+private:
+    double base() const { return values[1]; }
+    std::vector<double> values;
+};
+
+// 10^309 and 10000^78 are beyond the range of a double.
+const Powers powersOf10(10, 309);
+const Powers powersOf10000(10000, 78);
+
+} // namespace
+
+double Scoring::candidateTotal(double &pi, int32_t i, int32_t length) const
+{
     if (length > 1) {
         // Every caller asks only for lengths recorded before the match.
-        const auto &previous = optimal->piByLength[match->i - 1];
+        const auto &previous = optimal->piByLength[i - 1];
         const auto found = previous.find(length - 1);
         if (found == previous.end())
-            return;
+            return std::numeric_limits<double>::infinity();
         pi *= found->second;
     }
     double factorial = 1;
     for (int32_t d = 2; d <= length; ++d)
         factorial *= d;
-    double guesses = factorial * pi;
+    double total = factorial * pi;
     if (!excludeAdditive)
-        guesses += std::pow(10000.0, static_cast<double>(length - 1));
+        total += powersOf10000(length - 1);
+    return total;
+}
 
-    if (guesses < optimal->bestGuesses[k]) {
-        optimal->bestGuesses[k] = guesses;
-        optimal->bestLength[k] = length;
-        optimal->matchByLength[k][length] = match;
-        optimal->piByLength[k][length] = pi;
-    }
+void Scoring::record(const std::shared_ptr<Match> &match, int32_t length, double pi, double total)
+{
+    const int32_t k = match->j;
+    optimal->bestGuesses[k] = total;
+    optimal->bestLength[k] = length;
+    optimal->matchByLength[k][length] = match;
+    optimal->piByLength[k][length] = pi;
+}
+
+void Scoring::update(const std::shared_ptr<Match> &match, int32_t length)
+{
+    double pi = estimator.guesses(match);
+    const double total = candidateTotal(pi, match->i, length);
+    // Only a strictly smaller total replaces the best of the position,
+    // whatever length produced that best.
+    if (total < optimal->bestGuesses[match->j])
+        record(match, length, pi, total);
+}
+
+void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length)
+{
+    // The guesses EstimateGuess gives a bruteforce match: 10^L, at least 11
+    // for one byte or 51 for more, and at least the minimum of a part.
+    const int32_t tokenLength = j - i + 1;
+    double guesses = std::max(powersOf10(tokenLength), tokenLength == 1 ? 11.0 : 51.0);
+    if (static_cast<size_t>(tokenLength) < password.size())
+        guesses = std::max(guesses, tokenLength == 1 ? 10.0 : 50.0);
+    else
+        guesses = std::max(guesses, 1.0);
+    double pi = guesses;
+    const double total = candidateTotal(pi, i, length);
+    if (!(total < optimal->bestGuesses[j]))
+        return;
+    const std::shared_ptr<Match> match = makeBruteforceMatch(i, j);
+    match->guesses = guesses;
+    match->guessesLog10 = std::log(guesses) / std::log(10.0);
+    record(match, length, pi, total);
 }
 
 void Scoring::bruteforceUpdate(int32_t k)
 {
-    update(makeBruteforceMatch(0, k), 1);
+    updateBruteforce(0, k, 1);
     if (k == 0)
         return;
-    // update() writes only at position k, so walking position k - 1 is safe.
+    // Updates write only at position k, so walking position k - 1 is safe.
     for (const auto &entry : optimal->matchByLength[k - 1]) {
         const int32_t length = entry.first;
         const std::shared_ptr<Match> &last = entry.second;
         if (last->pattern == BruteforcePattern)
-            update(makeBruteforceMatch(last->i, k), length);
+            updateBruteforce(last->i, k, length);
         else
-            update(makeBruteforceMatch(k, k), length + 1);
+            updateBruteforce(k, k, length + 1);
     }
 }
 

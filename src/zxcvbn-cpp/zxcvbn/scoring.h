@@ -1,6 +1,7 @@
 #ifndef ZXCVBN_SCORING_H
 #define ZXCVBN_SCORING_H
 
+#include "estimateguess.h"
 #include "match.h"
 #include "strength.h"
 
@@ -40,12 +41,20 @@ private:
     Scoring(const std::string &password, bool excludeAdditive);
 
     void update(const std::shared_ptr<Match> &match, int32_t length);
+    // update() for the bruteforce match over bytes i to j, which is made
+    // only when it becomes the best candidate.
+    void updateBruteforce(int32_t i, int32_t j, int32_t length);
+    // The total of a candidate whose own guesses are pi, as the last of
+    // length matches ending at j; pi becomes the product of the sequence.
+    double candidateTotal(double &pi, int32_t i, int32_t length) const;
+    void record(const std::shared_ptr<Match> &match, int32_t length, double pi, double total);
     void bruteforceUpdate(int32_t k);
     MatchList unwind(int32_t n) const;
     std::shared_ptr<Match> makeBruteforceMatch(int32_t i, int32_t j) const;
 
     const std::string &password;
     const bool excludeAdditive;
+    EstimateGuess estimator;
     std::shared_ptr<Optimal> optimal;
 };
 

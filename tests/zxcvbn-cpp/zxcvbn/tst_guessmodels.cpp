@@ -1,0 +1,232 @@
+// The guess models and the dispatcher that applies the minimums.
+
+#include "zxcvbn/baseguess.h"
+#include "zxcvbn/dictionaryguess.h"
+#include "zxcvbn/estimateguess.h"
+#include "zxcvbn/estimatordata.h"
+#include "zxcvbn/match.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <regex>
+
+Q_DECLARE_METATYPE(std::shared_ptr<Match>)
+
+namespace {
+
+std::shared_ptr<Match> dictionary(const std::string &token, int32_t rank, bool reversed = false)
+{
+    if (reversed)
+        return createReverseDictionaryMatch(0, static_cast<int32_t>(token.size()) - 1, token, token, rank, "passwords");
+    return createDictionaryMatch(0, static_cast<int32_t>(token.size()) - 1, token, token, rank, "passwords");
+}
+
+std::shared_ptr<Match> l33t(const std::string &token, int32_t rank, const std::map<char, char> &sub)
+{
+    return createL33tMatch(0, static_cast<int32_t>(token.size()) - 1, token, token, rank, "passwords", false, sub,
+                           "");
+}
+
+std::shared_ptr<Match> sequence(const std::string &token, bool ascending)
+{
+    return createSequenceMatch(0, static_cast<int32_t>(token.size()) - 1, token, "lower", 26, ascending);
+}
+
+std::shared_ptr<Match> date(const std::string &token, int32_t year, const std::string &separator)
+{
+    return createDateMatch(0, static_cast<int32_t>(token.size()) - 1, token, separator, year, 1, 1);
+}
+
+} // namespace
+
+class TestGuessModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void guesses_data();
+    void guesses();
+    void uppercaseVariations_data();
+    void uppercaseVariations();
+    void l33tVariations_data();
+    void l33tVariations();
+    void dictionaryProductWrapsAt32Bits();
+    void cachedValueIsKept();
+    void binomialCoefficient_data();
+    void binomialCoefficient();
+};
+
+void TestGuessModels::initTestCase()
+{
+    // The built-in tables of the sequence and regex models; no file is read
+    // with empty paths.
+    loadEstimatorData();
+}
+
+void TestGuessModels::guesses_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<std::shared_ptr<Match>>("match");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("bruteforce, two bytes of three")
+        << QByteArray("abc") << createBruteforceMatch(0, 1, "ab") << 100.0;
+    QTest::newRow("bruteforce, one byte of three") << QByteArray("abc") << createBruteforceMatch(0, 0, "a") << 11.0;
+    QTest::newRow("bruteforce, one byte alone") << QByteArray("a") << createBruteforceMatch(0, 0, "a") << 11.0;
+    QTest::newRow("word of rank 1, whole password") << QByteArray("password") << dictionary("password", 1) << 1.0;
+    QTest::newRow("word of rank 1, part of the password")
+        << QByteArray("password1") << dictionary("password", 1) << 50.0;
+    QTest::newRow("word of rank 1, one byte of two") << QByteArray("ab") << dictionary("a", 1) << 10.0;
+    QTest::newRow("capitalised word") << QByteArray("Monkey") << dictionary("Monkey", 30) << 60.0;
+    QTest::newRow("reversed word doubles") << QByteArray("yeknom") << dictionary("yeknom", 30, true) << 60.0;
+    QTest::newRow("reversed capitalised word")
+        << QByteArray("Yeknom") << dictionary("Yeknom", 30, true) << 120.0;
+    QTest::newRow("l33t, substituted only") << QByteArray("p4ss") << l33t("p4ss", 30, {{'4', 'a'}}) << 60.0;
+    QTest::newRow("sequence abcdef ascending") << QByteArray("abcdef") << sequence("abcdef", true) << 24.0;
+    QTest::newRow("sequence fedcba descending") << QByteArray("fedcba") << sequence("fedcba", false) << 312.0;
+    QTest::newRow("sequence 123 ascending") << QByteArray("123") << sequence("123", true) << 12.0;
+    QTest::newRow("sequence 345 ascending") << QByteArray("345") << sequence("345", true) << 30.0;
+    QTest::newRow("sequence as a part keeps the minimum")
+        << QByteArray("abx") << createSequenceMatch(0, 1, "ab", "lower", 26, true) << 50.0;
+    QTest::newRow("date 1990 with separator") << QByteArray("1/1/1990") << date("1/1/1990", 1990, "/") << 29200.0;
+    QTest::newRow("date 1960 without separator") << QByteArray("111960") << date("111960", 1960, "") << 14600.0;
+    QTest::newRow("date 1960 with separator") << QByteArray("1.1.1960") << date("1.1.1960", 1960, ".") << 58400.0;
+    QTest::newRow("date near the reference year") << QByteArray("1.1.2003") << date("1.1.2003", 2003, ".")
+                                                  << 20.0 * 365 * 4;
+    QTest::newRow("regex recent year 2015")
+        << QByteArray("2015") << createRegexMatch(0, 3, "2015", "recent_year", std::regex("19\\d\\d")) << 20.0;
+    QTest::newRow("regex recent year 1950")
+        << QByteArray("1950") << createRegexMatch(0, 3, "1950", "recent_year", std::regex("19\\d\\d")) << 50.0;
+    QTest::newRow("regex character class")
+        << QByteArray("abc") << createRegexMatch(0, 2, "abc", "alpha_lower", std::regex("[a-z]+"))
+        << 26.0 * 26 * 26;
+    QTest::newRow("regex unknown name") << QByteArray("abcd")
+                                        << createRegexMatch(0, 1, "ab", "unknown", std::regex("ab")) << 50.0;
+    QTest::newRow("repeat") << QByteArray("abcabcabc")
+                            << createRepeatMatch(0, 8, "abcabcabc", "abc", MatchList(), 3, 13.0) << 39.0;
+    QTest::newRow("diceware of 4 words")
+        << QByteArray("one two six ten") << createDicewareMatch(0, 14, "one two six ten", 4, "   ")
+        << std::pow(7775.0, 4);
+    QTest::newRow("diceware of 0 words") << QByteArray("12") << createDicewareMatch(0, 1, "12", 0, "") << 1.0;
+    auto unknown = createBruteforceMatch(0, 2, "abc");
+    unknown->pattern = 42;
+    QTest::newRow("unknown kind gets the minimum") << QByteArray("abcd") << unknown << 50.0;
+}
+
+void TestGuessModels::guesses()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(std::shared_ptr<Match>, match);
+    QFETCH(double, expected);
+
+    EstimateGuess estimate(password.toStdString());
+    QCOMPARE(estimate.guesses(match), expected);
+    QCOMPARE(match->guesses, expected);
+    QCOMPARE(match->guessesLog10, std::log(expected) / std::log(10.0));
+}
+
+void TestGuessModels::uppercaseVariations_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<int>("variations");
+
+    QTest::newRow("all lower") << QByteArray("password") << 1;
+    QTest::newRow("no letters") << QByteArray("123456") << 1;
+    QTest::newRow("first upper") << QByteArray("Password") << 2;
+    QTest::newRow("last upper") << QByteArray("passworD") << 2;
+    QTest::newRow("all upper") << QByteArray("PASSWORD") << 2;
+    QTest::newRow("upper with digits") << QByteArray("PASS123") << 2;
+    // U = 2, L = 6: C(8, 1) + C(8, 2).
+    QTest::newRow("two inner capitals") << QByteArray("PassWord") << 8 + 28;
+    // U = 3, L = 3: C(6, 1) + C(6, 2) + C(6, 3).
+    QTest::newRow("alternating") << QByteArray("aBcDeF") << 6 + 15 + 20;
+    QTest::newRow("non-ASCII bytes are not letters") << QByteArray("\xc3\x84x") << 1;
+}
+
+void TestGuessModels::uppercaseVariations()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(int, variations);
+    QCOMPARE(DictionaryGuess().uppercaseVariations(dictionary(token.toStdString(), 1)), variations);
+}
+
+void TestGuessModels::l33tVariations_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<bool>("isL33t");
+    QTest::addColumn<QByteArray>("subs"); // pairs: look-alike, letter
+    QTest::addColumn<int>("variations");
+
+    QTest::newRow("not l33t") << QByteArray("p4ss") << false << QByteArray("4a") << 1;
+    QTest::newRow("empty substitutions") << QByteArray("pass") << true << QByteArray() << 1;
+    QTest::newRow("only substituted") << QByteArray("p4ss") << true << QByteArray("4a") << 2;
+    // S = 2 fours, U = 1 a: C(3, 1).
+    QTest::newRow("mixed") << QByteArray("4pa4") << true << QByteArray("4a") << 3;
+    // Capitals count as their letter: S = 1, U = 2 (A and a): C(3, 1).
+    QTest::newRow("capital letter counts") << QByteArray("4pAa") << true << QByteArray("4a") << 3;
+    QTest::newRow("two pairs multiply") << QByteArray("p4$$") << true << QByteArray("4a$s") << 4;
+}
+
+void TestGuessModels::l33tVariations()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(bool, isL33t);
+    QFETCH(QByteArray, subs);
+    QFETCH(int, variations);
+
+    std::map<char, char> sub;
+    for (int k = 0; k + 1 < subs.size(); k += 2)
+        sub[subs[k]] = subs[k + 1];
+    auto match = l33t(token.toStdString(), 1, sub);
+    match->l33t = isL33t;
+    QCOMPARE(DictionaryGuess().l33tVariations(match), variations);
+}
+
+void TestGuessModels::dictionaryProductWrapsAt32Bits()
+{
+    // 2^30 x 2 (first letter upper) is 2^31, which reads as -2^31.
+    auto match = dictionary("Password", 1 << 30);
+    QCOMPARE(DictionaryGuess().guesses(match), -2147483648.0);
+    // The dispatcher then falls back on the minimum.
+    QCOMPARE(EstimateGuess("Password1").guesses(match), 50.0);
+    auto whole = dictionary("Password", 1 << 30);
+    QCOMPARE(EstimateGuess("Password").guesses(whole), 1.0);
+    // Below the limit nothing wraps.
+    auto large = dictionary("password", 2147483647);
+    QCOMPARE(DictionaryGuess().guesses(large), 2147483647.0);
+}
+
+void TestGuessModels::cachedValueIsKept()
+{
+    auto match = dictionary("password", 1);
+    match->guesses = 7;
+    // Not estimated again, even for another password.
+    QCOMPARE(EstimateGuess("something else entirely").guesses(match), 7.0);
+    QCOMPARE(match->guesses, 7.0);
+}
+
+void TestGuessModels::binomialCoefficient_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("k above n") << 3 << 4 << 0;
+    QTest::newRow("k zero") << 5 << 0 << 1;
+    QTest::newRow("8 over 2") << 8 << 2 << 28;
+    QTest::newRow("10 over 5") << 10 << 5 << 252;
+    QTest::newRow("n equals k") << 6 << 6 << 1;
+}
+
+void TestGuessModels::binomialCoefficient()
+{
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(int, expected);
+    QCOMPARE(::binomialCoefficient(n, k), expected);
+}
+
+QTEST_APPLESS_MAIN(TestGuessModels)
+#include "tst_guessmodels.moc"
