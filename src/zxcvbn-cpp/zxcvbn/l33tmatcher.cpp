@@ -170,19 +170,21 @@ std::string subDisplayText(const std::map<char, char> &sub)
 }
 
 // A password full of look-alikes yields lists of hundreds of thousands of
-// entries (a word is reported once per map that reads it), which the
-// omnibus matcher copies and merges. By default glibc hands such blocks back
-// to the system when they are freed and faults every page in again on the
-// next estimate, which costs more than the matching itself; from the first
-// such list on, freed memory is kept for reuse instead.
+// entries (a word is reported once per map that reads it; a 10,000-byte
+// password gives millions), which the omnibus matcher copies and merges. By
+// default glibc serves such blocks with fresh mappings, hands them back to
+// the system when they are freed and faults every page in again on the next
+// estimate, which costs several times more than the matching itself. From
+// the first such list on, large blocks come from the heap and freed memory
+// is kept for reuse (up to 256 MB beyond what is in use).
 void keepLargeBlocksForReuse()
 {
 #ifdef __GLIBC__
     static bool done = false;
     if (!done) {
         done = true;
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     }
 #endif
 }
