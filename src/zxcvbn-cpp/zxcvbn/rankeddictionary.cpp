@@ -134,18 +134,12 @@ void RankedDictionary::buildTrie() const
         }
         nodes += wordLength(k) - common;
     }
-    firstChild_.clear();
-    childCount_.clear();
+    nodes_.clear();
     label_.clear();
-    nodeRank_.clear();
-    firstChild_.reserve(nodes);
-    childCount_.reserve(nodes);
+    nodes_.reserve(nodes);
     label_.reserve(nodes);
-    nodeRank_.reserve(nodes);
-    firstChild_.push_back(0);
-    childCount_.push_back(0);
+    nodes_.push_back(TrieNode{0, 0, 0});
     label_.push_back(0);
-    nodeRank_.push_back(0);
     std::vector<uint32_t> rangeBegin;
     std::vector<uint32_t> rangeEnd;
     std::vector<uint32_t> depth;
@@ -156,34 +150,36 @@ void RankedDictionary::buildTrie() const
     rangeEnd.push_back(static_cast<uint32_t>(ranks_.size()));
     depth.push_back(0);
 
-    for (uint32_t node = 0; node < firstChild_.size(); ++node) {
+    for (uint32_t node = 0; node < nodes_.size(); ++node) {
         uint32_t begin = rangeBegin[node];
         const uint32_t end = rangeEnd[node];
         const uint32_t length = depth[node];
         // The word equal to the prefix sorts first in its range.
         if (begin < end && wordLength(begin) == length) {
-            nodeRank_[node] = ranks_[begin];
+            nodes_[node].rank = ranks_[begin];
             ++begin;
         }
-        firstChild_[node] = static_cast<uint32_t>(firstChild_.size());
+        nodes_[node].firstChild = static_cast<uint32_t>(nodes_.size());
         uint16_t children = 0;
         while (begin < end) {
             const char next = wordData(begin)[length];
             uint32_t runEnd = begin + 1;
             while (runEnd < end && wordData(runEnd)[length] == next)
                 ++runEnd;
-            firstChild_.push_back(0);
-            childCount_.push_back(0);
+            nodes_.push_back(TrieNode{0, 0, 0});
             label_.push_back(static_cast<unsigned char>(next));
-            nodeRank_.push_back(0);
             rangeBegin.push_back(begin);
             rangeEnd.push_back(runEnd);
             depth.push_back(length + 1);
             ++children;
             begin = runEnd;
         }
-        childCount_[node] = children;
+        nodes_[node].childCount = children;
     }
+
+    rootChild_.assign(256, noNode);
+    for (uint32_t k = 0; k < nodes_[0].childCount; ++k)
+        rootChild_[label_[nodes_[0].firstChild + k]] = nodes_[0].firstChild + k;
 }
 
 size_t RankedDictionary::size() const
@@ -196,8 +192,7 @@ size_t RankedDictionary::memoryUsage() const
 {
     build();
     return text_.capacity() + offsets_.capacity() * sizeof(uint32_t) + ranks_.capacity() * sizeof(int32_t)
-           + firstChild_.capacity() * sizeof(uint32_t) + childCount_.capacity() * sizeof(uint16_t)
-           + label_.capacity() + nodeRank_.capacity() * sizeof(int32_t);
+           + nodes_.capacity() * sizeof(TrieNode) + label_.capacity() + rootChild_.capacity() * sizeof(Node);
 }
 
 RankedDictionary::Node RankedDictionary::root() const
@@ -208,8 +203,11 @@ RankedDictionary::Node RankedDictionary::root() const
 
 RankedDictionary::Node RankedDictionary::child(Node node, unsigned char next) const
 {
-    const uint32_t first = firstChild_[node];
-    const uint32_t count = childCount_[node];
+    if (node == 0)
+        return rootChild_[next];
+    const TrieNode &parent = nodes_[node];
+    const uint32_t first = parent.firstChild;
+    const uint32_t count = parent.childCount;
     const unsigned char *labels = label_.data() + first;
     if (count <= 8) {
         for (uint32_t k = 0; k < count; ++k) {
@@ -234,7 +232,7 @@ int32_t RankedDictionary::rank(const std::string &word) const
         if (node == noNode)
             return 0;
     }
-    return nodeRank_[node];
+    return nodes_[node].rank;
 }
 
 RankedDictionary::Range RankedDictionary::all() const

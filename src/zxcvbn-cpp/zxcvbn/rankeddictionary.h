@@ -49,7 +49,7 @@ public:
     // the rank of the word that equals the node's prefix, or 0.
     Node root() const;
     Node child(Node node, unsigned char next) const;
-    int32_t rankAt(Node node) const { return nodeRank_[node]; }
+    int32_t rankAt(Node node) const { return nodes_[node].rank; }
 
     // The same search over the sorted words, by ranges: all() is the range
     // of every word; narrow() keeps the words of a range (all sharing their
@@ -81,11 +81,17 @@ private:
     mutable std::vector<Pending> pending_;
     mutable bool built_ = false;
     // The trie, one entry per node: the children of a node are the nodes
-    // firstChild_ to firstChild_ + childCount_ - 1, sorted by label_.
-    mutable std::vector<uint32_t> firstChild_;
-    mutable std::vector<uint16_t> childCount_;
+    // firstChild to firstChild + childCount - 1, sorted by their label_.
+    struct TrieNode
+    {
+        uint32_t firstChild;
+        int32_t rank;
+        uint16_t childCount;
+    };
+    mutable std::vector<TrieNode> nodes_;
     mutable std::vector<unsigned char> label_;
-    mutable std::vector<int32_t> nodeRank_;
+    // The children of the root by their byte, noNode where there is none.
+    mutable std::vector<Node> rootChild_;
 };
 
 #endif

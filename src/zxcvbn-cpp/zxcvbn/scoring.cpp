@@ -92,9 +92,19 @@ private:
     std::vector<double> values;
 };
 
-// 10^309 and 10000^78 are beyond the range of a double.
-const Powers powersOf10(10, 309);
-const Powers powersOf10000(10000, 78);
+// 10^309 and 10000^78 are beyond the range of a double. Built on first use,
+// so that an estimate made while the program starts up finds them ready.
+double powersOf10(int64_t exponent)
+{
+    static const Powers powers(10, 309);
+    return powers(exponent);
+}
+
+double powersOf10000(int64_t exponent)
+{
+    static const Powers powers(10000, 78);
+    return powers(exponent);
+}
 
 } // namespace
 

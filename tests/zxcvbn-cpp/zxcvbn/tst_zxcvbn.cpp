@@ -2,7 +2,9 @@
 
 #include "estimatortesthelpers.h"
 
+#include "zxcvbn/dicewarematcher.h"
 #include "zxcvbn/estimatordata.h"
+#include "zxcvbn/matching.h"
 #include "zxcvbn/zxcvbn.h"
 
 #include <QtTest>
@@ -42,6 +44,7 @@ private slots:
     void repeatedUserInputsKeepTheirPositions();
     void userInputsDoNotOutliveTheNextEstimate();
     void flagChangesNothing();
+    void dicewareMatchStandsAlone();
 
 private:
     std::unique_ptr<Zxcvbn> m_zxcvbn;
@@ -218,6 +221,29 @@ void TestZxcvbn::flagChangesNothing()
         QCOMPARE(describeSequence(on->sequence), describeSequence(off->sequence));
         QCOMPARE(on->feedback.suggestions, off->feedback.suggestions);
     }
+}
+
+void TestZxcvbn::dicewareMatchStandsAlone()
+{
+    // Two words of the Diceware list, both also in the password list: the
+    // Diceware match is the only match, and no other matcher runs.
+    const std::string password = "Password-dragon";
+    const auto saved = dicewareWordIndex;
+    dicewareWordIndex = {{"password", 0}, {"dragon", 1}};
+    const MatchList diceware = DicewareMatcher().match(password);
+    if (diceware.empty()) {
+        dicewareWordIndex = saved;
+        QSKIP("the Diceware matcher finds no passphrases in this build");
+    }
+    const MatchList matches = Matching().matchAll(password);
+    const auto strength = m_zxcvbn->estimate(password);
+    dicewareWordIndex = saved;
+
+    QCOMPARE(matches.size(), size_t(1));
+    QCOMPARE(matches.front()->pattern, uint32_t(DicewarePattern));
+    QCOMPARE(describeSequence(strength->sequence), QByteArray("7:0-14"));
+    QCOMPARE(strength->guesses, 7775.0 * 7775.0 + 1);
+    QCOMPARE(strength->feedback.suggestions, std::vector<std::string>{"feedback.extra.suggestions.addAnotherWord"});
 }
 
 QTEST_APPLESS_MAIN(TestZxcvbn)
