@@ -25,7 +25,7 @@ Zxcvbn &estimator()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 256)
-        return -1;
+        size = 256;
     const std::string password(reinterpret_cast<const char *>(data), size);
     const auto strength = estimator().estimate(password);
     if (!strength || strength->score < 0 || strength->score > 4)
