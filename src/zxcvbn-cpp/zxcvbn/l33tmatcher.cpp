@@ -296,7 +296,9 @@ MatchList L33tMatcher::match(std::string password)
         hit.maps.forEach([&total](std::size_t) { ++total; });
     if (total > 20000)
         keepLargeBlocksForReuse();
-    matches.reserve(total);
+    // Room for the other matchers' lists, which the omnibus matcher then
+    // moves in around this one rather than copying it.
+    matches.reserve(total + total / 8 + 256);
     for (std::size_t first = 0; first < byHit.size();) {
         std::size_t last = first + 1;
         while (last < byHit.size() && hits[byHit[last]].i == hits[byHit[first]].i
