@@ -1,15 +1,45 @@
 #include "basematcher.h"
 
 #include <algorithm>
+#include <vector>
 
 MatchList &BaseMatcher::sortMatches(MatchList &matches)
 {
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const std::shared_ptr<Match> &a, const std::shared_ptr<Match> &b) {
-                         if (a->i != b->i)
-                             return a->i < b->i;
-                         return a->j < b->j;
-                     });
+    const auto before = [](const std::shared_ptr<Match> &a, const std::shared_ptr<Match> &b) {
+        if (a->i != b->i)
+            return a->i < b->i;
+        return a->j < b->j;
+    };
+    // The lists to sort are mostly a few sorted runs (the omnibus list is
+    // the matchers' sorted lists one after another, some of them long), so
+    // the runs are merged; merging neighbours with the left one first gives
+    // exactly the order of a stable sort.
+    std::vector<size_t> runs{0};
+    for (size_t k = 1; k < matches.size(); ++k) {
+        if (before(matches[k], matches[k - 1]))
+            runs.push_back(k);
+    }
+    if (runs.size() == 1)
+        return matches;
+    if (runs.size() > 64) {
+        std::stable_sort(matches.begin(), matches.end(), before);
+        return matches;
+    }
+    runs.push_back(matches.size());
+    while (runs.size() > 2) {
+        std::vector<size_t> merged{0};
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            if (r + 2 < runs.size()) {
+                std::inplace_merge(matches.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                                   matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                                   matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]), before);
+                merged.push_back(runs[r + 2]);
+            } else {
+                merged.push_back(runs[r + 1]);
+            }
+        }
+        runs = std::move(merged);
+    }
     return matches;
 }
 

@@ -5,6 +5,8 @@
 
 #include "estimatordata.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 // Letter to its look-alike characters, in key order.
@@ -14,11 +16,25 @@ extern std::map<char, std::vector<char>> l33tTable;
 void fillL33tTable();
 
 // Dictionary words written with look-alike characters (4 for a, 0 for o, ...).
+//
+// Every consistent reading of the password's look-alikes (a substitution
+// map, L33tSubEnumerator) translates the password, and every dictionary word
+// of the translation that holds a substituted character is reported, once
+// per map. Rather than running a dictionary pass per map (up to 736 of
+// them), the matcher walks the dictionaries once from every start, following
+// at each look-alike every letter some map reads it as, and carries the set
+// of maps that agree with the path so far; a word found that way is reported
+// for each map of its set, in the order the per-map passes would give.
 class L33tMatcher : public BaseMatcher
 {
 public:
     explicit L33tMatcher(RankedDictionaryMap *dictionaries);
     MatchList match(std::string password) override;
+
+    // The entries of table restricted to the look-alikes in the password.
+    static std::map<char, std::vector<char>> relevantL33tSubtable(const std::string &password,
+                                                                  const std::map<char, std::vector<char>> &table);
+    static std::map<char, std::vector<char>> relevantL33tSubtable(const std::string &password);
 
     RankedDictionaryMap *dictionaries;
 };

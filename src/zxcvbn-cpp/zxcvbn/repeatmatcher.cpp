@@ -1,8 +1,45 @@
 #include "repeatmatcher.h"
 
-// Finds nothing until the repeat analysis is written.
+#include "matching.h"
+#include "scoring.h"
+#include "textpatterns.h"
+
+#include <memory>
+
 MatchList RepeatMatcher::match(std::string password)
 {
-    (void)password;
-    return MatchList();
+    // The stretches are those of the greedy "(.+)\1+" and the lazy
+    // "(.+?)\1+" searched from lastIndex: the longer of the two wins, a tie
+    // goes to the lazy one. The greedy unit may itself be a repetition, so
+    // its shortest unit is taken again as by "^(.+?)\1+$".
+    MatchList matches;
+    std::size_t lastIndex = 0;
+    while (lastIndex < password.size()) {
+        const TextPatterns::RepeatSearch found = TextPatterns::searchRepeats(password, lastIndex);
+        if (!found.found)
+            break;
+        const auto i = static_cast<std::size_t>(found.position);
+        std::string token;
+        std::string baseToken;
+        if (found.greedyLength > found.lazyLength) {
+            token = password.substr(i, static_cast<std::size_t>(found.greedyLength));
+            const int unit = TextPatterns::anchoredRepeatUnit(token);
+            baseToken = unit > 0 ? token.substr(0, static_cast<std::size_t>(unit)) : token;
+        } else {
+            token = password.substr(i, static_cast<std::size_t>(found.lazyLength));
+            baseToken = token.substr(0, static_cast<std::size_t>(found.lazyUnit));
+        }
+        const std::size_t j = i + token.size() - 1;
+
+        // Price the unit by a full analysis of its own, without user inputs.
+        const auto context = std::make_shared<Matching>();
+        const MatchList baseCandidates = context->matchAll(baseToken);
+        const std::shared_ptr<Strength> analysis = Scoring::mostGuessableMatchSequence(baseToken, baseCandidates);
+
+        const auto repeatCount = static_cast<int32_t>(token.size() / baseToken.size());
+        matches.push_back(createRepeatMatch(static_cast<int32_t>(i), static_cast<int32_t>(j), token, baseToken,
+                                            analysis->sequence, repeatCount, analysis->guesses));
+        lastIndex = j + 1;
+    }
+    return matches;
 }

@@ -24,10 +24,24 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
 
     // The matches by end position, each list in the given order. A match
     // whose span lies outside the password cannot be part of a sequence.
+    // A record listed again (the l33t matcher reports a word once per
+    // substitution map that reads it, all as one record) is left out: at
+    // its second turn it offers the totals of its first, which never beat
+    // the best recorded since, so the choice is the same without it.
     std::vector<MatchList> matchesByEnd(password.size());
     for (const auto &match : matches) {
-        if (match && match->i >= 0 && match->i <= match->j && match->j < n)
-            matchesByEnd[match->j].push_back(match);
+        if (!match || match->i < 0 || match->i > match->j || match->j >= n)
+            continue;
+        MatchList &atEnd = matchesByEnd[match->j];
+        bool repeated = false;
+        for (size_t back = atEnd.size(), seen = 0; back > 0 && seen < 32; --back, ++seen) {
+            if (atEnd[back - 1] == match) {
+                repeated = true;
+                break;
+            }
+        }
+        if (!repeated)
+            atEnd.push_back(match);
     }
 
     for (int32_t k = 0; k < n; ++k) {

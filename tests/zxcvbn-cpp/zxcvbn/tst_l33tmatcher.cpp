@@ -1,0 +1,272 @@
+#include <QtTest>
+
+#include <random>
+#include <set>
+
+#include "zxcvbn/dictionarymatcher.h"
+#include "zxcvbn/estimatordata.h"
+#include "zxcvbn/l33tmatcher.h"
+#include "zxcvbn/l33tsubenumerator.h"
+#include "zxcvbn/textutils.h"
+
+using SubMaps = std::vector<std::map<char, char>>;
+Q_DECLARE_METATYPE(SubMaps)
+
+namespace {
+
+RankedDictionary dictionaryOf(const std::vector<std::string> &words)
+{
+    RankedDictionary dictionary;
+    int32_t rank = 1;
+    for (const auto &word : words)
+        dictionary.insert(word, rank++);
+    dictionary.build();
+    return dictionary;
+}
+
+// The matcher as the per-map passes describe it: translate the password
+// through each map and run a dictionary pass on the translation.
+MatchList referenceMatches(const std::string &password, RankedDictionaryMap *dictionaries)
+{
+    MatchList result;
+    const auto subtable = L33tMatcher::relevantL33tSubtable(password, l33tTable);
+    L33tSubEnumerator enumerator(&subtable);
+    DictionaryMatcher base(nullptr);
+    for (const auto &map : enumerator.enumerate()) {
+        if (map.empty())
+            break;
+        const std::string translated = base.translate(password, map);
+        DictionaryMatcher dictionary(dictionaries);
+        for (const auto &d : dictionary.match(translated)) {
+            const std::string token = password.substr(d->i, d->j - d->i + 1);
+            if (asciiLower(token) == d->matchedWord)
+                continue;
+            std::map<char, char> used;
+            for (const auto &pair : map) {
+                if (token.find(pair.first) != std::string::npos)
+                    used.insert(pair);
+            }
+            std::string display;
+            for (const auto &pair : used)
+                display += std::string(1, pair.first) + " -> " + pair.second + "  ";
+            result.push_back(createL33tMatch(d->i, d->j, token, d->matchedWord, d->rank, d->dictionaryName, false,
+                                             used, display));
+        }
+    }
+    MatchList kept;
+    for (const auto &m : result) {
+        if (m->token.size() >= 2)
+            kept.push_back(m);
+    }
+    return base.sortMatches(kept);
+}
+
+QByteArray describe(const MatchList &matches)
+{
+    QByteArray text;
+    for (const auto &m : matches) {
+        text += QByteArray::number(m->i) + "-" + QByteArray::number(m->j) + " " + m->token.c_str() + ">"
+            + m->matchedWord.c_str() + "/" + m->dictionaryName.c_str() + "#" + QByteArray::number(m->rank) + " ["
+            + m->subDisplay.c_str() + "]" + (m->l33t ? "" : " not-l33t") + (m->reversed ? " reversed" : "") + "; ";
+    }
+    return text;
+}
+
+// Two match lists agree field by field, in order.
+bool sameMatches(const MatchList &a, const MatchList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+        const Match &x = *a[k], &y = *b[k];
+        if (x.pattern != y.pattern || x.i != y.i || x.j != y.j || x.token != y.token || x.matchedWord != y.matchedWord
+            || x.rank != y.rank || x.dictionaryName != y.dictionaryName || x.reversed != y.reversed || x.l33t != y.l33t
+            || x.sub != y.sub || x.subDisplay != y.subDisplay)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestL33tMatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void enumerationOrder_data();
+    void enumerationOrder();
+    void everyLookAlikeGives736Maps();
+    void relevantSubtable();
+    void matches_data();
+    void matches();
+    void duplicatesAcrossMaps();
+    void agreesWithPerMapPasses_data();
+    void agreesWithPerMapPasses();
+    void agreesOnShippedDictionaries();
+
+private:
+    RankedDictionaryMap fixture;
+};
+
+void TestL33tMatcher::initTestCase()
+{
+    fillL33tTable();
+    fixture["alpha"] = dictionaryOf({"password", "pass", "lit", "ill", "tilt", "a", "leet", "eat"});
+    fixture["beta"] = dictionaryOf({"pass", "ass", "sass", "bit", "it", "tit", "ll"});
+}
+
+void TestL33tMatcher::enumerationOrder_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<SubMaps>("expected");
+    QTest::newRow("no look-alike") << "password" << SubMaps{{}};
+    QTest::newRow("1") << "x1" << SubMaps{{{'1', 'i'}}, {{'1', 'l'}}};
+    QTest::newRow("1 and bar") << "1|"
+                               << SubMaps{{{'1', 'i'}},
+                                          {{'1', 'l'}},
+                                          {{'1', 'l'}, {'|', 'i'}},
+                                          {{'1', 'i'}, {'|', 'l'}},
+                                          {{'|', 'i'}},
+                                          {{'|', 'l'}}};
+    // One letter never takes two look-alikes in one map.
+    QTest::newRow("4 and at") << "@4" << SubMaps{{{'4', 'a'}}, {{'@', 'a'}}};
+    QTest::newRow("1 and 7") << "71" << SubMaps{{{'1', 'i'}, {'7', 't'}}, {{'1', 'l'}, {'7', 't'}}, {{'1', 'i'}, {'7', 'l'}}};
+    QTest::newRow("independent letters") << "4$0" << SubMaps{{{'$', 's'}, {'0', 'o'}, {'4', 'a'}}};
+    QTest::newRow("two for s") << "5$3" << SubMaps{{{'$', 's'}, {'3', 'e'}}, {{'5', 's'}, {'3', 'e'}}};
+}
+
+void TestL33tMatcher::enumerationOrder()
+{
+    QFETCH(QString, password);
+    QFETCH(SubMaps, expected);
+    const auto subtable = L33tMatcher::relevantL33tSubtable(password.toStdString(), l33tTable);
+    L33tSubEnumerator enumerator(&subtable);
+    QCOMPARE(enumerator.enumerate(), expected);
+}
+
+void TestL33tMatcher::everyLookAlikeGives736Maps()
+{
+    const std::string all = "4@8({[<3691!|70$5+%2";
+    const auto subtable = L33tMatcher::relevantL33tSubtable(all, l33tTable);
+    L33tSubEnumerator enumerator(&subtable);
+    const SubMaps maps = enumerator.enumerate();
+    QCOMPARE(maps.size(), size_t(736));
+    // All different, none empty.
+    const std::set<std::map<char, char>> distinct(maps.begin(), maps.end());
+    QCOMPARE(distinct.size(), size_t(736));
+    QVERIFY(std::none_of(maps.begin(), maps.end(), [](const auto &m) { return m.empty(); }));
+}
+
+void TestL33tMatcher::relevantSubtable()
+{
+    const auto subtable = L33tMatcher::relevantL33tSubtable("p|7x\xc3\xa9", l33tTable);
+    const std::map<char, std::vector<char>> expected = {{'i', {'|'}}, {'l', {'|', '7'}}, {'t', {'7'}}};
+    QCOMPARE(subtable, expected);
+    QVERIFY(L33tMatcher::relevantL33tSubtable("password", l33tTable).empty());
+}
+
+void TestL33tMatcher::matches_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no look-alike") << "password" << "";
+    QTest::newRow("mixed case kept, subs in byte order")
+        << "P4$$word"
+        << "0-3 P4$$>pass/alpha#2 [$ -> s  4 -> a  ]; 0-3 P4$$>pass/beta#1 [$ -> s  4 -> a  ]; "
+           "0-7 P4$$word>password/alpha#1 [$ -> s  4 -> a  ]; 1-3 4$$>ass/beta#2 [$ -> s  4 -> a  ]; ";
+    // A word without a substituted character is not reported, whatever its
+    // case; one-byte words found through a look-alike are dropped.
+    QTest::newRow("unsubstituted word") << "PASS4" << "";
+    QTest::newRow("single look-alike") << "x4x" << "";
+    // The 1 reads as i in one map and as l in the other.
+    QTest::newRow("ambiguous 1") << "b1t"
+                                 << "0-2 b1t>bit/beta#4 [1 -> i  ]; 1-2 1t>it/beta#5 [1 -> i  ]; ";
+    // Maps {1 i, 7 t}, {1 l, 7 t}, {1 i, 7 l} read tilt, tllt and till.
+    QTest::newRow("every reading of 1 and 7") << "t1l7"
+                                              << "0-3 t1l7>tilt/alpha#5 [1 -> i  7 -> t  ]; "
+                                                 "1-2 1l>ll/beta#7 [1 -> l  ]; "
+                                                 "1-3 1l7>ill/alpha#4 [1 -> i  7 -> l  ]; "
+                                                 "2-3 l7>ll/beta#7 [7 -> l  ]; ";
+}
+
+void TestL33tMatcher::matches()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, expected);
+    const std::string pw = password.toStdString();
+    L33tMatcher matcher(&fixture);
+    const MatchList found = matcher.match(pw);
+    // Every expectation is checked against the per-map passes as well, so
+    // that the table itself cannot drift.
+    QCOMPARE(QString::fromUtf8(describe(found)), expected);
+    QVERIFY2(sameMatches(found, referenceMatches(pw, &fixture)), describe(found));
+}
+
+void TestL33tMatcher::duplicatesAcrossMaps()
+{
+    // "b1t" with a bar elsewhere: the maps {1 i}, {1 i, bar l} both read bit,
+    // so it is reported twice with the same sub.
+    L33tMatcher matcher(&fixture);
+    const MatchList found = matcher.match("b1t|");
+    MatchList bits;
+    for (const auto &m : found) {
+        if (m->matchedWord == "bit")
+            bits.push_back(m);
+    }
+    QCOMPARE(bits.size(), size_t(2));
+    QCOMPARE(bits[0]->sub, (std::map<char, char>{{'1', 'i'}}));
+    QCOMPARE(bits[1]->sub, bits[0]->sub);
+    QCOMPARE(bits[0]->subDisplay, std::string("1 -> i  "));
+    QVERIFY(sameMatches(found, referenceMatches("b1t|", &fixture)));
+}
+
+void TestL33tMatcher::agreesWithPerMapPasses_data()
+{
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("maxLength");
+    QTest::newRow("letters and look-alikes") << "pasword1l7|!it4@$5ae3" << 10;
+    QTest::newRow("many look-alikes") << "4@8({[<3691!|70$5+%2ptlas" << 12;
+    QTest::newRow("upper case and bytes of a multi-byte character") << "PASsw1|7\xc3\xa9" << 9;
+}
+
+void TestL33tMatcher::agreesWithPerMapPasses()
+{
+    QFETCH(QString, alphabet);
+    QFETCH(int, maxLength);
+    const QByteArray bytes = alphabet.toUtf8();
+    std::mt19937 rng(1234);
+    L33tMatcher matcher(&fixture);
+    int nonEmpty = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string pw;
+        const int length = std::uniform_int_distribution<int>(0, maxLength)(rng);
+        for (int k = 0; k < length; ++k)
+            pw += bytes[std::uniform_int_distribution<int>(0, bytes.size() - 1)(rng)];
+        const MatchList found = matcher.match(pw);
+        nonEmpty += !found.empty();
+        QVERIFY2(sameMatches(found, referenceMatches(pw, &fixture)),
+                 QByteArray::fromStdString(pw) + ": " + describe(found));
+    }
+    QVERIFY(nonEmpty > 100);
+}
+
+void TestL33tMatcher::agreesOnShippedDictionaries()
+{
+    setDataFolder(OSTREL_SOURCE_DIR "/data");
+    loadRankedFrequencyLists();
+    const char *passwords[] = {"P4$$w0rd", "Tr0ub4dor&3", "1l0v3y0u!", "@dm1n1str4t0r", "5unsh1n3|7",
+                               "m0nk3y!23", "(h4rl13)", "b4$3b4ll+7"};
+    L33tMatcher matcher(&rankedDictionaries);
+    for (const char *pw : passwords) {
+        const MatchList found = matcher.match(pw);
+        QVERIFY2(!found.empty(), pw);
+        QVERIFY2(sameMatches(found, referenceMatches(pw, &rankedDictionaries)), pw);
+    }
+    rankedDictionaries.clear();
+}
+
+QTEST_APPLESS_MAIN(TestL33tMatcher)
+#include "tst_l33tmatcher.moc"
