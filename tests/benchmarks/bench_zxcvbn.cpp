@@ -1,8 +1,7 @@
 // Figures of the password strength estimator on the shipped word lists:
 // loading the six lists, the memory they hold, and single estimates.
 
-#include "zxcvbn/estimatordata.h"
-#include "zxcvbn/zxcvbn.h"
+#include "estimatebench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +14,11 @@
 
 namespace {
 
-const std::string dataFolder = std::string(OSTREL_SOURCE_DIR) + "/data";
+const std::string &dataFolder = shippedDataFolder();
 
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
-}
-
-Zxcvbn &estimator()
-{
-    static Zxcvbn *instance = [] {
-        setDataFolder(dataFolder);
-        return new Zxcvbn;
-    }();
-    return *instance;
 }
 
 // Random passwords as the generator makes them: 18 characters drawn from
@@ -109,31 +99,13 @@ BENCHMARK(BM_WordListMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_EstimateRandom18(benchmark::State &state)
 {
-    Zxcvbn &zxcvbn = estimator();
-    const std::vector<std::string> passwords = randomPasswords(256);
-    size_t next = 0;
-    for (auto _ : state) {
-        auto strength = zxcvbn.estimate(passwords[next], std::vector<std::string>(), true);
-        benchmark::DoNotOptimize(strength);
-        next = (next + 1) % passwords.size();
-    }
+    estimateInTurn(state, randomPasswords(256));
 }
 BENCHMARK(BM_EstimateRandom18)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_EstimatePassphrase5(benchmark::State &state)
 {
-    Zxcvbn &zxcvbn = estimator();
-    const std::vector<std::string> phrases = passphrases(256);
-    if (phrases.empty()) {
-        state.SkipWithError("no word list");
-        return;
-    }
-    size_t next = 0;
-    for (auto _ : state) {
-        auto strength = zxcvbn.estimate(phrases[next], std::vector<std::string>(), true);
-        benchmark::DoNotOptimize(strength);
-        next = (next + 1) % phrases.size();
-    }
+    estimateInTurn(state, passphrases(256), "no word list");
 }
 BENCHMARK(BM_EstimatePassphrase5)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -3,8 +3,7 @@
 // matchers' worst cases), generated random passwords, Diceware passphrases,
 // and inputs of 10,000 bytes.
 
-#include "zxcvbn/estimatordata.h"
-#include "zxcvbn/zxcvbn.h"
+#include "estimatebench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +15,7 @@
 
 namespace {
 
-const std::string dataFolder = std::string(OSTREL_SOURCE_DIR) + "/data";
-
-Zxcvbn &estimator()
-{
-    static Zxcvbn *instance = [] {
-        setDataFolder(dataFolder);
-        return new Zxcvbn;
-    }();
-    return *instance;
-}
+const std::string &dataFolder = shippedDataFolder();
 
 std::string cut(std::string text, size_t length)
 {
@@ -158,31 +148,13 @@ BENCHMARK(BM_EstimateHeavy200)
 
 void BM_EstimateGeneratedRandom(benchmark::State &state)
 {
-    Zxcvbn &zxcvbn = estimator();
-    const std::vector<std::string> passwords = generatedPasswords(256);
-    size_t next = 0;
-    for (auto _ : state) {
-        auto strength = zxcvbn.estimate(passwords[next], std::vector<std::string>(), true);
-        benchmark::DoNotOptimize(strength);
-        next = (next + 1) % passwords.size();
-    }
+    estimateInTurn(state, generatedPasswords(256));
 }
 BENCHMARK(BM_EstimateGeneratedRandom)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_EstimateDiceware6(benchmark::State &state)
 {
-    Zxcvbn &zxcvbn = estimator();
-    const std::vector<std::string> phrases = dicewarePassphrases(256);
-    if (phrases.empty()) {
-        state.SkipWithError("no Diceware list");
-        return;
-    }
-    size_t next = 0;
-    for (auto _ : state) {
-        auto strength = zxcvbn.estimate(phrases[next], std::vector<std::string>(), true);
-        benchmark::DoNotOptimize(strength);
-        next = (next + 1) % phrases.size();
-    }
+    estimateInTurn(state, dicewarePassphrases(256), "no Diceware list");
 }
 BENCHMARK(BM_EstimateDiceware6)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -7,6 +7,7 @@
 #include "zxcvbn/estimatordata.h"
 #include "zxcvbn/l33tmatcher.h"
 #include "zxcvbn/l33tsubenumerator.h"
+#include "zxcvbn/matching.h"
 #include "zxcvbn/textutils.h"
 
 using SubMaps = std::vector<std::map<char, char>>;
@@ -14,15 +15,6 @@ Q_DECLARE_METATYPE(SubMaps)
 
 namespace {
 
-RankedDictionary dictionaryOf(const std::vector<std::string> &words)
-{
-    RankedDictionary dictionary;
-    int32_t rank = 1;
-    for (const auto &word : words)
-        dictionary.insert(word, rank++);
-    dictionary.build();
-    return dictionary;
-}
 
 // The matcher as the per-map passes describe it: translate the password
 // through each map and run a dictionary pass on the translation.
@@ -113,8 +105,8 @@ private:
 void TestL33tMatcher::initTestCase()
 {
     fillL33tTable();
-    fixture["alpha"] = dictionaryOf({"password", "pass", "lit", "ill", "tilt", "a", "leet", "eat"});
-    fixture["beta"] = dictionaryOf({"pass", "ass", "sass", "bit", "it", "tit", "ll"});
+    fixture["alpha"] = buildRankedDictionary({"password", "pass", "lit", "ill", "tilt", "a", "leet", "eat"});
+    fixture["beta"] = buildRankedDictionary({"pass", "ass", "sass", "bit", "it", "tit", "ll"});
 }
 
 void TestL33tMatcher::enumerationOrder_data()
