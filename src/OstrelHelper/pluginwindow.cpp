@@ -237,9 +237,9 @@ void PluginWindow::updateLabel(OstrelRequest *request)
             text = tr("No match found.");
     } else if (sameText(type, "domain")) {
         if (count >= 2)
-            text = tr("%1: %2 items found.").arg(request->tabUrl).arg(count);
+            text = tr("%1: %2 items found.").arg(request->tabUrl, QString::number(count));
         else if (count == 1)
-            text = tr("%1: %2 item found.").arg(request->tabUrl).arg(1);
+            text = tr("%1: %2 item found.").arg(request->tabUrl, QString::number(1));
         else
             text = tr("No match found for \"%1\"").arg(request->tabUrl);
         showAll = extra.value(QStringLiteral("isShowButtonShown")).toBool();
@@ -248,6 +248,8 @@ void PluginWindow::updateLabel(OstrelRequest *request)
     }
 
     // Labels show plain text: a tab URL is whatever the page's address was.
+    // It is filled in with the count in one step, so that a "%2" inside the
+    // URL (an encoded slash) is not taken for the count's place.
     label->setText(text);
     ui->morePushButton->setVisible(showAll);
     if (showAll)

@@ -155,6 +155,9 @@ void TestPluginWindow::pageStates_data()
                                             << true;
     QTest::newRow("domain 1") << showItems("domain", items(1), site) << 1 << "page_3" << "textLabel"
                               << "example.org: 1 item found." << false;
+    // An encoded slash in the address is text, not the count's place.
+    QTest::newRow("domain with %2F") << showItems("domain", items(3), "a.example/x%2Fy%1") << 1 << "page_3"
+                                     << "textLabel" << "a.example/x%2Fy%1: 3 items found." << false;
     QTest::newRow("domain 0") << showItems("domain", items(0), site) << 1 << "page_4" << "emptyLabel"
                               << "No match found for \"example.org\"" << false;
     QTest::newRow("recent 4") << showItems("recent", items(4)) << 1 << "page_3" << "textLabel" << "Recent items." << false;
