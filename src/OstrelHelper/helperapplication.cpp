@@ -268,7 +268,7 @@ void HelperApplication::processMessageFromOstrel(QString message)
 {
     if (!m_crypto)
         return;
-    const QByteArray cipherText = decodeBase64(message.toUtf8());
+    const QByteArray cipherText = decodeBase64(message);
     QByteArray plain = m_crypto->decrypt(cipherText);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(plain, &error);

@@ -162,28 +162,32 @@ constexpr std::array<signed char, 256> makeBase64Table()
 constexpr std::array<signed char, 256> kBase64Table = makeBase64Table();
 } // namespace
 
-QByteArray decodeBase64(const QByteArray &text)
+namespace {
+int sextet(unsigned unit)
 {
-    // The fast path takes whole groups of four alphabet characters, with
-    // one or two "=" only at the very end; anything else (skipped
-    // characters, missing or inner padding) goes to the toolkit, whose
-    // result is the same on canonical text.
-    const int n = text.size();
+    return unit < 256 ? kBase64Table[unit] : -1;
+}
+
+// Decodes canonical base64 (whole groups of four alphabet characters, one or
+// two "=" only at the very end) from bytes or UTF-16 code units; false for
+// anything else.
+template <typename Unit>
+bool decodeCanonicalBase64(const Unit *in, int n, QByteArray &out)
+{
     if (n % 4 != 0)
-        return QByteArray::fromBase64(text);
-    const auto *in = reinterpret_cast<const unsigned char *>(text.constData());
+        return false;
     int padding = 0;
     if (n >= 4 && in[n - 1] == '=')
         padding = in[n - 2] == '=' ? 2 : 1;
-    QByteArray out(n / 4 * 3, Qt::Uninitialized);
+    out = QByteArray(n / 4 * 3, Qt::Uninitialized);
     auto *o = reinterpret_cast<unsigned char *>(out.data());
     const int body = padding ? n - 4 : n;
     int invalid = 0;
     for (int i = 0; i < body; i += 4) {
-        const int a = kBase64Table[in[i]];
-        const int b = kBase64Table[in[i + 1]];
-        const int c = kBase64Table[in[i + 2]];
-        const int d = kBase64Table[in[i + 3]];
+        const int a = sextet(in[i]);
+        const int b = sextet(in[i + 1]);
+        const int c = sextet(in[i + 2]);
+        const int d = sextet(in[i + 3]);
         invalid |= a | b | c | d;
         const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12
             | static_cast<unsigned>(c) << 6 | static_cast<unsigned>(d);
@@ -192,9 +196,9 @@ QByteArray decodeBase64(const QByteArray &text)
         *o++ = static_cast<unsigned char>(v);
     }
     if (padding) {
-        const int a = kBase64Table[in[body]];
-        const int b = kBase64Table[in[body + 1]];
-        const int c = padding == 1 ? kBase64Table[in[body + 2]] : 0;
+        const int a = sextet(in[body]);
+        const int b = sextet(in[body + 1]);
+        const int c = padding == 1 ? sextet(in[body + 2]) : 0;
         invalid |= a | b | c;
         const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12
             | static_cast<unsigned>(c) << 6;
@@ -203,9 +207,31 @@ QByteArray decodeBase64(const QByteArray &text)
             *o++ = static_cast<unsigned char>(v >> 8);
     }
     if (invalid < 0)
-        return QByteArray::fromBase64(text);
+        return false;
     out.truncate(static_cast<int>(o - reinterpret_cast<unsigned char *>(out.data())));
-    return out;
+    return true;
+}
+} // namespace
+
+QByteArray decodeBase64(const QByteArray &text)
+{
+    // Canonical text takes the fast path; anything else (skipped characters,
+    // missing or inner padding) goes to the toolkit, whose result is the same
+    // on canonical text.
+    QByteArray out;
+    if (decodeCanonicalBase64(reinterpret_cast<const unsigned char *>(text.constData()), text.size(), out))
+        return out;
+    return QByteArray::fromBase64(text);
+}
+
+QByteArray decodeBase64(const QString &text)
+{
+    // The same, read straight from the UTF-16 text; the toolkit's decoder
+    // gets the text's UTF-8 bytes.
+    QByteArray out;
+    if (decodeCanonicalBase64(text.utf16(), text.size(), out))
+        return out;
+    return QByteArray::fromBase64(text.toUtf8());
 }
 
 namespace {

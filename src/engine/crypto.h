@@ -60,6 +60,8 @@ private:
 // fast path for canonical text: every incoming frame is decoded, and the
 // toolkit's decoder is the slowest step of a large one.
 QByteArray decodeBase64(const QByteArray &text);
+// The same for text: the result is that of fromBase64 over its UTF-8 bytes.
+QByteArray decodeBase64(const QString &text);
 
 // Debugging aids: "[" bytes in hexadecimal without leading zeros, a space
 // before every fourth byte after the first, "]".

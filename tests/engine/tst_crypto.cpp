@@ -299,12 +299,15 @@ void TestCrypto::base64_data()
     QTest::newRow("non-ASCII bytes") << QByteArray("QU\xc3\xa9JD");
     QTest::newRow("spaces") << QByteArray("QU JD QQ==");
     QTest::newRow("unused bits set") << QByteArray("QR==");
+    QTest::newRow("character beyond Latin-1") << QByteArray("QU\xe2\x82\xac=");
 }
 
 void TestCrypto::base64()
 {
     QFETCH(QByteArray, text);
     QCOMPARE(decodeBase64(text).toHex(), QByteArray::fromBase64(text).toHex());
+    const QString asText = QString::fromUtf8(text);
+    QCOMPARE(decodeBase64(asText).toHex(), QByteArray::fromBase64(asText.toUtf8()).toHex());
 }
 
 void TestCrypto::base64MatchesTheToolkitOnRandomText()
@@ -326,6 +329,8 @@ void TestCrypto::base64MatchesTheToolkitOnRandomText()
         for (int j = 0; j < length; ++j)
             text.append(alphabet.at(static_cast<int>(random.bounded(alphabet.size()))));
         QCOMPARE(decodeBase64(text), QByteArray::fromBase64(text));
+        const QString asText = QString::fromLatin1(text);
+        QCOMPARE(decodeBase64(asText), QByteArray::fromBase64(asText.toUtf8()));
     }
 }
 

@@ -99,7 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The frame decoder's fast path must agree with the toolkit's decoder.
     if (decodeBase64(bytes) != QByteArray::fromBase64(bytes))
         std::abort();
-    g_app->processMessageFromOstrel(QString::fromUtf8(bytes));
+    const QString frame = QString::fromUtf8(bytes);
+    if (decodeBase64(frame) != QByteArray::fromBase64(frame.toUtf8()))
+        std::abort();
+    g_app->processMessageFromOstrel(frame);
     g_app->processMessageFromOstrel(QString::fromLatin1(g_channel->encrypt(bytes).toBase64()));
     return 0;
 }
