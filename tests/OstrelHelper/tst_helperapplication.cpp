@@ -5,6 +5,7 @@
 #include "autosaveplugindialog.h"
 #include "generatedpasswordmeta.h"
 #include "helperapplication.h"
+#include "inprocesshelper.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
 #include "pluginwindow.h"
@@ -19,10 +20,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,20 +84,6 @@ void deliver(const QJsonValue &message, int expected = 1)
     timer.start();
     while (g_app->dispatched.size() < before + expected && timer.elapsed() < kTimeout)
         StandInMain::pump(5);
-}
-
-quint16 freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 } // namespace
@@ -669,26 +652,12 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The application reads the secret from standard input: give it a pipe.
-    int fds[2];
-    if (::pipe(fds) != 0 || ::dup2(fds[0], 0) < 0)
-        return 2;
-    const quint16 port = freePort();
-    QByteArray program(argv[0]);
-    QByteArray portArgument = QByteArray::number(port);
-    char *appArgv[] = {program.data(), portArgument.data(), nullptr};
-    int appArgc = 2;
-    RecordingApplication app(appArgc, appArgv);
-    g_app = &app;
-    StandInMain standIn;
-    g_standIn = &standIn;
-    if (!standIn.listen(port))
-        return 2;
-    const QByteArray line = standIn.secret().toUtf8().toBase64() + '\n';
-    if (::write(fds[1], line.constData(), static_cast<size_t>(line.size())) != line.size())
-        return 2;
-    if (standIn.waitForAction(QStringLiteral("ready"), 10000) < 0)
+    InProcessHelper helper(argc, argv, QStringLiteral("in-process test secret"),
+                           [](int &appArgc, char **appArgv) { return new RecordingApplication(appArgc, appArgv); });
+    g_app = static_cast<RecordingApplication *>(helper.app());
+    if (!helper.connectChannel())
         return 3;
+    g_standIn = helper.standIn();
     HelperApplicationTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,6 +5,7 @@
 // only they translate.
 
 #include "helperapplication.h"
+#include "inprocesshelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
-
-#include <unistd.h>
-
-#include <vector>
 
 namespace {
 
@@ -324,21 +321,9 @@ void TestTranslations::earlierCataloguesStayBeneath()
 
 int main(int argc, char **argv)
 {
-    // The application's constructor starts a reader that blocks on standard
-    // input until a line arrives; a pipe that is never written keeps it
-    // waiting for the whole run.
-    int fds[2];
-    if (pipe(fds) != 0 || dup2(fds[0], STDIN_FILENO) < 0)
-        return 1;
-
-    // The application takes its last argument as the port.
-    std::vector<char *> args(argv, argv + argc);
-    static char port[] = "1";
-    args.push_back(port);
-    int appArgc = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    HelperApplication app(appArgc, args.data());
-
+    // The channel is never connected: the reader keeps waiting on a pipe
+    // that nobody writes for the whole run.
+    InProcessHelper helper(argc, argv);
     TestTranslations test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -46,7 +46,8 @@ std::vector<QByteArray> &storedArguments()
 }
 } // namespace
 
-InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret)
+InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret,
+                                 const ApplicationFactory &makeApplication)
     : m_secret(secret)
 {
     s_instance = this;
@@ -73,7 +74,10 @@ InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret)
     pointers.push_back(nullptr);
     m_argc = static_cast<int>(arguments.size());
     m_argv = pointers.data();
-    m_app = std::make_unique<HelperApplication>(m_argc, m_argv);
+    if (makeApplication)
+        m_app.reset(makeApplication(m_argc, m_argv));
+    else
+        m_app = std::make_unique<HelperApplication>(m_argc, m_argv);
 }
 
 InProcessHelper::~InProcessHelper()

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class HelperApplication;
@@ -21,7 +22,12 @@ class StandInMain;
 class InProcessHelper
 {
 public:
-    InProcessHelper(int &argc, char **argv, const QString &secret = QStringLiteral("in-process test secret"));
+    // Makes the application from the command line it is handed; a test that
+    // needs a subclass of HelperApplication passes its own.
+    using ApplicationFactory = std::function<HelperApplication *(int &argc, char **argv)>;
+
+    InProcessHelper(int &argc, char **argv, const QString &secret = QStringLiteral("in-process test secret"),
+                    const ApplicationFactory &makeApplication = ApplicationFactory());
     ~InProcessHelper();
 
     // Writes the secret line and waits until the helper has connected and
