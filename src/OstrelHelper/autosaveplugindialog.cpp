@@ -11,12 +11,5 @@ AutoSavePluginDialog::~AutoSavePluginDialog() = default;
 
 void AutoSavePluginDialog::setRequest(OstrelRequest *request)
 {
-    if (request == m_request)
-        return;
-    // The kept request becomes the dialog's child: the core sees the parent
-    // and leaves the request alone after dispatch.
-    delete m_request;
-    m_request = request;
-    if (m_request)
-        m_request->setParent(this);
+    OstrelRequest::keep(m_request, request, this);
 }

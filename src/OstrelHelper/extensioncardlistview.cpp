@@ -5,9 +5,10 @@
 #include "cardlistdelegate.h"
 #include "dragablelistview.h"
 #include "extensionlistviewmodel.h"
-#include "helperapplication.h"
 #include "machelper.h"
+#include "ostrelprotocol.h"
 #include "ostrelrequest.h"
+#include "outgoingrequest.h"
 #include "pluginwindow.h"
 
 #include <QJsonObject>
@@ -20,34 +21,16 @@ struct ShortcutFlag
 {
     const char *key;
     const char *objectName;
-    const char *flag;
+    const QString &flag;
 };
 
 const ShortcutFlag kShortcuts[] = {
-    {"Ctrl+Shift+P", "passwordShortcut", "isPasswordCopy"},
-    {"Ctrl+Shift+U", "usernameShortcut", "isUsernameCopy"},
-    {"Ctrl+Shift+R", "urlShortcut", "isUrlCopy"},
-    {"Ctrl+Shift+L", "launchUrlShortcut", "isLaunchUrl"},
-    {"Ctrl+Shift+T", "copyTotpShortcut", "isCopyTotp"},
+    {"Ctrl+Shift+P", "passwordShortcut", OstrelKey::isPasswordCopy},
+    {"Ctrl+Shift+U", "usernameShortcut", OstrelKey::isUsernameCopy},
+    {"Ctrl+Shift+R", "urlShortcut", OstrelKey::isUrlCopy},
+    {"Ctrl+Shift+L", "launchUrlShortcut", OstrelKey::isLaunchUrl},
+    {"Ctrl+Shift+T", "copyTotpShortcut", OstrelKey::isCopyTotp},
 };
-
-// A request's "extra" as a map, whether it holds a JSON object or a map.
-QVariantMap extraAsMap(const OstrelRequest *request)
-{
-    if (!request)
-        return QVariantMap();
-    if (request->extra.userType() == QMetaType::QJsonObject)
-        return request->extra.toJsonObject().toVariantMap();
-    return request->extra.toMap();
-}
-
-void send(const QString &action, const QVariant &data)
-{
-    auto *request = new OstrelRequest();
-    request->setAction(action);
-    request->setData(data);
-    HelperApplication::instance()->sendMessageToOstrel(request);
-}
 } // namespace
 
 ExtensionCardListView::ExtensionCardListView(QWidget *parent)
@@ -116,15 +99,11 @@ void ExtensionCardListView::focusList()
 
 void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
 {
-    if (!request || request->action.compare(QLatin1String("showItems"), Qt::CaseInsensitive) != 0)
+    if (!request || !OstrelAction::is(request->action, OstrelAction::showItems))
         return;
 
     // Keep this reply for its "extra"; release the one kept before.
-    if (m_request != request) {
-        delete m_request;
-        m_request = request;
-        request->setParent(this);
-    }
+    OstrelRequest::keep(m_request, request, this);
 
     ExtensionListViewModel *oldModel = m_model;
     QSortFilterProxyModel *oldProxy = m_proxy;
@@ -133,7 +112,7 @@ void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
     model->handleRequestFromOstrel(request);
     auto *proxy = new QSortFilterProxyModel(this);
     proxy->setSourceModel(model);
-    if (request->type != QLatin1String("recent"))
+    if (request->type != OstrelType::recentList)
         applySortSettings(proxy);
     installModel(model, proxy);
     ui->listView->scrollToTop();
@@ -159,15 +138,6 @@ QModelIndex ExtensionCardListView::firstSelectedSourceIndex() const
     return m_proxy->mapToSource(rows.first());
 }
 
-void ExtensionCardListView::sendAutofill(const QString &uuid, const QVariantMap &extra)
-{
-    auto *request = new OstrelRequest();
-    request->setAction(QStringLiteral("autofill"));
-    request->setData(QVariantMap{{QStringLiteral("uuid"), uuid}});
-    request->setExtra(extra);
-    HelperApplication::instance()->sendMessageToOstrel(request);
-}
-
 void ExtensionCardListView::handleListViewSelection(const QItemSelection &selected, const QItemSelection &)
 {
     if (selected.isEmpty()) {
@@ -176,10 +146,7 @@ void ExtensionCardListView::handleListViewSelection(const QItemSelection &select
     }
     const QModelIndex source = m_proxy->mapToSource(selected.indexes().first());
     const QString uuid = m_model->uuidAt(source);
-    auto *request = new OstrelRequest();
-    request->setAction(QStringLiteral("autofill"));
-    request->setData(QVariantMap{{QStringLiteral("uuid"), uuid}});
-    HelperApplication::instance()->sendMessageToOstrel(request);
+    OutgoingRequest(OstrelAction::autofill).data(QVariantMap{{OstrelKey::uuid, uuid}}).send();
     PluginWindow::instance()->setVisible(false);
     emit listviewSelectionChanged(uuid);
     handleShowDetail(uuid);
@@ -191,7 +158,12 @@ void ExtensionCardListView::handleListViewActivated(const QModelIndex &index)
         return;
     const QModelIndex source = m_proxy->mapToSource(index);
     const QString uuid = m_model->uuidAt(source);
-    sendAutofill(uuid, extraAsMap(m_request));
+    // The kept reply's "extra" goes back with the choice (an empty object
+    // before any reply).
+    OutgoingRequest(OstrelAction::autofill)
+        .data(QVariantMap{{OstrelKey::uuid, uuid}})
+        .extra(m_request ? m_request->extraObject() : QJsonObject())
+        .send();
     PluginWindow::instance()->setVisible(false);
     MacHelper::hideApplication();
     emit listviewSelectionChanged(uuid);
@@ -199,7 +171,7 @@ void ExtensionCardListView::handleListViewActivated(const QModelIndex &index)
 
 void ExtensionCardListView::handleShowDetail(const QString &uuid)
 {
-    send(QStringLiteral("getCardWithUUID"), QVariantMap{{QStringLiteral("uuid"), uuid}});
+    OutgoingRequest(OstrelAction::getCardWithUuid).data(QVariantMap{{OstrelKey::uuid, uuid}}).send();
 }
 
 void ExtensionCardListView::handleShortcutActivated()
@@ -210,8 +182,9 @@ void ExtensionCardListView::handleShortcutActivated()
         return;
     for (const ShortcutFlag &entry : kShortcuts) {
         if (shortcut->objectName() == QLatin1String(entry.objectName)) {
-            send(QStringLiteral("action_shortcut_triggered"),
-                 QVariantMap{{QString::fromLatin1(entry.flag), true}, {QStringLiteral("uuid"), m_model->uuidAt(source)}});
+            OutgoingRequest(OstrelAction::shortcutTriggered)
+                .data(QVariantMap{{entry.flag, true}, {OstrelKey::uuid, m_model->uuidAt(source)}})
+                .send();
             return;
         }
     }

@@ -57,7 +57,6 @@ private:
     static void applySortSettings(QSortFilterProxyModel *proxy);
     void installModel(ExtensionListViewModel *model, QSortFilterProxyModel *proxy);
     QModelIndex firstSelectedSourceIndex() const;
-    void sendAutofill(const QString &uuid, const QVariantMap &extra);
 
     Ui::ExtensionCardListView *ui;
     QSortFilterProxyModel *m_proxy = nullptr;

@@ -23,9 +23,10 @@ QString ExtensionListViewModel::iconPath(int iconId)
     return QStringLiteral(":/image/../images/cardicons/i%1.png").arg(iconId);
 }
 
-int ExtensionListViewModel::rowCount(const QModelIndex &) const
+int ExtensionListViewModel::rowCount(const QModelIndex &parent) const
 {
-    return m_cards.size();
+    // A flat list: the rows have no children of their own.
+    return parent.isValid() ? 0 : m_cards.size();
 }
 
 const CardMeta *ExtensionListViewModel::recordAt(const QModelIndex &index) const

@@ -1,10 +1,13 @@
 #include "helperapplication.h"
 
 #include "autosaveplugindialog.h"
+#include "channelcodec.h"
 #include "crypto.h"
 #include "generatedpasswordmeta.h"
 #include "machelper.h"
+#include "ostrelprotocol.h"
 #include "ostrelrequest.h"
+#include "outgoingrequest.h"
 #include "ostrelresources.h"
 #include "ostrelsettings.h"
 #include "pluginwindow.h"
@@ -14,9 +17,6 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,7 +29,6 @@
 HelperApplication *HelperApplication::s_instance = nullptr;
 
 namespace {
-const char kSenderId[] = "OstrelHelper";
 const char kOriginPrefix[] = "helper:";
 const char kSocketUrlTemplate[] = "ws://127.0.0.1:%1?sender=%2";
 const char kSenderName[] = "OstrelPortableHelper";
@@ -48,25 +47,6 @@ bool isValidPort(const QString &port)
     return value >= 1 && value <= 65535;
 }
 
-QJsonObject outgoingObject(const OstrelRequest *request, bool withExtra)
-{
-    QJsonObject object;
-    if (!request->type.isEmpty())
-        object.insert(QStringLiteral("type"), request->type);
-    if (!request->action.isEmpty())
-        object.insert(QStringLiteral("action"), request->action);
-    object.insert(QStringLiteral("senderId"), QLatin1String(kSenderId));
-    if (!request->data.isNull())
-        object.insert(QStringLiteral("data"), QJsonValue::fromVariant(request->data));
-    if (withExtra && !request->extra.isNull())
-        object.insert(QStringLiteral("extra"), QJsonValue::fromVariant(request->extra));
-    return object;
-}
-
-bool sameAction(const QString &action, const char *name)
-{
-    return action.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
 } // namespace
 
 HelperApplication::HelperApplication(int &argc, char **argv)
@@ -100,8 +80,7 @@ HelperApplication::~HelperApplication()
         delete m_socket;
         m_socket = nullptr;
     }
-    delete m_crypto;
-    m_crypto = nullptr;
+    m_codec.reset();
     if (m_stdinThread && m_stdinThread->isRunning()) {
         m_stdinThread->quit();
         // The reader may still be blocked on standard input; it cannot be
@@ -173,11 +152,8 @@ bool HelperApplication::eventFilter(QObject *watched, QEvent *event)
 void HelperApplication::handletimeout()
 {
     const qint64 elapsed = m_clock().toMSecsSinceEpoch() - m_lastSendTime.toMSecsSinceEpoch();
-    if (elapsed >= 3000) {
-        auto *request = new OstrelRequest();
-        request->setAction(QStringLiteral("event"));
-        sendMessageToOstrel(request);
-    }
+    if (elapsed >= 3000)
+        OutgoingRequest(OstrelAction::event).send();
 }
 
 void HelperApplication::handleEdgeTimeOut()
@@ -209,24 +185,18 @@ void HelperApplication::handleSocketError(QAbstractSocket::SocketError)
 void HelperApplication::setupChannelCrypto(const QString &secret)
 {
     m_secret = secret;
-    const QByteArray material = Crypto::channelKeyMaterial(secret);
-    m_salt = material.left(16);
-    m_iv = material.mid(16, 16);
-    m_crypto = new Crypto(m_secret, m_salt, m_iv, 5);
-}
-
-QByteArray HelperApplication::encryptForChannel(const QByteArray &plain)
-{
-    return m_crypto->encrypt(plain).toBase64();
+    m_codec = std::make_unique<ChannelCodec>(Crypto::forChannel(secret));
 }
 
 QString HelperApplication::encryptString(const QString &text)
 {
-    Crypto temporary(m_secret, m_salt, m_iv, 5);
+    // A cipher of its own, with the channel's key and IV: the result is the
+    // channel encryption of the text's bytes.
+    const std::unique_ptr<Crypto> temporary = Crypto::forChannel(m_secret);
     QByteArray utf8 = text.toUtf8();
     secureLock(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    const QByteArray cipherText = temporary.encrypt(utf8);
-    temporary.freeContexts();
+    const QByteArray cipherText = temporary->encrypt(utf8);
+    temporary->freeContexts();
     secureWipeUnlock(utf8.data(), static_cast<std::size_t>(utf8.size()));
     return QString::fromLatin1(cipherText.toBase64());
 }
@@ -258,76 +228,34 @@ void HelperApplication::connectToOstrel()
 void HelperApplication::handleOnConnected()
 {
     connect(m_socket, &QWebSocket::textMessageReceived, this, &HelperApplication::processMessageFromOstrel);
-    auto *ready = new OstrelRequest();
-    ready->setType(QStringLiteral("status"));
-    ready->setAction(QStringLiteral("ready"));
-    sendMessageToOstrel(ready);
+    OutgoingRequest(OstrelAction::ready).type(OstrelType::status).send();
 }
 
 void HelperApplication::processMessageFromOstrel(QString message)
 {
-    if (!m_crypto)
+    if (!m_codec)
         return;
-    const QByteArray cipherText = decodeBase64(message);
-    QByteArray plain = m_crypto->decrypt(cipherText);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
-    wipeBuffer(plain.data(), static_cast<std::size_t>(plain.size()));
-    if (error.error != QJsonParseError::NoError || document.isNull())
-        return;
-    if (document.isArray()) {
-        const QJsonArray array = document.array();
-        for (const QJsonValue &element : array)
-            parseRequest(element.toObject());
-    } else {
-        parseRequest(document.object());
-    }
+    // A frame that does not decode, decrypt or parse holds no objects and
+    // is dropped without a reply.
+    const QList<QJsonObject> objects = m_codec->readFrame(message);
+    for (const QJsonObject &object : objects)
+        parseRequest(object);
 }
 
 void HelperApplication::parseRequest(const QJsonObject &object)
 {
-    auto *request = new OstrelRequest();
-    request->setType(object.value(QStringLiteral("type")).toString());
-    request->setAction(object.value(QStringLiteral("action")).toString());
-    request->setSenderId(object.value(QStringLiteral("senderId")).toString());
-    request->setTabUrl(object.value(QStringLiteral("tabUrl")).toString());
-    if (object.contains(QStringLiteral("isWindowOnTrayIcon")))
-        isWindowOnTrayIcon = object.value(QStringLiteral("isWindowOnTrayIcon")).toBool();
-    const QJsonObject point = object.value(QStringLiteral("point")).toObject();
-    request->setMousePoint(QPoint(point.value(QStringLiteral("x")).toInt(), point.value(QStringLiteral("y")).toInt()));
-    request->setData(object.value(QStringLiteral("data")).toVariant());
-
-    QJsonObject flags;
-    const auto takeBool = [&](const char *key) {
-        const QString name = QLatin1String(key);
-        if (object.contains(name))
-            flags.insert(name, object.value(name).toBool());
-        return object.contains(name);
-    };
-    takeBool("IsCardFavorite");
-    if (takeBool("isShowButtonShown"))
-        flags.insert(QStringLiteral("url"), object.value(QStringLiteral("url")).toString());
-    takeBool("isCreditCard");
-    takeBool("isLogin");
-    takeBool("isIdentity");
-    if (takeBool("isHttpAuthentication"))
-        flags.insert(QStringLiteral("tabID"), object.value(QStringLiteral("tabID")).toInt());
-
-    if (object.contains(QStringLiteral("extra")))
-        request->setExtra(object.value(QStringLiteral("extra")).toVariant());
-    if (!flags.isEmpty())
-        request->setExtra(QVariant::fromValue(flags));
-    dispatchRequest(request);
+    const ChannelCodec::Incoming incoming = ChannelCodec::buildRequest(object);
+    if (incoming.hasTrayFlag)
+        isWindowOnTrayIcon = incoming.trayFlag;
+    dispatchRequest(incoming.request);
 }
 
 void HelperApplication::sendMessageToOstrel(OstrelRequest *request)
 {
     if (!request)
         return;
-    if (m_crypto && m_socket) {
-        QByteArray json = QJsonDocument(outgoingObject(request, true)).toJson(QJsonDocument::Compact);
-        m_socket->sendTextMessage(QString::fromLatin1(encryptForChannel(json)));
-        wipeBuffer(json.data(), static_cast<std::size_t>(json.size()));
+    if (m_codec && m_socket) {
+        m_socket->sendTextMessage(m_codec->writeFrame(*request));
         m_lastSendTime = m_clock();
     }
     delete request;
@@ -335,16 +263,8 @@ void HelperApplication::sendMessageToOstrel(OstrelRequest *request)
 
 void HelperApplication::sendMessagesToOstrel(const QList<OstrelRequest *> &requests)
 {
-    if (m_crypto && m_socket) {
-        QJsonArray array;
-        for (const OstrelRequest *request : requests) {
-            if (request)
-                array.append(outgoingObject(request, false));
-        }
-        QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Compact);
-        m_socket->sendTextMessage(QString::fromLatin1(encryptForChannel(json)));
-        wipeBuffer(json.data(), static_cast<std::size_t>(json.size()));
-    }
+    if (m_codec && m_socket)
+        m_socket->sendTextMessage(m_codec->writeFrame(requests));
     qDeleteAll(requests);
 }
 
@@ -356,10 +276,7 @@ void HelperApplication::sendRawMessage(const QString &text)
 
 void HelperApplication::sendTextCopy(const QString &text)
 {
-    auto *request = new OstrelRequest();
-    request->setAction(QStringLiteral("textCopy"));
-    request->setData(text);
-    sendMessageToOstrel(request);
+    OutgoingRequest(OstrelAction::textCopy).data(text).send();
 }
 
 QString HelperApplication::currentTabUrl() const
@@ -372,44 +289,43 @@ QString HelperApplication::currentTabUrl() const
 
 void HelperApplication::dispatchRequest(OstrelRequest *request)
 {
+    using OstrelAction::is;
     const QString &action = request->action;
-    // Which rows take the request for keeps: a receiver that keeps it makes
-    // itself the request's parent.
-    if (action == QLatin1String("QuitHelper")) {
+    if (action == OstrelAction::quitHelper) {
         QCoreApplication::quit();
-    } else if (sameAction(action, "DBNotFound")) {
+    } else if (is(action, OstrelAction::dbNotFound)) {
         showSetupMessageBox();
-    } else if (request->type.compare(QLatin1String("Settings"), Qt::CaseInsensitive) == 0) {
-        if (sameAction(action, "InitSettings") || sameAction(action, "UpdateSettings"))
+    } else if (request->type.compare(OstrelType::settings, Qt::CaseInsensitive) == 0) {
+        if (is(action, OstrelAction::initSettings) || is(action, OstrelAction::updateSettingsIncoming))
             loadSettings(request);
-    } else if (sameAction(action, "passwordhistoryitems")) {
+    } else if (is(action, OstrelAction::passwordHistoryItems)) {
         replacePasswordHistory(request->data);
-    } else if (sameAction(action, "Save") || sameAction(action, "UpdateOrNew")
-               || sameAction(action, "lockAppDialog") || sameAction(action, "updatePassword")
-               || sameAction(action, "askToSaveUrl")) {
+    } else if (is(action, OstrelAction::saveDialog) || is(action, OstrelAction::updateOrNew)
+               || is(action, OstrelAction::lockAppDialog) || is(action, OstrelAction::updatePassword)
+               || is(action, OstrelAction::askToSaveUrl)) {
         showAutoSaveDialog(request);
-    } else if (sameAction(action, "lockApp")) {
+    } else if (is(action, OstrelAction::lockApp)) {
         if (m_popup->isVisible())
             m_popup->presentLoginView(request);
         else if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
             dismissAutoSaveDialog();
         emit notifyToLockApp();
-    } else if (sameAction(action, "PasswordMisMatch")) {
+    } else if (is(action, OstrelAction::passwordMisMatch)) {
         if (m_popup->isVisible())
             m_popup->handleRequestFromOstrel(request);
         else if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
             m_autoSaveDialog->setRequest(request);
-    } else if (sameAction(action, "showItems") || sameAction(action, "lockAppWindow")) {
+    } else if (is(action, OstrelAction::showItems) || is(action, OstrelAction::lockAppWindow)) {
         m_currentTabUrl = request->tabUrl;
         showItemsWindow(request);
-        if (sameAction(action, "lockAppWindow"))
+        if (is(action, OstrelAction::lockAppWindow))
             m_popup->focusLoginPasswordField();
-    } else if (sameAction(action, "hideWindow")) {
+    } else if (is(action, OstrelAction::hideWindow)) {
         if (!m_popup->isHidden())
             m_popup->hide();
         if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
             m_autoSaveDialog->hide();
-    } else if (sameAction(action, "EdgeBeta")) {
+    } else if (is(action, OstrelAction::edgeBeta)) {
         m_popup->move(-10000, -10000);
         m_popup->show();
         QTimer::singleShot(50, this, &HelperApplication::handleEdgeTimeOut);
@@ -419,8 +335,7 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
         m_currentTabUrl = request->tabUrl;
         m_popup->handleRequestFromOstrel(request);
     }
-    if (!request->parent())
-        delete request;
+    OstrelRequest::releaseUnlessKept(request);
 }
 
 void HelperApplication::showSetupMessageBox()
@@ -434,9 +349,7 @@ void HelperApplication::showSetupMessageBox()
     box.setWindowTitle(QStringLiteral("Ostrel"));
     box.exec();
     if (box.clickedButton() == open) {
-        auto *request = new OstrelRequest();
-        request->setAction(QStringLiteral("openOstrel"));
-        sendMessageToOstrel(request);
+        OutgoingRequest(OstrelAction::openOstrel).send();
     }
 }
 
@@ -525,10 +438,10 @@ void HelperApplication::replacePasswordHistory(const QVariant &data)
     const QVariantList list = data.toList();
     for (const QVariant &element : list) {
         const QVariantMap entry = element.toMap();
-        const qint64 time = entry.value(QStringLiteral("updatetime")).toLongLong();
-        m_passwordHistory.append(new GeneratedPasswordMeta(entry.value(QStringLiteral("password")).toString(),
+        const qint64 time = entry.value(OstrelKey::updateTime).toLongLong();
+        m_passwordHistory.append(new GeneratedPasswordMeta(entry.value(OstrelKey::password).toString(),
                                                            static_cast<int>(static_cast<quint32>(time)),
-                                                           entry.value(QStringLiteral("domain")).toString()));
+                                                           entry.value(OstrelKey::domain).toString()));
     }
 }
 

@@ -11,9 +11,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class AutoSavePluginDialog;
-class Crypto;
+class ChannelCodec;
 class GeneratedPasswordMeta;
 class OstrelRequest;
 class PluginWindow;
@@ -78,14 +79,17 @@ public slots:
     void handletimeout();
     void handleEdgeTimeOut();
 
+public:
+    // Builds the request for one incoming message object and dispatches it.
+    void parseRequest(const QJsonObject &object);
+    // Routes one incoming request; the request belongs to the dispatcher
+    // until it returns unless a receiver keeps it (OstrelRequest::keep).
+    void dispatchRequest(OstrelRequest *request);
+
 protected:
     void startStdinReader();
     void setupChannelCrypto(const QString &secret);
     void connectToOstrel();
-    void parseRequest(const QJsonObject &object);
-    // Routes one incoming request; the request belongs to the dispatcher
-    // until it returns unless a receiver keeps it.
-    virtual void dispatchRequest(OstrelRequest *request);
     void showAutoSaveDialog(OstrelRequest *request);
     void showItemsWindow(OstrelRequest *request);
 
@@ -94,17 +98,14 @@ private:
     void showSetupMessageBox();
     void loadSettings(OstrelRequest *request);
     void dismissAutoSaveDialog();
-    QByteArray encryptForChannel(const QByteArray &plain);
 
     StdinWorker *m_stdinWorker = nullptr;
     QThread *m_stdinThread = nullptr;
     QTimer m_idleTimer;
     PluginWindow *m_popup = nullptr;
     AutoSavePluginDialog *m_autoSaveDialog = nullptr;
-    Crypto *m_crypto = nullptr;
+    std::unique_ptr<ChannelCodec> m_codec;
     QString m_secret;
-    QByteArray m_salt;
-    QByteArray m_iv;
     QList<GeneratedPasswordMeta *> m_passwordHistory;
     QWebSocket *m_socket = nullptr;
     QString m_currentTabUrl;

@@ -20,6 +20,29 @@ OstrelRequest::OstrelRequest(const OstrelRequest &other, QObject *parent)
 {
 }
 
+QJsonObject OstrelRequest::extraObject() const
+{
+    if (extra.userType() == QMetaType::QJsonObject)
+        return extra.toJsonObject();
+    return QJsonObject::fromVariantMap(extra.toMap());
+}
+
+void OstrelRequest::keep(OstrelRequest *&kept, OstrelRequest *incoming, QObject *owner)
+{
+    if (kept == incoming)
+        return;
+    delete kept;
+    kept = incoming;
+    if (incoming)
+        incoming->setParent(owner);
+}
+
+void OstrelRequest::releaseUnlessKept(OstrelRequest *request)
+{
+    if (request && !request->parent())
+        delete request;
+}
+
 void OstrelRequest::printDebug() const
 {
     // "data" and "extra" can carry item fields and passwords: only their size

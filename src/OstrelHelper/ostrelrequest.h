@@ -1,6 +1,7 @@
 #ifndef OSTRELREQUEST_H
 #define OSTRELREQUEST_H
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -27,6 +28,19 @@ public:
     void setExtra(const QVariant &extra) { this->extra = extra; }
     // Stores 2 for true and 1 for false; 0 means unset.
     void setWindowsOnTrayIcon(bool onTrayIcon) { trayState = onTrayIcon ? 2 : 1; }
+
+    // "extra" as a JSON object, whether it holds an object (the flag object)
+    // or a map (what an incoming "extra" becomes); anything else gives an
+    // empty object.
+    QJsonObject extraObject() const;
+
+    // Incoming requests belong to the dispatcher until dispatch ends. A
+    // receiver that needs one later keeps it: keep() releases the request the
+    // receiver kept before, stores the new one and makes the owner its
+    // parent. When dispatch ends, releaseUnlessKept() releases a request that
+    // nobody kept (one without a parent).
+    static void keep(OstrelRequest *&kept, OstrelRequest *incoming, QObject *owner);
+    static void releaseUnlessKept(OstrelRequest *request);
 
     // Writes the request to the log at critical level. A developer's aid that
     // nothing calls: the fields may hold secrets.

@@ -7,7 +7,9 @@
 #include "helperapplication.h"
 #include "loginview.h"
 #include "machelper.h"
+#include "ostrelprotocol.h"
 #include "ostrelrequest.h"
+#include "outgoingrequest.h"
 #include "ostrelsettings.h"
 
 #include <QAction>
@@ -29,18 +31,7 @@ const char kSearchFontFamily[] = "Helvetica[Nueue]";
 const int kRestingSearchPointSize = 15;
 const int kTypingSearchPointSize = 22;
 
-bool sameText(const QString &text, const char *name)
-{
-    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// A request's "extra" as a JSON object, whether it holds an object or a map.
-QJsonObject extraObject(const OstrelRequest *request)
-{
-    if (request->extra.userType() == QMetaType::QJsonObject)
-        return request->extra.toJsonObject();
-    return QJsonObject::fromVariantMap(request->extra.toMap());
-}
+using OstrelAction::is;
 } // namespace
 
 PluginWindow *PluginWindow::instance()
@@ -152,15 +143,6 @@ void PluginWindow::createToolbar()
     layout->addWidget(moreButton);
 }
 
-void PluginWindow::sendAction(const QString &action, const QVariant &data, const QString &type)
-{
-    auto *request = new OstrelRequest();
-    request->setType(type);
-    request->setAction(action);
-    request->setData(data);
-    HelperApplication::instance()->sendMessageToOstrel(request);
-}
-
 bool PluginWindow::touchIdAvailable()
 {
     // This machine has no fingerprint reader the helper can use.
@@ -179,8 +161,8 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
     if (loginView)
         loginView->handleRequestFromOstrel(request);
 
-    const bool listOrUnlock = sameText(action, "unlockApp") || sameText(action, "showItems");
-    if (sameText(action, "lockAppWindow") || sameText(action, "lockApp")) {
+    const bool listOrUnlock = is(action, OstrelAction::unlockApp) || is(action, OstrelAction::showItems);
+    if (is(action, OstrelAction::lockAppWindow) || is(action, OstrelAction::lockApp)) {
         presentLoginView(request);
     } else if (listOrUnlock) {
         if (loginView) {
@@ -196,7 +178,7 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
 
     ui->cardListWidget->handleRequestFromOstrel(request);
 
-    if (sameText(action, "showItems")) {
+    if (is(action, OstrelAction::showItems)) {
         locked = false;
         updateLabel(request);
     }
@@ -227,23 +209,23 @@ void PluginWindow::updateLabel(OstrelRequest *request)
     const QString &type = request->type;
     QString text;
     bool showAll = false;
-    const QJsonObject extra = extraObject(request);
-    if (sameText(type, "search")) {
+    const QJsonObject extra = request->extraObject();
+    if (is(type, OstrelType::searchList)) {
         if (count >= 2)
             text = tr("%1 items found.").arg(count);
         else if (count == 1)
             text = tr("%1 item found.").arg(1);
         else
             text = tr("No match found.");
-    } else if (sameText(type, "domain")) {
+    } else if (is(type, OstrelType::domainList)) {
         if (count >= 2)
             text = tr("%1: %2 items found.").arg(request->tabUrl, QString::number(count));
         else if (count == 1)
             text = tr("%1: %2 item found.").arg(request->tabUrl, QString::number(1));
         else
             text = tr("No match found for \"%1\"").arg(request->tabUrl);
-        showAll = extra.value(QStringLiteral("isShowButtonShown")).toBool();
-    } else if (sameText(type, "recent")) {
+        showAll = extra.value(OstrelKey::isShowButtonShown).toBool();
+    } else if (is(type, OstrelType::recentList)) {
         text = count >= 1 ? tr("Recent items.") : tr("No recent items.");
     }
 
@@ -253,7 +235,7 @@ void PluginWindow::updateLabel(OstrelRequest *request)
     label->setText(text);
     ui->morePushButton->setVisible(showAll);
     if (showAll)
-        ui->morePushButton->setObjectName(extra.value(QStringLiteral("url")).toString());
+        ui->morePushButton->setObjectName(extra.value(OstrelKey::url).toString());
 }
 
 void PluginWindow::handleMoreButtonTrigger()
@@ -262,7 +244,7 @@ void PluginWindow::handleMoreButtonTrigger()
     const QString url = button->objectName();
     if (url.isEmpty())
         return;
-    sendAction(QStringLiteral("action_Show_All_Card_Domain"), QVariantMap{{QStringLiteral("tabUrl"), url}});
+    OutgoingRequest(OstrelAction::showAllCardDomain).data(QVariantMap{{OstrelKey::tabUrl, url}}).send();
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +272,7 @@ void PluginWindow::handleSearchTextChanged(const QString &text)
 {
     clearSearchAction->setVisible(!text.isEmpty());
     setSearchFont(text.isEmpty() ? kRestingSearchPointSize : kTypingSearchPointSize);
-    sendAction(QStringLiteral("search"), QVariantMap{{QStringLiteral("searchText"), text}});
+    OutgoingRequest(OstrelAction::search).data(QVariantMap{{OstrelKey::searchText, text}}).send();
 }
 
 void PluginWindow::listviewTriggered(const QString &)
@@ -312,13 +294,13 @@ void PluginWindow::hideWindow()
     quietClearSearch();
     hide();
     if (loginView)
-        sendAction(QStringLiteral("ApplicationInactive"));
+        OutgoingRequest(OstrelAction::applicationInactive).send();
     if (ui->stackedWidget_2->currentWidget() == ui->detailPage) {
         ui->stackedWidget_2->setCurrentIndex(0);
         if (totpTimer && totpTimer->isActive())
             totpTimer->stop();
     }
-    sendAction(QStringLiteral("PluginWindowHidden"));
+    OutgoingRequest(OstrelAction::pluginWindowHidden).send();
     MacHelper::hideApplication();
 }
 
@@ -409,7 +391,7 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
 
     bool touchAllowed = false;
     if (request) {
-        quickUnlock = request->type == QLatin1String("LOCKTYPEQUICKUNLOCK");
+        quickUnlock = request->type == OstrelType::lockQuickUnlock;
         touchAllowed = request->extra.isValid() ? request->extra.toBool() : false;
     } else {
         touchAllowed = OstrelSettings::instance()->macTouchId() && touchIdAvailable();
@@ -448,7 +430,7 @@ void PluginWindow::handlePasswordMenuDeleteLater()
 void PluginWindow::handleLockButtonClicked()
 {
     presentLoginView(nullptr);
-    sendAction(QStringLiteral("lockApp"), QVariant(), QStringLiteral("login"));
+    OutgoingRequest(OstrelAction::lockApp).type(OstrelType::login).send();
 }
 
 void PluginWindow::handleMoreMenuTriggered(QAction *aAction)
@@ -459,14 +441,14 @@ void PluginWindow::handleMoreMenuTriggered(QAction *aAction)
     if (name == QLatin1String("showOstrel")) {
         hideWindow();
         MacHelper::hideWindow(ui->AdvanceWidget);
-        sendAction(QStringLiteral("openOstrel"));
+        OutgoingRequest(OstrelAction::openOstrel).send();
     } else if (name == QLatin1String("quitOstrel")) {
-        sendAction(QStringLiteral("quitOstrel"));
+        OutgoingRequest(OstrelAction::quitOstrel).send();
     } else if (name == QLatin1String("clearRecent")) {
         hideWindow();
         MacHelper::hideWindow(ui->AdvanceWidget);
         OstrelSettings::instance()->setRecentItemsCount(0);
-        sendAction(QStringLiteral("clearRecent"));
+        OutgoingRequest(OstrelAction::clearRecent).send();
     }
 }
 
@@ -489,7 +471,7 @@ void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, co
     ui->cardNameLabel->setObjectName(aUUID);
     ui->cardNameLabel->installEventFilter(this);
     ui->backButton->setIcon(QIcon(QStringLiteral(":/Images/back.png")));
-    sendAction(QStringLiteral("getCardWithUUID"), QVariantMap{{QStringLiteral("CardUUID"), aUUID}});
+    OutgoingRequest(OstrelAction::getCardWithUuid).data(QVariantMap{{OstrelKey::cardUuid, aUUID}}).send();
 }
 
 void PluginWindow::handleBackButtonClicked()

@@ -91,7 +91,6 @@ private:
     void createToolbar();
     void quietClearSearch();
     void setSearchFont(int pointSize);
-    void sendAction(const QString &action, const QVariant &data = QVariant(), const QString &type = QString());
     static bool touchIdAvailable();
 
     Ui::PluginWindow *ui = nullptr;

@@ -143,6 +143,12 @@ QByteArray Crypto::channelKeyMaterial(const QString &secret)
     return bytes;
 }
 
+std::unique_ptr<Crypto> Crypto::forChannel(const QString &secret)
+{
+    const QByteArray material = channelKeyMaterial(secret);
+    return std::make_unique<Crypto>(secret, material.left(16), material.mid(16, 16), kChannelVersion);
+}
+
 namespace {
 constexpr std::array<signed char, 256> makeBase64Table()
 {

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 typedef struct evp_cipher_st EVP_CIPHER;
 
@@ -42,6 +44,14 @@ public:
     // (seed 0), the low byte of each of 32 draws. The first 16 are the salt,
     // the last 16 the IV.
     static QByteArray channelKeyMaterial(const QString &secret);
+
+    // The version both ends of the channel speak.
+    static constexpr int kChannelVersion = 5;
+    // The channel cipher for the secret: its key from the secret, the salt
+    // and IV from channelKeyMaterial(), version kChannelVersion. The helper,
+    // the stand-in main application and the test harnesses all build it
+    // here, so the two ends cannot drift apart.
+    static std::unique_ptr<Crypto> forChannel(const QString &secret);
 
 private:
     void initContexts(const QString &password, const QByteArray &salt, const QByteArray &iv);

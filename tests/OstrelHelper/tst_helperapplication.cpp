@@ -3,13 +3,16 @@
 // sends is decrypted and checked, and the dispatcher's routing is observed
 // through the windows it drives.
 #include "autosaveplugindialog.h"
+#include "channelcodec.h"
 #include "generatedpasswordmeta.h"
 #include "helperapplication.h"
 #include "inprocesshelper.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
+#include "outgoingrequest.h"
 #include "pluginwindow.h"
 #include "standinmain.h"
+#include "testmessages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,70 +23,32 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using TestMessages::action;
 
 namespace {
 
 const int kTimeout = 5000;
 
-// What the dispatcher was handed, copied before it routes the request.
-struct Dispatched
-{
-    QString type;
-    QString action;
-    QString senderId;
-    QString tabUrl;
-    QVariant data;
-    QPoint point;
-    QVariant extra;
-    QPointer<OstrelRequest> request;
-};
-
-class RecordingApplication : public HelperApplication
-{
-public:
-    using HelperApplication::HelperApplication;
-
-    QList<Dispatched> dispatched;
-
-protected:
-    void dispatchRequest(OstrelRequest *request) override
-    {
-        dispatched.append({request->type, request->action, request->senderId, request->tabUrl,
-                           request->data, request->point, request->extra, QPointer<OstrelRequest>(request)});
-        HelperApplication::dispatchRequest(request);
-    }
-};
-
-RecordingApplication *g_app = nullptr;
+HelperApplication *g_app = nullptr;
 StandInMain *g_standIn = nullptr;
 
-QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> pairs)
+// Hands the messages to the helper as one frame from the main application,
+// through the channel's incoming slot: when it returns, every request of the
+// frame has been dispatched.
+void deliver(const QJsonValue &message)
 {
-    QJsonObject o;
-    for (const auto &p : pairs)
-        o.insert(p.first, p.second);
-    return o;
+    const QByteArray json = message.isArray() ? QJsonDocument(message.toArray()).toJson(QJsonDocument::Compact)
+                                              : QJsonDocument(message.toObject()).toJson(QJsonDocument::Compact);
+    g_app->processMessageFromOstrel(g_standIn->encrypt(json));
 }
 
-QJsonObject act(const QString &action, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+// Dispatches the request built from the message and tells whether a receiver
+// kept it past the dispatch.
+bool dispatchKeeps(const QJsonObject &message)
 {
-    QJsonObject o = object(more);
-    o.insert(QStringLiteral("action"), action);
-    return o;
-}
-
-// Sends messages and waits until the helper dispatched that many more.
-void deliver(const QJsonValue &message, int expected = 1)
-{
-    const int before = g_app->dispatched.size();
-    if (message.isArray())
-        g_standIn->send(message.toArray());
-    else
-        g_standIn->send(message.toObject());
-    QElapsedTimer timer;
-    timer.start();
-    while (g_app->dispatched.size() < before + expected && timer.elapsed() < kTimeout)
-        StandInMain::pump(5);
+    QPointer<OstrelRequest> request(ChannelCodec::buildRequest(message).request);
+    g_app->dispatchRequest(request);
+    return !request.isNull();
 }
 
 } // namespace
@@ -96,7 +61,7 @@ class HelperApplicationTest : public QObject
 
     void hideEverything()
     {
-        deliver(act(QStringLiteral("hideWindow")));
+        deliver(action(QStringLiteral("hideWindow")));
         QTRY_VERIFY(!popup()->isVisible());
     }
 
@@ -105,55 +70,53 @@ private slots:
     {
         hideEverything();
         g_standIn->clearMessages();
-        g_app->dispatched.clear();
     }
 
     // -- sending ------------------------------------------------------------
 
-    void outgoingSingleForm_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("senderId");
-        QTest::addColumn<QVariant>("data");
-        QTest::addColumn<QVariant>("extra");
-        QTest::addColumn<QJsonObject>("expected");
-        const QJsonValue sender(QStringLiteral("OstrelHelper"));
-        QTest::newRow("action only") << QString() << "event" << QString() << QVariant() << QVariant()
-                                     << object({{"action", "event"}, {"senderId", sender}});
-        QTest::newRow("own sender id is not used") << "status" << "ready" << "someone" << QVariant() << QVariant()
-            << object({{"type", "status"}, {"action", "ready"}, {"senderId", sender}});
-        QTest::newRow("text data") << QString() << "textCopy" << QString() << QVariant(QStringLiteral("a\"<b>"))
-            << QVariant() << object({{"action", "textCopy"}, {"senderId", sender}, {"data", "a\"<b>"}});
-        QTest::newRow("map data and extra") << QString() << "autofill" << QString()
-            << QVariant(QVariantMap{{"uuid", "u-1"}}) << QVariant(QVariantMap{{"tabID", 4}})
-            << object({{"action", "autofill"}, {"senderId", sender}, {"data", QJsonObject{{"uuid", "u-1"}}},
-                       {"extra", QJsonObject{{"tabID", 4}}}});
-        QTest::newRow("empty object extra is sent") << QString() << "autofill" << QString() << QVariant()
-            << QVariant(QVariantMap()) << object({{"action", "autofill"}, {"senderId", sender}, {"extra", QJsonObject()}});
-        QTest::newRow("nothing but the sender") << QString() << QString() << QString() << QVariant() << QVariant()
-            << object({{"senderId", sender}});
-    }
-
     void outgoingSingleForm()
     {
-        QFETCH(QString, type);
-        QFETCH(QString, action);
-        QFETCH(QString, senderId);
-        QFETCH(QVariant, data);
-        QFETCH(QVariant, extra);
-        QFETCH(QJsonObject, expected);
+        // The send function releases what it is handed and puts it on the
+        // channel as one frame (the form itself is the codec's).
         auto *request = new OstrelRequest();
         QPointer<OstrelRequest> guard(request);
-        request->setType(type);
-        request->setAction(action);
-        request->setSenderId(senderId);
-        request->setData(data);
-        request->setExtra(extra);
+        request->setType(QStringLiteral("status"));
+        request->setAction(QStringLiteral("ready"));
+        request->setSenderId(QStringLiteral("someone"));
+        request->setExtra(QVariantMap());
         g_app->sendMessageToOstrel(request);
-        QVERIFY(guard.isNull()); // the send function released it
+        QVERIFY(guard.isNull());
         QTRY_COMPARE(g_standIn->frames().size(), 1);
-        QCOMPARE(g_standIn->frames().first().toObject(), expected);
+        QCOMPARE(g_standIn->frames().first().toObject(),
+                 (QJsonObject{{"type", "status"}, {"action", "ready"}, {"senderId", "OstrelHelper"},
+                              {"extra", QJsonObject()}}));
+    }
+
+    void requestBuilderSends()
+    {
+        OutgoingRequest(QStringLiteral("autofill"))
+            .type(QStringLiteral("t"))
+            .data(QVariantMap{{"uuid", "u-1"}})
+            .extra(QJsonObject{{"frameId", 3}})
+            .send();
+        OutgoingRequest::sendList({OutgoingRequest(QStringLiteral("a")).data(1).take(),
+                                   OutgoingRequest(QStringLiteral("b")).extra(2).take()});
+        // A request built and never sent is released with its builder.
+        QPointer<OstrelRequest> unsent;
+        {
+            OutgoingRequest builder(QStringLiteral("never"));
+            OstrelRequest *taken = builder.take();
+            unsent = taken;
+            OstrelRequest::releaseUnlessKept(taken);
+        }
+        QVERIFY(unsent.isNull());
+        QTRY_COMPARE(g_standIn->frames().size(), 2);
+        QCOMPARE(g_standIn->frames().at(0).toObject(),
+                 (QJsonObject{{"type", "t"}, {"action", "autofill"}, {"senderId", "OstrelHelper"},
+                              {"data", QJsonObject{{"uuid", "u-1"}}}, {"extra", QJsonObject{{"frameId", 3}}}}));
+        QCOMPARE(g_standIn->frames().at(1).toArray(),
+                 (QJsonArray{QJsonObject{{"action", "a"}, {"senderId", "OstrelHelper"}, {"data", 1}},
+                             QJsonObject{{"action", "b"}, {"senderId", "OstrelHelper"}}}));
     }
 
     void outgoingListForm()
@@ -171,9 +134,9 @@ private slots:
         QVERIFY(a.isNull() && b.isNull());
         QTRY_COMPARE(g_standIn->frames().size(), 1);
         const QJsonArray expected{
-            object({{"type", "settings"}, {"action", "updateSettings"}, {"senderId", "OstrelHelper"},
-                    {"data", QJsonObject{{"PasswordLength", 20}}}}),
-            object({{"action", "copypassword"}, {"senderId", "OstrelHelper"}})};
+            QJsonObject{{"type", "settings"}, {"action", "updateSettings"}, {"senderId", "OstrelHelper"},
+                        {"data", QJsonObject{{"PasswordLength", 20}}}},
+            QJsonObject{{"action", "copypassword"}, {"senderId", "OstrelHelper"}}};
         QCOMPARE(g_standIn->frames().first().toArray(), expected);
     }
 
@@ -183,7 +146,7 @@ private slots:
         g_app->sendTextCopy(text);
         QTRY_COMPARE(g_standIn->messages().size(), 1);
         QCOMPARE(g_standIn->messages().first(),
-                 object({{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", text}}));
+                 (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", text}}));
         // A secret placed inside a message is the channel encryption of its
         // UTF-8 bytes, which the main application decrypts with the same key.
         const QString encrypted = g_app->encryptString(text);
@@ -192,64 +155,6 @@ private slots:
     }
 
     // -- receiving ----------------------------------------------------------
-
-    void incomingFields_data()
-    {
-        QTest::addColumn<QJsonObject>("message");
-        QTest::addColumn<QPoint>("point");
-        QTest::addColumn<QVariant>("extra");
-        QTest::newRow("point") << object({{"action", "x1"}, {"point", QJsonObject{{"x", 100}, {"y", 200}}}})
-                               << QPoint(100, 200) << QVariant();
-        QTest::newRow("fractional x") << object({{"action", "x1"}, {"point", QJsonObject{{"x", 100.5}, {"y", 200}}}})
-                                      << QPoint(0, 200) << QVariant();
-        QTest::newRow("point not an object") << object({{"action", "x1"}, {"point", "10,20"}}) << QPoint() << QVariant();
-        QTest::newRow("own extra") << object({{"action", "x1"}, {"extra", QJsonObject{{"k", "v"}}}})
-                                   << QPoint() << QVariant(QVariantMap{{"k", "v"}});
-        QTest::newRow("flags replace extra")
-            << object({{"action", "x1"}, {"extra", QJsonObject{{"k", "v"}}}, {"isShowButtonShown", true}})
-            << QPoint() << QVariant(QVariantMap{{"isShowButtonShown", true}, {"url", ""}});
-        QTest::newRow("url travels with isShowButtonShown")
-            << object({{"action", "x1"}, {"isShowButtonShown", false}, {"url", "https://a.example"}})
-            << QPoint() << QVariant(QVariantMap{{"isShowButtonShown", false}, {"url", "https://a.example"}});
-        QTest::newRow("lone url and tabID are ignored")
-            << object({{"action", "x1"}, {"url", "https://a.example"}, {"tabID", 9}}) << QPoint() << QVariant();
-        QTest::newRow("tabID travels with isHttpAuthentication")
-            << object({{"action", "x1"}, {"isHttpAuthentication", true}, {"tabID", 9}, {"isLogin", true}})
-            << QPoint() << QVariant(QVariantMap{{"isHttpAuthentication", true}, {"tabID", 9}, {"isLogin", true}});
-        QTest::newRow("tabID not a number")
-            << object({{"action", "x1"}, {"isHttpAuthentication", true}, {"tabID", "9"}})
-            << QPoint() << QVariant(QVariantMap{{"isHttpAuthentication", true}, {"tabID", 0}});
-        QTest::newRow("all flags")
-            << object({{"action", "x1"}, {"IsCardFavorite", true}, {"isCreditCard", false}, {"isIdentity", true},
-                       {"isLogin", "yes"}})
-            << QPoint() << QVariant(QVariantMap{{"IsCardFavorite", true}, {"isCreditCard", false},
-                                               {"isIdentity", true}, {"isLogin", false}});
-    }
-
-    void incomingFields()
-    {
-        QFETCH(QJsonObject, message);
-        QFETCH(QPoint, point);
-        QFETCH(QVariant, extra);
-        deliver(message);
-        QCOMPARE(g_app->dispatched.size(), 1);
-        const Dispatched &d = g_app->dispatched.first();
-        QCOMPARE(d.point, point);
-        QCOMPARE(d.extra.toMap(), extra.toMap());
-        QCOMPARE(d.extra.isNull(), extra.isNull());
-    }
-
-    void incomingTextFieldsAndData()
-    {
-        deliver(object({{"type", "T"}, {"action", "x1"}, {"senderId", "main"}, {"tabUrl", 5},
-                        {"data", QJsonArray{1, "two", QJsonObject{{"three", 3}}}}}));
-        QCOMPARE(g_app->dispatched.size(), 1);
-        const Dispatched &d = g_app->dispatched.first();
-        QCOMPARE(d.type, QStringLiteral("T"));
-        QCOMPARE(d.senderId, QStringLiteral("main"));
-        QCOMPARE(d.tabUrl, QString()); // not text
-        QCOMPARE(QJsonValue::fromVariant(d.data), QJsonValue(QJsonArray{1, "two", QJsonObject{{"three", 3}}}));
-    }
 
     void trayFlag_data()
     {
@@ -269,22 +174,31 @@ private slots:
         QFETCH(bool, start);
         QFETCH(bool, expected);
         g_app->isWindowOnTrayIcon = start;
-        QJsonObject message = act(QStringLiteral("x1"));
+        QJsonObject message = action(QStringLiteral("x1"));
         if (!value.isUndefined())
             message.insert(QStringLiteral("isWindowOnTrayIcon"), value);
         deliver(message);
         QCOMPARE(g_app->isWindowOnTrayIcon, expected);
     }
 
+    void arrayIsDispatchedElementByElement_data()
+    {
+        QTest::addColumn<QJsonArray>("frame");
+        QTest::addColumn<bool>("visible");
+        const QJsonObject show = action(QStringLiteral("showItems"));
+        const QJsonObject hide = action(QStringLiteral("hideWindow"));
+        // In frame order, a non-object element in between dispatched as an
+        // empty request.
+        QTest::newRow("show, then hide") << QJsonArray{show, 7, hide} << false;
+        QTest::newRow("hide, then show") << QJsonArray{hide, 7, show} << true;
+    }
+
     void arrayIsDispatchedElementByElement()
     {
-        deliver(QJsonArray{act(QStringLiteral("hideWindow")), 7, act(QStringLiteral("x2"))}, 3);
-        QCOMPARE(g_app->dispatched.size(), 3);
-        QCOMPARE(g_app->dispatched.at(0).action, QStringLiteral("hideWindow"));
-        const Dispatched &empty = g_app->dispatched.at(1);
-        QVERIFY(empty.type.isEmpty() && empty.action.isEmpty() && empty.tabUrl.isEmpty());
-        QVERIFY(empty.data.isNull() && empty.extra.isNull());
-        QCOMPARE(g_app->dispatched.at(2).action, QStringLiteral("x2"));
+        QFETCH(QJsonArray, frame);
+        QFETCH(bool, visible);
+        deliver(frame);
+        QCOMPARE(popup()->isVisible(), visible);
     }
 
     // -- the idle notice ----------------------------------------------------
@@ -349,7 +263,7 @@ private slots:
 
     void escapeHidesThePopupFromAnyWindow()
     {
-        deliver(act(QStringLiteral("showItems"), {{"data", QJsonArray()}}));
+        deliver(action(QStringLiteral("showItems"), {{"data", QJsonArray()}}));
         QTRY_VERIFY(popup()->isVisible());
         QLineEdit other;
         other.show();
@@ -361,7 +275,7 @@ private slots:
 
     void currentTabUrlFollowsShowItems_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QJsonValue>("tabUrl");
         QTest::addColumn<QString>("expected");
         QTest::newRow("showItems") << "showItems" << QJsonValue("https://a.example/") << "https://a.example/";
@@ -372,12 +286,12 @@ private slots:
 
     void currentTabUrlFollowsShowItems()
     {
-        QFETCH(QString, action);
+        QFETCH(QString, name);
         QFETCH(QJsonValue, tabUrl);
         QFETCH(QString, expected);
-        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://before.example/"}}));
+        deliver(action(QStringLiteral("showItems"), {{"tabUrl", "https://before.example/"}}));
         hideEverything();
-        QJsonObject message = act(action);
+        QJsonObject message = action(name);
         if (!tabUrl.isUndefined())
             message.insert(QStringLiteral("tabUrl"), tabUrl);
         deliver(message);
@@ -387,58 +301,57 @@ private slots:
 
     void visiblePopupKeepsItsPlace()
     {
-        deliver(act(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 100}, {"y", 120}}}}));
+        deliver(action(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 100}, {"y", 120}}}}));
         QTRY_VERIFY(popup()->isVisible());
         const QPoint first = popup()->pos();
-        deliver(act(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 400}, {"y", 300}}}}));
+        deliver(action(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 400}, {"y", 300}}}}));
         QCOMPARE(popup()->pos(), first);
     }
 
     void otherActionsGoToTheVisibleWindow()
     {
         // Neither window visible: dropped, the tab URL stays.
-        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
+        deliver(action(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
         hideEverything();
-        deliver(act(QStringLiteral("gotcardwithuuid"), {{"tabUrl", "https://other.example/"}}));
+        deliver(action(QStringLiteral("gotcardwithuuid"), {{"tabUrl", "https://other.example/"}}));
         QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://kept.example/"));
 
         // The popup visible: it takes the request and its tab URL.
-        deliver(act(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
-        deliver(act(QStringLiteral("quithelper"), {{"tabUrl", "https://popup.example/"}}));
+        deliver(action(QStringLiteral("showItems"), {{"tabUrl", "https://kept.example/"}}));
+        deliver(action(QStringLiteral("quithelper"), {{"tabUrl", "https://popup.example/"}}));
         QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
 
         // A visible save dialog comes first, and the tab URL stays.
-        deliver(act(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("Save")));
         QVERIFY(g_app->autoSaveDialog() && g_app->autoSaveDialog()->isVisible());
-        deliver(act(QStringLiteral("unlockApp"), {{"tabUrl", "https://dialog.example/"}}));
+        deliver(action(QStringLiteral("unlockApp"), {{"tabUrl", "https://dialog.example/"}}));
         QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("unlockApp"));
         QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
     }
 
     void saveDialogs_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
         for (const char *a : {"Save", "UpdateOrNew", "lockAppDialog", "updatePassword", "askToSaveUrl", "save"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
 
     void saveDialogs()
     {
-        QFETCH(QString, action);
-        deliver(act(QStringLiteral("showItems")));
+        QFETCH(QString, name);
+        deliver(action(QStringLiteral("showItems")));
         QVERIFY(popup()->isVisible());
-        deliver(act(action));
+        // The dialog keeps the request: it outlives the dispatch.
+        QVERIFY(dispatchKeeps(action(name)));
         AutoSavePluginDialog *dialog = g_app->autoSaveDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(!popup()->isVisible());
-        QCOMPARE(dialog->request()->action, action);
-        // The dialog kept the request: it outlives the dispatch.
-        QVERIFY(!g_app->dispatched.last().request.isNull());
+        QCOMPARE(dialog->request()->action, name);
 
         // The next save-type request replaces the dialog.
         QPointer<AutoSavePluginDialog> old(dialog);
-        deliver(act(QStringLiteral("UpdateOrNew")));
+        deliver(action(QStringLiteral("UpdateOrNew")));
         QVERIFY(g_app->autoSaveDialog() != dialog);
         QTRY_VERIFY(old.isNull());
         QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("UpdateOrNew"));
@@ -446,33 +359,32 @@ private slots:
 
     void requestsNobodyKeepsAreReleased()
     {
-        deliver(act(QStringLiteral("hideWindow")));
-        deliver(act(QStringLiteral("nothingKnown")));
-        QCOMPARE(g_app->dispatched.size(), 2);
-        QVERIFY(g_app->dispatched.at(0).request.isNull());
-        QVERIFY(g_app->dispatched.at(1).request.isNull());
+        QVERIFY(!dispatchKeeps(action(QStringLiteral("hideWindow"))));
+        QVERIFY(!dispatchKeeps(action(QStringLiteral("nothingKnown"))));
+        // The item list keeps the latest list it shows.
+        QVERIFY(dispatchKeeps(action(QStringLiteral("showItems"))));
     }
 
     void lockApp()
     {
         QSignalSpy locked(g_app, &HelperApplication::notifyToLockApp);
         // Neither visible: only the signal.
-        deliver(act(QStringLiteral("lockApp")));
+        deliver(action(QStringLiteral("lockApp")));
         QCOMPARE(locked.count(), 1);
 
         // Only the dialog visible: it is closed and released.
-        deliver(act(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("Save")));
         QPointer<AutoSavePluginDialog> dialog(g_app->autoSaveDialog());
-        deliver(act(QStringLiteral("LOCKAPP")));
+        deliver(action(QStringLiteral("LOCKAPP")));
         QCOMPARE(locked.count(), 2);
         QCOMPARE(g_app->autoSaveDialog(), nullptr);
         QTRY_VERIFY(dialog.isNull());
 
         // Both visible: the popup locks, the dialog is left alone.
-        deliver(act(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("Save")));
         popup()->show();
         dialog = g_app->autoSaveDialog();
-        deliver(act(QStringLiteral("lockApp")));
+        deliver(action(QStringLiteral("lockApp")));
         QCOMPARE(locked.count(), 3);
         QVERIFY(!dialog.isNull());
         QVERIFY(dialog->isVisible());
@@ -481,21 +393,20 @@ private slots:
 
     void passwordMismatchGoesToTheVisibleWindow()
     {
-        deliver(act(QStringLiteral("lockAppDialog")));
+        deliver(action(QStringLiteral("lockAppDialog")));
         QVERIFY(g_app->autoSaveDialog()->isVisible());
-        deliver(act(QStringLiteral("PasswordMisMatch")));
+        deliver(action(QStringLiteral("PasswordMisMatch")));
         QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("PasswordMisMatch"));
         // With neither visible it is dropped.
         hideEverything();
-        deliver(act(QStringLiteral("passwordmismatch")));
-        QVERIFY(g_app->dispatched.last().request.isNull());
+        QVERIFY(!dispatchKeeps(action(QStringLiteral("passwordmismatch"))));
     }
 
     void showItemsReleasesAVisibleDialog()
     {
-        deliver(act(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("Save")));
         QPointer<AutoSavePluginDialog> dialog(g_app->autoSaveDialog());
-        deliver(act(QStringLiteral("showItems")));
+        deliver(action(QStringLiteral("showItems")));
         QCOMPARE(g_app->autoSaveDialog(), nullptr);
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(popup()->isVisible());
@@ -503,10 +414,10 @@ private slots:
 
     void hideWindowHidesBothAndSendsNothing()
     {
-        deliver(act(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("Save")));
         popup()->show();
         g_standIn->clearMessages();
-        deliver(act(QStringLiteral("HideWindow")));
+        deliver(action(QStringLiteral("HideWindow")));
         QVERIFY(!popup()->isVisible());
         QVERIFY(g_app->autoSaveDialog());
         QVERIFY(!g_app->autoSaveDialog()->isVisible()); // hidden, still the current one
@@ -516,8 +427,8 @@ private slots:
 
     void edgeBetaShowsThenHides()
     {
-        deliver(act(QStringLiteral("Save")));
-        deliver(act(QStringLiteral("EdgeBeta")));
+        deliver(action(QStringLiteral("Save")));
+        deliver(action(QStringLiteral("EdgeBeta")));
         QVERIFY(popup()->isVisible());
         QCOMPARE(popup()->pos(), QPoint(-10000, -10000));
         QTRY_VERIFY(!popup()->isVisible());
@@ -541,7 +452,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, loads);
         OstrelSettings::instance()->setPasswordLength(18);
-        deliver(object({{"type", type}, {"action", action}, {"data", QJsonObject{{"PasswordLength", 31}}}}));
+        deliver(QJsonObject{{"type", type}, {"action", action}, {"data", QJsonObject{{"PasswordLength", 31}}}});
         QCOMPARE(OstrelSettings::instance()->passwordLength(), loads ? 31 : 18);
         // A settings-type request never reaches the windows.
         if (type.compare(QLatin1String("settings"), Qt::CaseInsensitive) == 0)
@@ -551,7 +462,7 @@ private slots:
     void settingsDataNotAnObject()
     {
         OstrelSettings::instance()->setPasswordLength(18);
-        deliver(object({{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonArray{1}}}));
+        deliver(QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonArray{1}}});
         QCOMPARE(OstrelSettings::instance()->passwordLength(), 18);
     }
 
@@ -565,7 +476,7 @@ private slots:
                                      {"domain", QStringLiteral("d%1.example").arg(i)}});
         items.append(QJsonObject{{"password", "nodomain"}});
         items.append(QStringLiteral("not an object"));
-        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", items}}));
+        deliver(action(QStringLiteral("passwordhistoryitems"), {{"data", items}}));
         QList<GeneratedPasswordMeta *> &history = g_app->passwordHistory();
         QCOMPARE(history.size(), 10);
         QCOMPARE(history.first()->password(), QStringLiteral("p0"));
@@ -582,13 +493,13 @@ private slots:
         QCOMPARE(history.last()->password(), QStringLiteral("nodomain"));
 
         // Not an array empties it.
-        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", QJsonObject()}}));
+        deliver(action(QStringLiteral("passwordhistoryitems"), {{"data", QJsonObject()}}));
         QCOMPARE(history.size(), 0);
     }
 
     void passwordHistoryCap()
     {
-        deliver(act(QStringLiteral("passwordhistoryitems"), {{"data", QJsonArray()}}));
+        deliver(action(QStringLiteral("passwordhistoryitems"), {{"data", QJsonArray()}}));
         QList<GeneratedPasswordMeta *> &history = g_app->passwordHistory();
         for (int i = 0; i < 4; ++i)
             g_app->addPasswordHistory(QString::number(i), i, QString());
@@ -637,7 +548,7 @@ private slots:
                 box->reject();
         });
         poll.start();
-        g_standIn->send(act(QStringLiteral("DBNotFound")));
+        g_standIn->send(action(QStringLiteral("DBNotFound")));
         const int index = g_standIn->waitForAction(QStringLiteral("openOstrel"), open ? kTimeout : 1500);
         QCOMPARE(index >= 0, open);
         QCOMPARE(text, QStringLiteral("Please complete Ostrel setup before using extension."));
@@ -646,15 +557,14 @@ private slots:
         QVERIFY(modal);
         QVERIFY(onTop);
         if (open)
-            QCOMPARE(g_standIn->messages().at(index), object({{"action", "openOstrel"}, {"senderId", "OstrelHelper"}}));
+            QCOMPARE(g_standIn->messages().at(index), (QJsonObject{{"action", "openOstrel"}, {"senderId", "OstrelHelper"}}));
     }
 };
 
 int main(int argc, char *argv[])
 {
-    InProcessHelper helper(argc, argv, QStringLiteral("in-process test secret"),
-                           [](int &appArgc, char **appArgv) { return new RecordingApplication(appArgc, appArgv); });
-    g_app = static_cast<RecordingApplication *>(helper.app());
+    InProcessHelper helper(argc, argv);
+    g_app = helper.app();
     if (!helper.connectChannel())
         return 3;
     g_standIn = helper.standIn();

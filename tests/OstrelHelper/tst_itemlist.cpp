@@ -1,5 +1,5 @@
 #include "inprocesshelper.h"
-#include "popuptestutil.h"
+#include "testmessages.h"
 
 #include "cardlistdelegate.h"
 #include "dragablelistview.h"
@@ -11,6 +11,7 @@
 #include "pluginwindow.h"
 #include "standinmain.h"
 
+#include <QAbstractItemModelTester>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,7 +22,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-using namespace PopupTest;
+using namespace TestMessages;
+using namespace InProcess;
 
 namespace {
 PluginWindow *popup()
@@ -119,6 +121,8 @@ private slots:
     void iconResources();
     void sorting_data();
     void sorting();
+    void modelsPassTheItemModelChecks_data();
+    void modelsPassTheItemModelChecks();
     void keepsLatestRequest();
     void rowSize();
     void rowPainting_data();
@@ -258,6 +262,34 @@ void TestItemList::sorting()
     QFETCH(QStringList, expected);
     showList(type, titled({"cherry", "Banana", "apple", "Émile", "date"}));
     QCOMPARE(shownTitles(), expected);
+}
+
+void TestItemList::modelsPassTheItemModelChecks_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QJsonArray>("items");
+    QTest::newRow("domain") << "domain" << titled({"cherry", "Banana", "apple", "Émile", "date"});
+    QTest::newRow("recent") << "recent" << titled({"b", "a"});
+    QTest::newRow("empty") << "search" << QJsonArray();
+    QTest::newRow("odd records") << "search"
+                                 << QJsonArray{QJsonObject{{"title", 5}}, QJsonObject(), 7, QJsonObject{{"iconId", "x"}}};
+}
+
+void TestItemList::modelsPassTheItemModelChecks()
+{
+    // The toolkit's model checker over the list's model and its sorting
+    // proxy: structure, indexes and roles on attaching, and again through a
+    // re-sort.
+    QFETCH(QString, type);
+    QFETCH(QJsonArray, items);
+    showList(type, items);
+    QAbstractItemModel *source = itemList()->model();
+    QSortFilterProxyModel *proxy = itemList()->proxyModel();
+    new QAbstractItemModelTester(source, QAbstractItemModelTester::FailureReportingMode::QtTest, source);
+    new QAbstractItemModelTester(proxy, QAbstractItemModelTester::FailureReportingMode::QtTest, proxy);
+    proxy->sort(0, Qt::DescendingOrder);
+    proxy->sort(0, Qt::AscendingOrder);
+    QCOMPARE(proxy->rowCount(), items.size());
 }
 
 void TestItemList::keepsLatestRequest()

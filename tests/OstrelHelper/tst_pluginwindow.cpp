@@ -1,5 +1,5 @@
 #include "inprocesshelper.h"
-#include "popuptestutil.h"
+#include "testmessages.h"
 
 #include "extensioncardlistview.h"
 #include "helperapplication.h"
@@ -17,7 +17,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-using namespace PopupTest;
+using namespace TestMessages;
+using namespace InProcess;
 
 namespace {
 PluginWindow *popup()

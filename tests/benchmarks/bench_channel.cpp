@@ -1,10 +1,10 @@
-// The channel's per-message work: encrypting an outgoing message, and taking
-// one incoming frame with a 200-item list from its text to the request that
-// the dispatcher receives (base64 decoding, decryption, JSON parsing and the
-// building of the request). The dispatcher is replaced, so the measurement
-// stops at the built request and no window is involved.
+// The channel's per-message work: writing one outgoing message into its
+// frame, and taking one incoming frame with a 200-item list from its text to
+// the request that the dispatcher receives (base64 decoding, decryption, JSON
+// parsing, building and releasing the request). Both run the channel codec
+// the helper uses; no application object or window is involved.
+#include "channelcodec.h"
 #include "crypto.h"
-#include "helperapplication.h"
 #include "ostrelrequest.h"
 
 #include <benchmark/benchmark.h>
@@ -14,47 +14,13 @@
 #include <QJsonObject>
 #include <QUuid>
 
-#include <cstdlib>
-#include <unistd.h>
-
 namespace {
 const QString kSecret = QStringLiteral("correct horse battery staple");
 
-class BenchHelperApplication : public HelperApplication
+ChannelCodec &codec()
 {
-public:
-    BenchHelperApplication(int &argc, char **argv)
-        : HelperApplication(argc, argv)
-    {
-        setupChannelCrypto(kSecret);
-    }
-
-    int dispatched = 0;
-    int lastItemCount = 0;
-    QString lastAction;
-
-protected:
-    void dispatchRequest(OstrelRequest *request) override
-    {
-        ++dispatched;
-        lastAction = request->action;
-        lastItemCount = request->data.toList().size();
-        delete request;
-    }
-};
-
-BenchHelperApplication *app()
-{
-    return static_cast<BenchHelperApplication *>(HelperApplication::instance());
-}
-
-Crypto &channelCipher()
-{
-    static Crypto *crypto = [] {
-        const QByteArray material = Crypto::channelKeyMaterial(kSecret);
-        return new Crypto(kSecret, material.left(16), material.mid(16, 16), 5);
-    }();
-    return *crypto;
+    static ChannelCodec channel(Crypto::forChannel(kSecret));
+    return channel;
 }
 
 // What the main application sends when the popup opens on a tab with many
@@ -86,8 +52,8 @@ QByteArray showItemsMessage(int count)
 
 void BM_EncryptOutgoing(benchmark::State &state)
 {
-    // The single form of an "autofill" choice, as the send function builds,
-    // writes, encrypts and encodes it.
+    // The single form of an "autofill" choice, as the send function writes,
+    // encrypts and encodes it.
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QVariantMap extra{{QStringLiteral("isShowButtonShown"), true},
                             {QStringLiteral("url"), QStringLiteral("https://accounts.example.com/login")}};
@@ -96,13 +62,7 @@ void BM_EncryptOutgoing(benchmark::State &state)
         request.setAction(QStringLiteral("autofill"));
         request.setData(QVariantMap{{QStringLiteral("uuid"), uuid}});
         request.setExtra(extra);
-        QJsonObject object;
-        object.insert(QStringLiteral("action"), request.action);
-        object.insert(QStringLiteral("senderId"), QStringLiteral("OstrelHelper"));
-        object.insert(QStringLiteral("data"), QJsonValue::fromVariant(request.data));
-        object.insert(QStringLiteral("extra"), QJsonValue::fromVariant(request.extra));
-        const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-        const QString frame = QString::fromLatin1(channelCipher().encrypt(json).toBase64());
+        const QString frame = codec().writeFrame(request);
         benchmark::DoNotOptimize(frame.constData());
     }
 }
@@ -110,57 +70,49 @@ BENCHMARK(BM_EncryptOutgoing)->Unit(benchmark::kMicrosecond)->Repetitions(10)->R
 
 void BM_EncryptString(benchmark::State &state)
 {
-    // A master password placed inside a message: a fresh cipher (with its
-    // key derivation) per call.
-    const QString password = QStringLiteral("a long master password, 42!");
+    // A master password placed inside a message: a fresh channel cipher
+    // (with its key derivation) per call, as the unlock views need it.
+    const QByteArray password = QByteArrayLiteral("a long master password, 42!");
     for (auto _ : state) {
-        const QString encrypted = app()->encryptString(password);
+        const QByteArray encrypted = Crypto::forChannel(kSecret)->encrypt(password).toBase64();
         benchmark::DoNotOptimize(encrypted.constData());
     }
 }
 BENCHMARK(BM_EncryptString)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// Reads the frame and releases the requests it held; gives the item count
+// and the action of the last one (-1 items when it held none).
+int readFrame(const QString &frame, QString *action = nullptr)
+{
+    int items = -1;
+    for (const QJsonObject &object : codec().readFrame(frame)) {
+        const ChannelCodec::Incoming incoming = ChannelCodec::buildRequest(object);
+        if (action)
+            *action = incoming.request->action;
+        items = incoming.request->data.toList().size();
+        delete incoming.request;
+    }
+    return items;
+}
+
 void BM_IncomingShowItems(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
-    const QString frame = QString::fromLatin1(channelCipher().encrypt(showItemsMessage(count)).toBase64());
+    const QString frame = codec().encryptToText(showItemsMessage(count));
     state.counters["frame_bytes"] = frame.size();
 
-    // The frame must really reach the dispatcher with every item.
-    app()->dispatched = 0;
-    app()->processMessageFromOstrel(frame);
-    if (app()->dispatched != 1 || app()->lastAction != QLatin1String("showItems")
-        || app()->lastItemCount != count) {
-        state.SkipWithError("the frame did not reach the dispatcher intact");
+    // The frame must really become the request with every item.
+    QString action;
+    if (readFrame(frame, &action) != count || action != QLatin1String("showItems")) {
+        state.SkipWithError("the frame did not become the request intact");
         return;
     }
+    int items = 0;
     for (auto _ : state)
-        app()->processMessageFromOstrel(frame);
-    benchmark::DoNotOptimize(app()->dispatched);
+        items += readFrame(frame);
+    benchmark::DoNotOptimize(items);
 }
 BENCHMARK(BM_IncomingShowItems)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application's standard-input reader blocks on a pipe that is
-    // never written to, so no secret arrives and no connection is tried.
-    int fds[2];
-    if (::pipe(fds) != 0 || ::dup2(fds[0], STDIN_FILENO) < 0)
-        return 1;
-    ::close(fds[0]);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    static int appArgc = 1;
-    static char name[] = "bench_channel";
-    static char *appArgv[] = {name, nullptr};
-    BenchHelperApplication application(appArgc, appArgv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The reader thread is still blocked on its pipe; end without waiting.
-    std::_Exit(0);
-}
+BENCHMARK_MAIN();

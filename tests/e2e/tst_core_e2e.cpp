@@ -1,6 +1,7 @@
 // End-to-end tests of the helper's core: the real binary, started the way the
 // main application starts it, against the stand-in main application.
 #include "standinmain.h"
+#include "testmessages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,13 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using TestMessages::action;
+
 namespace {
 const int kTimeout = 15000;
-
-QJsonObject action(const QString &name)
-{
-    return QJsonObject{{QStringLiteral("action"), name}};
-}
 } // namespace
 
 class CoreEndToEnd : public QObject

@@ -1,114 +1,27 @@
 // The popup seen from the main application's side: the real helper binary,
 // driven through the stand-in main application, reports what its popup does
 // in the messages it sends.
+#include "realhelper.h"
 #include "standinmain.h"
+#include "testmessages.h"
+#include "xinput.h"
+#include "xvfbserver.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
 
-#include <dlfcn.h>
+using TestMessages::action;
 
 namespace {
-// Keyboard and pointer input into the virtual display through the X test
-// extension, loaded at run time so that the test needs no X development
-// files: the user's keys and clicks, as the helper receives them.
-class XInput
-{
-public:
-    explicit XInput(const QString &display)
-    {
-        m_x11 = ::dlopen("libX11.so.6", RTLD_NOW);
-        m_xtst = ::dlopen("libXtst.so.6", RTLD_NOW);
-        if (!m_x11 || !m_xtst)
-            return;
-        resolve(m_x11, "XOpenDisplay", m_open);
-        resolve(m_x11, "XCloseDisplay", m_close);
-        resolve(m_x11, "XFlush", m_flush);
-        resolve(m_x11, "XStringToKeysym", m_stringToKeysym);
-        resolve(m_x11, "XKeysymToKeycode", m_keysymToKeycode);
-        resolve(m_xtst, "XTestFakeKeyEvent", m_fakeKey);
-        resolve(m_xtst, "XTestFakeMotionEvent", m_fakeMotion);
-        resolve(m_xtst, "XTestFakeButtonEvent", m_fakeButton);
-        if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
-            && m_fakeButton)
-            m_display = m_open(display.toLocal8Bit().constData());
-    }
-    ~XInput()
-    {
-        if (m_display)
-            m_close(m_display);
-        if (m_xtst)
-            ::dlclose(m_xtst);
-        if (m_x11)
-            ::dlclose(m_x11);
-    }
-    bool isValid() const { return m_display != nullptr; }
-
-    // A key by its X keysym name ("Return", "Escape", "Down", "a").
-    void key(const char *name, const char *modifier = nullptr)
-    {
-        const unsigned int code = m_keysymToKeycode(m_display, m_stringToKeysym(name));
-        const unsigned int modifierCode = modifier ? m_keysymToKeycode(m_display, m_stringToKeysym(modifier)) : 0;
-        if (modifierCode)
-            m_fakeKey(m_display, modifierCode, 1, 0);
-        m_fakeKey(m_display, code, 1, 0);
-        m_fakeKey(m_display, code, 0, 0);
-        if (modifierCode)
-            m_fakeKey(m_display, modifierCode, 0, 0);
-        m_flush(m_display);
-        StandInMain::pump(60);
-    }
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            key(QString(c).toLatin1().constData());
-    }
-    void click(const QPoint &at, int count = 1)
-    {
-        m_fakeMotion(m_display, -1, at.x(), at.y(), 0);
-        m_flush(m_display);
-        StandInMain::pump(60);
-        for (int i = 0; i < count; ++i) {
-            m_fakeButton(m_display, 1, 1, 0);
-            m_fakeButton(m_display, 1, 0, 0);
-            m_flush(m_display);
-            StandInMain::pump(30);
-        }
-        StandInMain::pump(100);
-    }
-
-private:
-    template<typename F>
-    static void resolve(void *library, const char *name, F &function)
-    {
-        function = reinterpret_cast<F>(::dlsym(library, name));
-    }
-
-    void *m_x11 = nullptr;
-    void *m_xtst = nullptr;
-    void *m_display = nullptr;
-    void *(*m_open)(const char *) = nullptr;
-    int (*m_close)(void *) = nullptr;
-    int (*m_flush)(void *) = nullptr;
-    unsigned long (*m_stringToKeysym)(const char *) = nullptr;
-    unsigned char (*m_keysymToKeycode)(void *, unsigned long) = nullptr;
-    int (*m_fakeKey)(void *, unsigned int, int, unsigned long) = nullptr;
-    int (*m_fakeMotion)(void *, int, int, int, unsigned long) = nullptr;
-    int (*m_fakeButton)(void *, unsigned int, int, unsigned long) = nullptr;
-};
-
 QJsonArray sampleItems()
 {
     QJsonArray items;
     const char *titles[] = {"Mail", "Bank", "<img src=\"file:///etc/passwd\">"};
     int icon = 3;
     for (const char *title : titles) {
-        items.append(QJsonObject{{"title", title},
-                                 {"subTitle", "jane.doe"},
-                                 {"uuid", QStringLiteral("uuid-%1").arg(icon)},
-                                 {"category", "login"},
-                                 {"iconId", icon}});
+        items.append(TestMessages::item(QString::fromLatin1(title), QStringLiteral("uuid-%1").arg(icon), icon,
+                                        QStringLiteral("jane.doe")));
         icon += 10;
     }
     return items;
@@ -123,11 +36,7 @@ const QPoint kMoreButton(280, 285);
 
 QJsonObject showItems(const QString &type)
 {
-    return QJsonObject{{"type", type},
-                       {"action", "showItems"},
-                       {"tabUrl", "example.org"},
-                       {"data", sampleItems()},
-                       {"point", QJsonObject{{"x", 120}, {"y", 80}}}};
+    return TestMessages::showItems(type, sampleItems(), QStringLiteral("example.org"), kPopupAt);
 }
 } // namespace
 
@@ -156,85 +65,50 @@ private:
     // Shows the popup with the sample items; its top-left corner lands at
     // kPopupAt on the 1024 x 768 display.
     void showPopup(const QJsonObject &more = {});
-    QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000);
+    QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000)
+    {
+        return m_helper->messagesSince(from, count, timeoutMs);
+    }
 
-    std::unique_ptr<StandInMain> m_standIn;
+    std::unique_ptr<RealHelper> m_helper;
+    StandInMain *m_standIn = nullptr;
     std::unique_ptr<XInput> m_input;
     // A virtual X display for the helper: there, as on the desktop, the
     // helper loses the activation when its popup goes away.
-    QProcess m_xserver;
-    QString m_display;
+    XvfbServer m_xserver;
 };
 
 void TestPopupE2E::initTestCase()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QSKIP("Xvfb is not installed");
-    // -displayfd: the server picks a free display and writes its number.
-    m_xserver.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    QVERIFY(m_xserver.waitForStarted(5000));
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray number;
-    while (!number.contains('\n') && timer.elapsed() < 10000) {
-        m_xserver.waitForReadyRead(100);
-        number += m_xserver.readAllStandardOutput();
-    }
-    QVERIFY2(number.contains('\n'), "Xvfb did not report its display");
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    if (!m_xserver.start())
+        QSKIP(qPrintable(m_xserver.errorString()));
 }
 
 void TestPopupE2E::cleanupTestCase()
 {
-    if (m_xserver.state() != QProcess::NotRunning) {
-        m_xserver.terminate();
-        if (!m_xserver.waitForFinished(5000))
-            m_xserver.kill();
-    }
+    m_xserver.stop();
 }
 
 void TestPopupE2E::init()
 {
-    m_standIn = std::make_unique<StandInMain>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", m_display);
-    m_standIn->process()->setProcessEnvironment(environment);
-    QVERIFY(m_standIn->listen());
-    QVERIFY(m_standIn->startHelper(QStringLiteral(OSTREL_HELPER_BINARY)));
-    QVERIFY(m_standIn->waitForAction("ready", 10000) >= 0);
-    m_input = std::make_unique<XInput>(m_display);
-    m_standIn->send(QJsonObject{{"type", "Settings"},
-                                {"action", "InitSettings"},
-                                {"data", QJsonObject{{"language", "default"}, {"RecentItemsCount", 3}}}});
+    m_helper = std::make_unique<RealHelper>();
+    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"RecentItemsCount", 3}}));
+    m_standIn = &m_helper->standIn();
+    m_input = std::make_unique<XInput>(m_xserver.display());
 }
 
 void TestPopupE2E::cleanup()
 {
     m_input.reset();
-    m_standIn.reset();
+    m_standIn = nullptr;
+    m_helper.reset();
 }
 
 void TestPopupE2E::showPopup(const QJsonObject &more)
 {
-    QJsonObject message = showItems("domain");
-    message.insert("point", QJsonObject{{"x", kPopupAt.x()}, {"y", kPopupAt.y()}});
-    for (auto it = more.begin(); it != more.end(); ++it)
-        message.insert(it.key(), it.value());
-    m_standIn->send(message);
+    m_standIn->send(TestMessages::merged(showItems("domain"), more));
     // Time for the window to be mapped and focused.
     StandInMain::pump(500);
-}
-
-QList<QJsonObject> TestPopupE2E::waitForActions(int from, int count, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (m_standIn->messages().size() < from + count && timer.elapsed() < timeoutMs)
-        StandInMain::pump(20);
-    StandInMain::pump(200);
-    return m_standIn->messages().mid(from);
 }
 
 #define REQUIRE_INPUT()                                                                                     \
@@ -371,8 +245,8 @@ void TestPopupE2E::popupReportsItsHiding_data()
     QTest::newRow("search list") << showItems("search") << QStringList{"PluginWindowHidden"};
     QTest::newRow("domain list") << showItems("domain") << QStringList{"PluginWindowHidden"};
     QTest::newRow("recent list") << showItems("recent") << QStringList{"PluginWindowHidden"};
-    QTest::newRow("unlock page") << QJsonObject{{"action", "lockAppWindow"}, {"type", "LOCKTYPEMASTERPASSWORD"},
-                                                {"point", QJsonObject{{"x", 120}, {"y", 80}}}}
+    QTest::newRow("unlock page") << action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
+                                                             {"point", QJsonObject{{"x", 120}, {"y", 80}}}})
                                  << QStringList{"ApplicationInactive", "PluginWindowHidden"};
 }
 
@@ -389,7 +263,7 @@ void TestPopupE2E::popupReportsItsHiding()
     StandInMain::pump(300);
     QCOMPARE(m_standIn->messages().size(), from);
 
-    m_standIn->send(QJsonObject{{"action", "hideWindow"}});
+    m_standIn->send(action("hideWindow"));
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
     StandInMain::pump(200);
     QCOMPARE(m_standIn->actions().mid(from), expected);
@@ -401,8 +275,8 @@ void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
     // Before any list the popup is hidden: requests meant for it are
     // dropped, and nothing is reported.
     const int from = m_standIn->messages().size();
-    m_standIn->send(QJsonObject{{"action", "unlockApp"}});
-    m_standIn->send(QJsonObject{{"action", "hideWindow"}});
+    m_standIn->send(action("unlockApp"));
+    m_standIn->send(action("hideWindow"));
     StandInMain::pump(500);
     QCOMPARE(m_standIn->actions().mid(from), QStringList());
 }
@@ -412,11 +286,11 @@ void TestPopupE2E::quitsAfterPopupUse()
     // A popup with items, locked and unlocked again, leaves the helper able
     // to quit cleanly.
     m_standIn->send(showItems("domain"));
-    m_standIn->send(QJsonObject{{"action", "lockApp"}, {"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}});
-    m_standIn->send(QJsonObject{{"action", "unlockApp"}});
+    m_standIn->send(action("lockApp", {{"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}}));
+    m_standIn->send(action("unlockApp"));
     m_standIn->send(showItems("search"));
     StandInMain::pump(300);
-    m_standIn->send(QJsonObject{{"action", "QuitHelper"}});
+    m_standIn->send(action("QuitHelper"));
     QVERIFY(m_standIn->waitForHelperFinished(5000));
     QCOMPARE(m_standIn->process()->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_standIn->process()->exitCode(), 0);

@@ -13,9 +13,8 @@
 StandInMain::StandInMain(const QString &secret, QObject *parent)
     : QObject(parent)
     , m_secret(secret)
+    , m_crypto(Crypto::forChannel(secret))
 {
-    const QByteArray material = Crypto::channelKeyMaterial(secret);
-    m_crypto = std::make_unique<Crypto>(secret, material.left(16), material.mid(16, 16), 5);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 

@@ -46,8 +46,7 @@ std::vector<QByteArray> &storedArguments()
 }
 } // namespace
 
-InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret,
-                                 const ApplicationFactory &makeApplication)
+InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret)
     : m_secret(secret)
 {
     s_instance = this;
@@ -74,10 +73,7 @@ InProcessHelper::InProcessHelper(int &argc, char **argv, const QString &secret,
     pointers.push_back(nullptr);
     m_argc = static_cast<int>(arguments.size());
     m_argv = pointers.data();
-    if (makeApplication)
-        m_app.reset(makeApplication(m_argc, m_argv));
-    else
-        m_app = std::make_unique<HelperApplication>(m_argc, m_argv);
+    m_app = std::make_unique<HelperApplication>(m_argc, m_argv);
 }
 
 InProcessHelper::~InProcessHelper()
@@ -112,3 +108,26 @@ void InProcessHelper::send(const QJsonObject &message, int pumpMs)
     m_standIn->send(message);
     StandInMain::pump(pumpMs);
 }
+
+namespace InProcess {
+
+QList<QJsonObject> sentSince(int from, int settleMs)
+{
+    StandInMain::pump(settleMs);
+    return InProcessHelper::instance()->standIn()->messages().mid(from);
+}
+
+QStringList actionsSince(int from, int settleMs)
+{
+    QStringList out;
+    for (const QJsonObject &message : sentSince(from, settleMs))
+        out << message.value(QStringLiteral("action")).toString();
+    return out;
+}
+
+int sentCount()
+{
+    return InProcessHelper::instance()->standIn()->messages().size();
+}
+
+} // namespace InProcess

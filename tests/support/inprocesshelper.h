@@ -2,9 +2,10 @@
 #define INPROCESSHELPER_H
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class HelperApplication;
@@ -22,12 +23,7 @@ class StandInMain;
 class InProcessHelper
 {
 public:
-    // Makes the application from the command line it is handed; a test that
-    // needs a subclass of HelperApplication passes its own.
-    using ApplicationFactory = std::function<HelperApplication *(int &argc, char **argv)>;
-
-    InProcessHelper(int &argc, char **argv, const QString &secret = QStringLiteral("in-process test secret"),
-                    const ApplicationFactory &makeApplication = ApplicationFactory());
+    InProcessHelper(int &argc, char **argv, const QString &secret = QStringLiteral("in-process test secret"));
     ~InProcessHelper();
 
     // Writes the secret line and waits until the helper has connected and
@@ -52,6 +48,16 @@ private:
     int m_argc = 0;
     char **m_argv = nullptr;
 };
+
+// What the in-process helper has sent, as the stand-in received it.
+namespace InProcess {
+// The messages the helper sent since index `from`, after letting the
+// channel deliver what was still on its way.
+QList<QJsonObject> sentSince(int from, int settleMs = 100);
+QStringList actionsSince(int from, int settleMs = 100);
+// How many messages the stand-in has seen so far.
+int sentCount();
+} // namespace InProcess
 
 // A test main for Qt Test classes that need the in-process helper: the
 // helper's application replaces the one QTEST_MAIN would make.

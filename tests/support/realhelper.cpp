@@ -1,0 +1,60 @@
+#include "realhelper.h"
+
+#include "standinmain.h"
+#include "testmessages.h"
+
+#include <QElapsedTimer>
+
+RealHelper::RealHelper(const QString &secret)
+    : m_standIn(std::make_unique<StandInMain>(secret))
+{
+}
+
+RealHelper::~RealHelper() = default;
+
+bool RealHelper::start(const QProcessEnvironment &environment, const QJsonObject &settings)
+{
+    m_standIn->process()->setProcessEnvironment(environment);
+    if (!m_standIn->listen() || !m_standIn->startHelper(QStringLiteral(OSTREL_HELPER_BINARY)))
+        return false;
+    if (m_standIn->waitForAction(QStringLiteral("ready"), 10000) < 0)
+        return false;
+    if (!settings.isEmpty())
+        m_standIn->send(TestMessages::settings(settings));
+    return true;
+}
+
+void RealHelper::send(const QJsonObject &message)
+{
+    m_standIn->send(message);
+}
+
+int RealHelper::sentCount() const
+{
+    return m_standIn->messages().size();
+}
+
+QList<QJsonObject> RealHelper::messagesSince(int from, int count, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (m_standIn->messages().size() < from + count && timer.elapsed() < timeoutMs)
+        StandInMain::pump(20);
+    StandInMain::pump(200);
+    return m_standIn->messages().mid(from);
+}
+
+QStringList RealHelper::actionsSince(int from, int count, int timeoutMs) const
+{
+    QStringList actions;
+    for (const QJsonObject &message : messagesSince(from, count, timeoutMs))
+        actions << message.value(QStringLiteral("action")).toString();
+    return actions;
+}
+
+bool RealHelper::quit(int timeoutMs)
+{
+    m_standIn->send(TestMessages::action(QStringLiteral("QuitHelper")));
+    return m_standIn->waitForHelperFinished(timeoutMs) && m_standIn->process()->exitStatus() == QProcess::NormalExit
+        && m_standIn->process()->exitCode() == 0;
+}

@@ -1,0 +1,33 @@
+#ifndef TESTMESSAGES_H
+#define TESTMESSAGES_H
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPoint>
+#include <QString>
+
+// Builders for the messages and records the main application sends, shared
+// by the in-process and the end-to-end tests.
+namespace TestMessages {
+
+// A message with the action and, merged in, the other keys.
+QJsonObject action(const QString &name, const QJsonObject &more = {});
+
+// One item object of a "showItems" list.
+QJsonObject item(const QString &title, const QString &uuid, int iconId = 0, const QString &subTitle = QString(),
+                 const QString &category = QStringLiteral("login"));
+
+// A "showItems" message of the given type ("domain", "search", "recent")
+// with the items; the point is where the popup is asked to open.
+QJsonObject showItems(const QString &type, const QJsonArray &items, const QString &tabUrl = QString(),
+                      const QPoint &point = QPoint(100, 100));
+
+// A settings message ("Settings" / "InitSettings") carrying the map.
+QJsonObject settings(const QJsonObject &values);
+
+// A copy of the message with the other keys merged in (they win).
+QJsonObject merged(QJsonObject message, const QJsonObject &more);
+
+} // namespace TestMessages
+
+#endif
