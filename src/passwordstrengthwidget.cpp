@@ -2,7 +2,6 @@
 
 #include "fontfactory.h"
 #include "strengthmeter.h"
-#include "utils.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,11 +37,7 @@ PasswordStrengthWidget::PasswordStrengthWidget(QWidget *parent)
     connect(&m_delayTimer, &QTimer::timeout, this, &PasswordStrengthWidget::recalculatePasswordStrength);
 }
 
-PasswordStrengthWidget::~PasswordStrengthWidget()
-{
-    // The pending password is a secret; it is not left behind in memory.
-    Utils::wipeString(m_pendingPassword);
-}
+PasswordStrengthWidget::~PasswordStrengthWidget() = default;
 
 void PasswordStrengthWidget::setActive(bool active)
 {

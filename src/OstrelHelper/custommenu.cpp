@@ -11,3 +11,10 @@ void CustomMenu::mouseReleaseEvent(QMouseEvent *event)
     // pointer and close the menu.
     QWidget::mouseReleaseEvent(event);
 }
+
+bool CustomMenu::focusNextPrevChild(bool next)
+{
+    // A plain menu takes Tab to move between its actions; here it moves
+    // the focus to the next widget of the hosted form.
+    return QWidget::focusNextPrevChild(next);
+}

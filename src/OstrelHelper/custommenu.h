@@ -5,8 +5,8 @@
 
 // A menu that carries an interactive form: a mouse release inside it goes
 // to the widgets it hosts and neither triggers an action nor closes the
-// menu. The keyboard works as in any menu (Escape closes it), and the keys
-// typed into a hosted field reach the field.
+// menu. Keys typed into a hosted widget reach it, Tab and Backtab move the
+// focus through the hosted widgets, and Escape closes the menu.
 class CustomMenu : public QMenu
 {
     Q_OBJECT
@@ -15,6 +15,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 };
 
 #endif

@@ -1,7 +1,9 @@
 // The menu that carries a form: clicks reach the hosted widgets and leave
-// the menu open, typed keys reach a hosted field, Escape closes it.
+// the menu open, typed keys reach a hosted field, Tab moves through the
+// form, Escape closes the menu.
 #include "custommenu.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +55,7 @@ private slots:
     void clicksReachTheForm_data();
     void clicksReachTheForm();
     void keysReachAHostedField();
+    void tabMovesThroughTheForm();
 };
 
 void TestCustomMenu::clicksReachTheForm_data()
@@ -93,6 +96,23 @@ void TestCustomMenu::keysReachAHostedField()
     QVERIFY(menu.isVisible());
     QTest::keyClick(&menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu.isVisible());
+}
+
+void TestCustomMenu::tabMovesThroughTheForm()
+{
+    CustomMenu menu;
+    const Form form = addForm(menu);
+    popUp(menu);
+    form.button->setFocusPolicy(Qt::StrongFocus);
+    form.field->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), form.field);
+    QTest::keyClick(form.field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.button);
+    QTest::keyClick(form.button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.field);
+    QTest::keyClick(form.field, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form.button);
+    QVERIFY(menu.isVisible());
 }
 
 QTEST_MAIN(TestCustomMenu)

@@ -142,51 +142,35 @@ void TestPasswordGeneration::setsDrawWithTheWeightsOfTheirLiterals_data()
     QTest::addColumn<Draw>("draw");
     QTest::addColumn<QString>("literal");
     const int n = 100000;
-    QTest::newRow("digits") << Draw([n] {
-        QString s;
-        Utils::appendRandomDigits(n, s, false, true);
-        return s;
-    }) << QStringLiteral("01234567892345678923456789");
-    QTest::newRow("digits without look-alikes") << Draw([n] {
-        QString s;
-        Utils::appendRandomDigits(n, s, false, false);
-        return s;
-    }) << QStringLiteral("234567892345678923456789");
-    QTest::newRow("PIN digits") << Draw([n] {
-        QString s;
-        Utils::appendRandomDigits(n, s, true, false);
-        return s;
-    }) << QStringLiteral("0123456789");
-    QTest::newRow("symbols") << Draw([n] {
-        QString s;
-        Utils::appendRandomSymbols(n, s);
-        return s;
-    }) << kAllSymbols;
-    QTest::newRow("symbols, some excluded") << Draw([n] {
-        QString s;
-        Utils::appendRandomSymbols(n, s, QStringLiteral("<>!?\\"));
-        return s;
-    }) << QStringLiteral("~@#$%^&*()_-+={[}];:,./");
-    QTest::newRow("capitals") << Draw([n] {
-        QString s;
-        Utils::appendRandomUppercase(n, s, true);
-        return s;
-    }) << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    QTest::newRow("capitals without look-alikes") << Draw([n] {
-        QString s;
-        Utils::appendRandomUppercase(n, s, false);
-        return s;
-    }) << QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
-    QTest::newRow("small letters") << Draw([n] {
-        QString s;
-        Utils::appendRandomLowercase(n, s, true);
-        return s;
-    }) << QStringLiteral("abcdefghijkmnopqrstuvwxyz");
-    QTest::newRow("small letters without look-alikes") << Draw([n] {
-        QString s;
-        Utils::appendRandomLowercase(n, s, false);
-        return s;
-    }) << QStringLiteral("abcdefghijkmnpqrstuvwxyz");
+    // n characters from one of the append operations.
+    const auto appended = [](std::function<void(QString &)> append) {
+        return Draw([append] {
+            QString s;
+            append(s);
+            return s;
+        });
+    };
+    QTest::newRow("digits") << appended([](QString &s) { Utils::appendRandomDigits(n, s, false, true); })
+                            << QStringLiteral("01234567892345678923456789");
+    QTest::newRow("digits without look-alikes")
+        << appended([](QString &s) { Utils::appendRandomDigits(n, s, false, false); })
+        << QStringLiteral("234567892345678923456789");
+    QTest::newRow("PIN digits") << appended([](QString &s) { Utils::appendRandomDigits(n, s, true, false); })
+                                << QStringLiteral("0123456789");
+    QTest::newRow("symbols") << appended([](QString &s) { Utils::appendRandomSymbols(n, s); }) << kAllSymbols;
+    QTest::newRow("symbols, some excluded")
+        << appended([](QString &s) { Utils::appendRandomSymbols(n, s, QStringLiteral("<>!?\\")); })
+        << QStringLiteral("~@#$%^&*()_-+={[}];:,./");
+    QTest::newRow("capitals") << appended([](QString &s) { Utils::appendRandomUppercase(n, s, true); })
+                              << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QTest::newRow("capitals without look-alikes")
+        << appended([](QString &s) { Utils::appendRandomUppercase(n, s, false); })
+        << QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
+    QTest::newRow("small letters") << appended([](QString &s) { Utils::appendRandomLowercase(n, s, true); })
+                                   << QStringLiteral("abcdefghijkmnopqrstuvwxyz");
+    QTest::newRow("small letters without look-alikes")
+        << appended([](QString &s) { Utils::appendRandomLowercase(n, s, false); })
+        << QStringLiteral("abcdefghijkmnpqrstuvwxyz");
 }
 
 void TestPasswordGeneration::setsDrawWithTheWeightsOfTheirLiterals()
