@@ -5,7 +5,6 @@
 // stops at the built request and no window is involved.
 #include "crypto.h"
 #include "helperapplication.h"
-#include "helperbench.h"
 #include "ostrelrequest.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +14,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 const QString kSecret = QStringLiteral("correct horse battery staple");
@@ -142,7 +143,24 @@ BENCHMARK(BM_IncomingShowItems)->Arg(200)->Unit(benchmark::kMicrosecond)->Repeti
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInHelper(argc, argv, [](int &appArgc, char **appArgv) -> HelperApplication * {
-        return new BenchHelperApplication(appArgc, appArgv);
-    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application's standard-input reader blocks on a pipe that is
+    // never written to, so no secret arrives and no connection is tried.
+    int fds[2];
+    if (::pipe(fds) != 0 || ::dup2(fds[0], STDIN_FILENO) < 0)
+        return 1;
+    ::close(fds[0]);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    static int appArgc = 1;
+    static char name[] = "bench_channel";
+    static char *appArgv[] = {name, nullptr};
+    BenchHelperApplication application(appArgc, appArgv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The reader thread is still blocked on its pipe; end without waiting.
+    std::_Exit(0);
 }

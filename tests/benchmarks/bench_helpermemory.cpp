@@ -9,7 +9,6 @@
 // folder, which the meter's estimator then uses: the same tables are loaded.
 #include "estimatebench.h"
 #include "helperapplication.h"
-#include "helperbench.h"
 #include "pluginwindow.h"
 #include "strengthmeter.h"
 #include "utils.h"
@@ -17,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+
+#include <cstdlib>
+#include <unistd.h>
 
 
 namespace {
@@ -55,17 +57,34 @@ BENCHMARK(BM_ResidentAfterFirstRating)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInHelper(
-        argc, argv, [](int &appArgc, char **appArgv) { return new HelperApplication(appArgc, appArgv); },
-        [] {
-            PluginWindow *popup = PluginWindow::instance();
-            popup->show();
-            QCoreApplication::processEvents();
-            rssBefore = residentMegabytes();
-            estimator();
-            const QString password = Utils::GeneratePassword(18, 3, 5, 5, false);
-            firstScore = StrengthMeter::instance()->estimate(password, {})->score;
-            QCoreApplication::processEvents();
-            rssAfter = residentMegabytes();
-        });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application's standard-input reader blocks on a pipe that is
+    // never written to, so no secret arrives and no connection is tried.
+    int fds[2];
+    if (::pipe(fds) != 0 || ::dup2(fds[0], STDIN_FILENO) < 0)
+        return 1;
+    ::close(fds[0]);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    static int appArgc = 2;
+    static char port[] = "1";
+    static char *appArgv[] = {argv[0], port, nullptr};
+    HelperApplication application(appArgc, appArgv);
+    PluginWindow *popup = PluginWindow::instance();
+    popup->show();
+    QCoreApplication::processEvents();
+    rssBefore = residentMegabytes();
+    estimator();
+    const QString password = Utils::GeneratePassword(18, 3, 5, 5, false);
+    firstScore = StrengthMeter::instance()->estimate(password, {})->score;
+    QCoreApplication::processEvents();
+    rssAfter = residentMegabytes();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The reader thread is still blocked on its pipe; end without waiting.
+    std::_Exit(0);
 }

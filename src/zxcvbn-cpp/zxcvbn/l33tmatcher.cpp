@@ -10,7 +10,6 @@
 #include <memory>
 #include <tuple>
 
-
 std::map<char, std::vector<char>> l33tTable;
 
 void fillL33tTable()
