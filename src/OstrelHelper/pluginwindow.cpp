@@ -88,6 +88,10 @@ PluginWindow::PluginWindow(QWidget *parent)
     ui->searchTextEdit->addAction(clearSearchAction, QLineEdit::TrailingPosition);
     clearSearchAction->setVisible(false);
     connect(clearSearchAction, &QAction::triggered, this, [this] { ui->searchTextEdit->setText(QString()); });
+
+    // Tab from the list must reach the search field, past the Show-all
+    // button.
+    MacHelper::useNativeButtonFocus(this);
 }
 
 PluginWindow::~PluginWindow()

@@ -56,6 +56,8 @@ private slots:
     void keysFillTheFirstItem();
     void doubleClickFillsThatItem();
     void escapeHides();
+    void tabFromTheListReachesTheSearchField_data();
+    void tabFromTheListReachesTheSearchField();
     void lockButton();
     void moreMenuEntries_data();
     void moreMenuEntries();
@@ -194,6 +196,31 @@ void TestPopupE2E::escapeHides()
     const QList<QJsonObject> sent = waitForActions(from, 1);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPopupE2E::tabFromTheListReachesTheSearchField_data()
+{
+    QTest::addColumn<QJsonObject>("more");
+    QTest::newRow("without Show all") << QJsonObject{};
+    QTest::newRow("with Show all") << QJsonObject{{"isShowButtonShown", true}, {"url", "https://example.org/"}};
+}
+
+void TestPopupE2E::tabFromTheListReachesTheSearchField()
+{
+    // Down goes into the list, Tab back to the search field, where typing
+    // searches; the Show-all button is no stop on the way.
+    QFETCH(QJsonObject, more);
+    REQUIRE_INPUT();
+    showPopup(more);
+    const int from = m_standIn->messages().size();
+    m_input->key("Down");
+    m_input->key("Tab");
+    m_input->type("ab");
+    const QList<QJsonObject> sent = waitForActions(from, 2);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
+    QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"searchText", "ab"}}));
 }
 
 void TestPopupE2E::lockButton()
