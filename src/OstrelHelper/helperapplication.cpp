@@ -158,10 +158,26 @@ void HelperApplication::handletimeout()
 
 void HelperApplication::handleEdgeTimeOut()
 {
+    hideWindowsAsAsked();
+}
+
+// The plain widget hide, which sends nothing. When the window held the
+// focus, the popup learns that losing the activation now is not the user's
+// doing.
+void HelperApplication::hideAsAsked(QWidget *window)
+{
+    const bool hadFocus = window->isActiveWindow();
+    window->hide();
+    if (hadFocus)
+        m_popup->expectDeactivationFromHide();
+}
+
+void HelperApplication::hideWindowsAsAsked()
+{
     if (m_popup && !m_popup->isHidden())
-        m_popup->hide();
+        hideAsAsked(m_popup);
     if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
-        m_autoSaveDialog->hide();
+        hideAsAsked(m_autoSaveDialog);
 }
 
 void HelperApplication::on_aboutToQuit()
@@ -321,10 +337,7 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
         if (is(action, OstrelAction::lockAppWindow))
             m_popup->focusLoginPasswordField();
     } else if (is(action, OstrelAction::hideWindow)) {
-        if (!m_popup->isHidden())
-            m_popup->hide();
-        if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
-            m_autoSaveDialog->hide();
+        hideWindowsAsAsked();
     } else if (is(action, OstrelAction::edgeBeta)) {
         m_popup->move(-10000, -10000);
         m_popup->show();
@@ -382,7 +395,7 @@ void HelperApplication::handleAutoSaveDialogClosed()
 void HelperApplication::showAutoSaveDialog(OstrelRequest *request)
 {
     if (m_popup->isVisible())
-        m_popup->hide();
+        hideAsAsked(m_popup);
     if (m_autoSaveDialog) {
         m_autoSaveDialog->deleteLater();
         m_autoSaveDialog = nullptr;

@@ -98,6 +98,8 @@ private:
     void showSetupMessageBox();
     void loadSettings(OstrelRequest *request);
     void dismissAutoSaveDialog();
+    void hideAsAsked(QWidget *window);
+    void hideWindowsAsAsked();
 
     StdinWorker *m_stdinWorker = nullptr;
     QThread *m_stdinThread = nullptr;

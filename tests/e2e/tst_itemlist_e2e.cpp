@@ -85,7 +85,8 @@ void TestItemListE2E::titlesSortByTheLocale()
     for (const QString &title : arrived)
         items.append(TestMessages::item(title, title));
     helper.send(TestMessages::showItems(type, items, QStringLiteral("example.org"), QPoint(120, 80)));
-    StandInMain::pump(500);
+    QVERIFY(input.waitForFocusedWindow());
+    StandInMain::pump(100);
 
     const int from = helper.sentCount();
     for (int row = 0; row < arrived.size(); ++row) {

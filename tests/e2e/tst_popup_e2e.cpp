@@ -34,6 +34,14 @@ const QPoint kFirstRow(150, 98);
 const QPoint kLockButton(69, 285);
 const QPoint kMoreButton(280, 285);
 
+// Long enough for a window system to report the helper's deactivation after
+// its active window went away (the X11 platform waits 400 ms for a focus
+// that may come back).
+const int kDeactivationMs = 1500;
+
+const QJsonObject kUnlockPage = action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
+                                                          {"point", QJsonObject{{"x", 120}, {"y", 80}}}});
+
 QJsonObject showItems(const QString &type)
 {
     return TestMessages::showItems(type, sampleItems(), QStringLiteral("example.org"), kPopupAt);
@@ -50,6 +58,8 @@ private slots:
     void cleanup();
     void popupReportsItsHiding_data();
     void popupReportsItsHiding();
+    void hideOrderedByTheMainApplicationSendsNothing_data();
+    void hideOrderedByTheMainApplicationSendsNothing();
     void hiddenPopupTakesNoPopupRequests();
     void typingSendsSearch();
     void keysFillTheFirstItem_data();
@@ -67,9 +77,22 @@ private:
     // Shows the popup with the sample items; its top-left corner lands at
     // kPopupAt on the 1024 x 768 display.
     void showPopup(const QJsonObject &more = {});
+    // Sends the message and waits until a window other than `other` has
+    // the keyboard focus: the popup (or dialog) it brings up is mapped and
+    // active.
+    void showAndAwaitFocus(const QJsonObject &message, unsigned long other = 0);
+    // Clicks the more-button and waits until its menu is open.
+    void openMoreMenu();
     QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000)
     {
         return m_helper->messagesSince(from, count, timeoutMs);
+    }
+    // The actions sent since `from`, once the helper has had time to lose
+    // the activation after a hide and to react to that.
+    QStringList settledActions(int from)
+    {
+        StandInMain::pump(kDeactivationMs);
+        return m_standIn->actions().mid(from);
     }
 
     std::unique_ptr<RealHelper> m_helper;
@@ -108,9 +131,22 @@ void TestPopupE2E::cleanup()
 
 void TestPopupE2E::showPopup(const QJsonObject &more)
 {
-    m_standIn->send(TestMessages::merged(showItems("domain"), more));
-    // Time for the window to be mapped and focused.
-    StandInMain::pump(500);
+    showAndAwaitFocus(TestMessages::merged(showItems("domain"), more));
+}
+
+void TestPopupE2E::showAndAwaitFocus(const QJsonObject &message, unsigned long other)
+{
+    m_standIn->send(message);
+    if (m_input && m_input->isValid())
+        m_input->waitForFocusedWindow(other);
+    StandInMain::pump(100);
+}
+
+void TestPopupE2E::openMoreMenu()
+{
+    m_input->click(kPopupAt + kMoreButton);
+    m_input->waitForKeyboardGrab();
+    StandInMain::pump(100);
 }
 
 #define REQUIRE_INPUT()                                                                                     \
@@ -251,18 +287,13 @@ void TestPopupE2E::moreMenuEntries()
     REQUIRE_INPUT();
     showPopup();
     const int from = m_standIn->messages().size();
-    m_input->click(kPopupAt + kMoreButton);
-    StandInMain::pump(200);
+    openMoreMenu();
     for (int i = 0; i < downs; ++i)
         m_input->key("Down");
     m_input->key("Return");
-    QStringList sent;
-    for (const QJsonObject &message : waitForActions(from, expected.size()))
-        sent << message.value("action").toString();
-    // Leaving the helper may add one more report of the hidden popup.
-    if (sent.size() > expected.size() && sent.last() == QLatin1String("PluginWindowHidden"))
-        sent.removeLast();
-    QCOMPARE(sent, expected);
+    waitForActions(from, expected.size());
+    // Leaving the helper reports nothing more.
+    QCOMPARE(settledActions(from), expected);
 }
 
 void TestPopupE2E::popupReportsItsHiding_data()
@@ -272,29 +303,59 @@ void TestPopupE2E::popupReportsItsHiding_data()
     QTest::newRow("search list") << showItems("search") << QStringList{"PluginWindowHidden"};
     QTest::newRow("domain list") << showItems("domain") << QStringList{"PluginWindowHidden"};
     QTest::newRow("recent list") << showItems("recent") << QStringList{"PluginWindowHidden"};
-    QTest::newRow("unlock page") << action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
-                                                             {"point", QJsonObject{{"x", 120}, {"y", 80}}}})
-                                 << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    QTest::newRow("unlock page") << kUnlockPage << QStringList{"ApplicationInactive", "PluginWindowHidden"};
 }
 
 void TestPopupE2E::popupReportsItsHiding()
 {
     // The popup comes up for the request and takes the activation. When the
-    // main application then takes it down, the helper loses the activation
-    // and the popup reports that it is gone (with the unlock page up, that
-    // the unlock was left too).
+    // user turns to another application, the helper loses the activation and
+    // the popup goes and reports that it is gone (with the unlock page up,
+    // that the unlock was left too), once.
     QFETCH(QJsonObject, showing);
     QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
     const int from = m_standIn->messages().size();
-    m_standIn->send(showing);
-    StandInMain::pump(300);
+    showAndAwaitFocus(showing);
     QCOMPARE(m_standIn->messages().size(), from);
 
-    m_standIn->send(action("hideWindow"));
+    m_input->takeFocusAway();
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
-    StandInMain::pump(200);
-    QCOMPARE(m_standIn->actions().mid(from), expected);
+    QCOMPARE(settledActions(from), expected);
     QCOMPARE(m_standIn->undecodableFrames(), 0);
+}
+
+void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing_data()
+{
+    QTest::addColumn<QJsonObject>("showing");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QStringList>("expected");
+    for (const char *order : {"hideWindow", "EdgeBeta"}) {
+        QTest::addRow("list, %s", order) << showItems("domain") << order << QStringList{"PluginWindowHidden"};
+        QTest::addRow("unlock page, %s", order)
+            << kUnlockPage << order << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    }
+}
+
+void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing()
+{
+    // The main application takes the active popup down itself: the helper
+    // tells it nothing, also when the hide costs it the activation. Shown
+    // again, the popup still reports the user's leaving (once).
+    QFETCH(QJsonObject, showing);
+    QFETCH(QString, order);
+    QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
+    int from = m_standIn->messages().size();
+    showAndAwaitFocus(showing);
+    m_standIn->send(action(order));
+    QCOMPARE(settledActions(from), QStringList());
+
+    showAndAwaitFocus(showing);
+    from = m_standIn->messages().size();
+    m_input->takeFocusAway();
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
+    QCOMPARE(settledActions(from), expected);
 }
 
 void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
