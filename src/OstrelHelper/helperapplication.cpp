@@ -133,8 +133,13 @@ void HelperApplication::processInputData(QByteArray encryptData)
 bool HelperApplication::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key is released after it was pressed: the release delivered
+        // last has gone its way.
+        m_escapeRelease = nullptr;
+        break;
     case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_popup)
+        if (m_popup && isNewEscapeRelease(static_cast<QKeyEvent *>(event)))
             m_popup->hideWindow();
         Q_FALLTHROUGH();
     case QEvent::MouseButtonPress:
@@ -147,6 +152,18 @@ bool HelperApplication::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QApplication::eventFilter(watched, event);
+}
+
+// A key release goes to the window, then to the focus widget and up through
+// its parents, as one event, and the application's filter sees it at every
+// stop: only its first sighting counts.
+bool HelperApplication::isNewEscapeRelease(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Escape || (key == m_escapeRelease && key->timestamp() == m_escapeTimestamp))
+        return false;
+    m_escapeRelease = key;
+    m_escapeTimestamp = key->timestamp();
+    return true;
 }
 
 void HelperApplication::handletimeout()

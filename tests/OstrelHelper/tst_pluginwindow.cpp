@@ -415,9 +415,11 @@ void TestPluginWindow::escapeHides()
 {
     showUnlocked();
     const int from = sentCount();
+    // The release travels from the search field up through every parent:
+    // the popup is hidden, and reports it, once.
     QTest::keyRelease(child<QLineEdit>("searchTextEdit"), Qt::Key_Escape);
     QVERIFY(!popup()->isVisible());
-    QCOMPARE(actionsSince(from).value(0), QStringLiteral("PluginWindowHidden"));
+    QCOMPARE(actionsSince(from), QStringList{"PluginWindowHidden"});
 }
 
 void TestPluginWindow::placement_data()

@@ -66,6 +66,8 @@ private slots:
     void keysFillTheFirstItem();
     void doubleClickFillsThatItem();
     void escapeHides();
+    void escapeSendsEachNoticeOnce_data();
+    void escapeSendsEachNoticeOnce();
     void tabFromTheListReachesTheSearchField_data();
     void tabFromTheListReachesTheSearchField();
     void lockButton();
@@ -232,6 +234,47 @@ void TestPopupE2E::escapeHides()
     const QList<QJsonObject> sent = waitForActions(from, 1);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+}
+
+void TestPopupE2E::escapeSendsEachNoticeOnce_data()
+{
+    QTest::addColumn<QJsonObject>("showing");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList hidden{"PluginWindowHidden"};
+    QTest::newRow("search field") << showItems("domain") << "search field" << hidden;
+    QTest::newRow("item list") << showItems("domain") << "item list" << hidden;
+    QTest::newRow("more-menu") << showItems("domain") << "more-menu" << hidden;
+    QTest::newRow("unlock page") << kUnlockPage << "unlock field"
+                                 << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    QTest::newRow("save dialog, popup hidden") << showItems("domain") << "save dialog" << hidden;
+}
+
+void TestPopupE2E::escapeSendsEachNoticeOnce()
+{
+    // One Escape, wherever the focus is, hides the popup once and sends each
+    // notice once, also when the popup was hidden already.
+    QFETCH(QJsonObject, showing);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
+    showAndAwaitFocus(showing);
+    if (focus == QLatin1String("item list")) {
+        m_input->key("Down");
+    } else if (focus == QLatin1String("more-menu")) {
+        openMoreMenu();
+    } else if (focus == QLatin1String("save dialog")) {
+        showAndAwaitFocus(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}), m_input->focusWindow());
+    }
+    StandInMain::pump(200);
+    const int from = m_standIn->messages().size();
+    m_input->key("Escape");
+    QStringList notices;
+    for (const QString &sent : settledActions(from)) {
+        if (sent == QLatin1String("PluginWindowHidden") || sent == QLatin1String("ApplicationInactive"))
+            notices << sent;
+    }
+    QCOMPARE(notices, expected);
 }
 
 void TestPopupE2E::tabFromTheListReachesTheSearchField_data()
