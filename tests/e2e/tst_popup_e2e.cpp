@@ -61,6 +61,7 @@ private slots:
     void hideOrderedByTheMainApplicationSendsNothing_data();
     void hideOrderedByTheMainApplicationSendsNothing();
     void hiddenPopupTakesNoPopupRequests();
+    void typingSendsSearch_data();
     void typingSendsSearch();
     void keysFillTheFirstItem_data();
     void keysFillTheFirstItem();
@@ -68,8 +69,6 @@ private slots:
     void escapeHides();
     void escapeSendsEachNoticeOnce_data();
     void escapeSendsEachNoticeOnce();
-    void tabFromTheListReachesTheSearchField_data();
-    void tabFromTheListReachesTheSearchField();
     void lockButton();
     void moreMenuEntries_data();
     void moreMenuEntries();
@@ -155,11 +154,27 @@ void TestPopupE2E::openMoreMenu()
     if (!m_input || !m_input->isValid())                                                                    \
         QSKIP("the X test extension library is not available");
 
+void TestPopupE2E::typingSendsSearch_data()
+{
+    QTest::addColumn<QJsonObject>("more");
+    QTest::addColumn<QStringList>("keysBefore");
+    const QJsonObject showAll{{"isShowButtonShown", true}, {"url", "https://example.org/"}};
+    QTest::newRow("search field") << QJsonObject{} << QStringList{};
+    // Down goes into the list, Tab back to the search field; the Show-all
+    // button is no stop on the way.
+    QTest::newRow("back from the list by Tab") << QJsonObject{} << QStringList{"Down", "Tab"};
+    QTest::newRow("back from the list by Tab, Show all shown") << showAll << QStringList{"Down", "Tab"};
+}
+
 void TestPopupE2E::typingSendsSearch()
 {
+    QFETCH(QJsonObject, more);
+    QFETCH(QStringList, keysBefore);
     REQUIRE_INPUT();
-    showPopup();
+    showPopup(more);
     const int from = m_standIn->messages().size();
+    for (const QString &key : keysBefore)
+        m_input->key(key.toLatin1().constData());
     m_input->type("ab");
     const QList<QJsonObject> sent = waitForActions(from, 2);
     QCOMPARE(sent.size(), 2);
@@ -275,31 +290,6 @@ void TestPopupE2E::escapeSendsEachNoticeOnce()
             notices << sent;
     }
     QCOMPARE(notices, expected);
-}
-
-void TestPopupE2E::tabFromTheListReachesTheSearchField_data()
-{
-    QTest::addColumn<QJsonObject>("more");
-    QTest::newRow("without Show all") << QJsonObject{};
-    QTest::newRow("with Show all") << QJsonObject{{"isShowButtonShown", true}, {"url", "https://example.org/"}};
-}
-
-void TestPopupE2E::tabFromTheListReachesTheSearchField()
-{
-    // Down goes into the list, Tab back to the search field, where typing
-    // searches; the Show-all button is no stop on the way.
-    QFETCH(QJsonObject, more);
-    REQUIRE_INPUT();
-    showPopup(more);
-    const int from = m_standIn->messages().size();
-    m_input->key("Down");
-    m_input->key("Tab");
-    m_input->type("ab");
-    const QList<QJsonObject> sent = waitForActions(from, 2);
-    QCOMPARE(sent.size(), 2);
-    QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
-    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
-    QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"searchText", "ab"}}));
 }
 
 void TestPopupE2E::lockButton()
