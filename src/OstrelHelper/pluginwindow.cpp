@@ -2,6 +2,7 @@
 
 #include "ui_pluginwindow.h"
 
+#include "biometrichandler.h"
 #include "extensioncardlistview.h"
 #include "fontfactory.h"
 #include "helperapplication.h"
@@ -145,8 +146,7 @@ void PluginWindow::createToolbar()
 
 bool PluginWindow::touchIdAvailable()
 {
-    // This machine has no fingerprint reader the helper can use.
-    return false;
+    return Biometrichandler::instance()->isAvailable();
 }
 
 // ---------------------------------------------------------------------------
@@ -158,15 +158,22 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
         return;
     const QString &action = request->action;
 
-    if (loginView)
+    if (loginView) {
+        // The view's verdict sequences process events: a lock that arrives
+        // meanwhile replaces the view, and this request then has nothing
+        // more to do. Unlocking now would take down the new unlock view.
+        const QPointer<LoginView> handling(loginView);
         loginView->handleRequestFromOstrel(request);
+        if (handling != loginView || !handling || handling->isDiscarded())
+            return;
+    }
 
     const bool listOrUnlock = is(action, OstrelAction::unlockApp) || is(action, OstrelAction::showItems);
     if (is(action, OstrelAction::lockAppWindow) || is(action, OstrelAction::lockApp)) {
         presentLoginView(request);
     } else if (listOrUnlock) {
         if (loginView) {
-            loginView->deleteLater();
+            loginView->discard();
             loginView = nullptr;
             locked = false;
         }
@@ -317,7 +324,7 @@ void PluginWindow::handleApplicationStateChanged(Qt::ApplicationState aState)
 {
     // The fingerprint prompt takes the focus while it is up; the popup
     // stays for its verdict.
-    if (aState == Qt::ApplicationActive)
+    if (aState == Qt::ApplicationActive || Biometrichandler::instance()->isBusy())
         return;
     hideWindow();
 }
@@ -385,7 +392,7 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
         moreMenu->hide();
 
     if (loginView) {
-        loginView->deleteLater();
+        loginView->discard();
         loginView = nullptr;
     }
 
