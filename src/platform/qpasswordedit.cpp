@@ -145,12 +145,11 @@ private:
 
     void pasteReplacingValue()
     {
+        // The value gets storage of its own: the field zeroes its value
+        // when it is cleared or destroyed, and that must not reach the
+        // clipboard's text.
         const QString clipboard = QApplication::clipboard()->text();
-        // A copy of our own, so that wiping it leaves the clipboard alone.
-        QString pasted(clipboard.constData(), clipboard.size());
-        secureLock(pasted);
-        setText(pasted);
-        secureWipeUnlock(pasted);
+        setText(QString(clipboard.constData(), clipboard.size()));
         if (QPasswordEdit *edit = owner())
             emit edit->textChanged();
     }
@@ -195,9 +194,8 @@ void QPasswordEdit::setupField(int width)
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::DefaultType));
     field->setFrame(false);
     field->setAlignment(Qt::AlignCenter);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    field->setPalette(palette);
+    // Clear: whatever lies under the widget shows through.
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     field->setAutoFillBackground(false);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
@@ -238,10 +236,9 @@ void QPasswordEdit::setText(const QString &text)
         return;
     QByteArray utf8 = text.toUtf8();
     secureLock(utf8);
-    QString value = QString::fromUtf8(utf8);
+    // Fresh storage that the field's value alone holds.
+    d->field->setText(QString::fromUtf8(utf8));
     secureWipeUnlock(utf8);
-    d->field->setText(value);
-    secureWipeUnlock(value);
 }
 
 void QPasswordEdit::setPlaceholderText(const QString &text)
