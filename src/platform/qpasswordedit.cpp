@@ -79,10 +79,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            // Handled here: the key goes no further, so nothing around the
-            // field acts on the same Return a second time.
-            event->accept();
+            // As in any line edit, the key then goes on to the window (a
+            // dialog's default button); the window decides what else it does.
+            QPointer<PasswordEditField> self(this);
             endEditing(&QPasswordEdit::returnPressed);
+            if (self)
+                event->ignore();
             return;
         }
         if (event->matches(QKeySequence::Paste)) {
