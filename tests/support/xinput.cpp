@@ -24,6 +24,11 @@ XInput::XInput(const QString &display)
     resolve(m_xtst, "XTestFakeKeyEvent", m_fakeKey);
     resolve(m_xtst, "XTestFakeMotionEvent", m_fakeMotion);
     resolve(m_xtst, "XTestFakeButtonEvent", m_fakeButton);
+    resolve(m_x11, "XDisplayKeycodes", m_displayKeycodes);
+    resolve(m_x11, "XGetKeyboardMapping", m_getKeyboardMapping);
+    resolve(m_x11, "XChangeKeyboardMapping", m_changeKeyboardMapping);
+    resolve(m_x11, "XFree", m_free);
+    resolve(m_x11, "XSync", m_sync);
     if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
         && m_fakeButton)
         m_display = m_open(display.toLocal8Bit().constData());
@@ -59,6 +64,47 @@ void XInput::type(const QString &text)
 {
     for (const QChar c : text)
         key(QString(c).toLatin1().constData());
+}
+
+void XInput::typeCharacters(const QString &text)
+{
+    if (!m_display || !m_displayKeycodes || !m_getKeyboardMapping || !m_changeKeyboardMapping || !m_free || !m_sync)
+        return;
+    int minCode = 0;
+    int maxCode = 0;
+    m_displayKeycodes(m_display, &minCode, &maxCode);
+    // A key that the layout leaves without any symbol.
+    int spare = 0;
+    int perCode = 0;
+    unsigned long *map = m_getKeyboardMapping(m_display, static_cast<unsigned char>(minCode), maxCode - minCode + 1, &perCode);
+    if (!map || perCode < 1)
+        return;
+    for (int code = maxCode; code >= minCode && !spare; --code) {
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i)
+            empty = empty && map[(code - minCode) * perCode + i] == 0;
+        if (empty)
+            spare = code;
+    }
+    m_free(map);
+    if (!spare)
+        return;
+    for (const uint codePoint : text.toUcs4()) {
+        // Latin-1 keysyms are the code points; all others are 0x1000000 + code point.
+        const unsigned long keysym = codePoint < 0x100 ? codePoint : 0x1000000UL + codePoint;
+        unsigned long symbols[2] = {keysym, keysym};
+        m_changeKeyboardMapping(m_display, spare, 2, symbols, 1);
+        m_sync(m_display, 0);
+        // Time for the client to take the changed layout in.
+        QTest::qWait(40);
+        m_fakeKey(m_display, static_cast<unsigned int>(spare), 1, 0);
+        m_fakeKey(m_display, static_cast<unsigned int>(spare), 0, 0);
+        m_flush(m_display);
+        QTest::qWait(60);
+    }
+    unsigned long none[2] = {0, 0};
+    m_changeKeyboardMapping(m_display, spare, 2, none, 1);
+    m_sync(m_display, 0);
 }
 
 void XInput::click(const QPoint &at, int count)

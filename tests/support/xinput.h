@@ -23,6 +23,10 @@ public:
     // Types each character as the key of the same name (ASCII letters and
     // digits).
     void type(const QString &text);
+    // Types any text, each character on a key of its own: a spare key is
+    // given the character's keysym for the press (and its old mapping back
+    // afterwards), as a keyboard layout that has the character would.
+    void typeCharacters(const QString &text);
     void click(const QPoint &at, int count = 1);
 
 private:
@@ -40,6 +44,11 @@ private:
     int (*m_fakeKey)(void *, unsigned int, int, unsigned long) = nullptr;
     int (*m_fakeMotion)(void *, int, int, int, unsigned long) = nullptr;
     int (*m_fakeButton)(void *, unsigned int, int, unsigned long) = nullptr;
+    int (*m_displayKeycodes)(void *, int *, int *) = nullptr;
+    unsigned long *(*m_getKeyboardMapping)(void *, unsigned char, int, int *) = nullptr;
+    int (*m_changeKeyboardMapping)(void *, int, int, unsigned long *, int) = nullptr;
+    int (*m_free)(void *) = nullptr;
+    int (*m_sync)(void *, int) = nullptr;
 };
 
 #endif
