@@ -28,6 +28,9 @@ AutoSavePluginDialog::AutoSavePluginDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                    | Qt::WindowCloseButtonHint);
     ui->unlockStatusLabel->hide();
+    // A floating window leaves its own background unpainted: the form,
+    // which covers the whole dialog, paints it.
+    ui->widget->setAutoFillBackground(true);
 
     connect(ui->autoSaveLineEdit, &QPasswordEdit::textChanged, this, &AutoSavePluginDialog::handleLineEditText);
     // A click on a disabled button does nothing.

@@ -574,6 +574,13 @@ void TestAutoSavePluginDialog::screenshots()
         AutoSavePluginDialog *d = open(mode.second);
         const QPixmap shot = d->grab();
         QVERIFY(!shot.isNull());
+        // A floating window paints no background of its own; what is inside
+        // it covers all of it.
+        QImage inside(d->size(), QImage::Format_ARGB32_Premultiplied);
+        inside.fill(Qt::transparent);
+        d->render(&inside, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (const QPoint &corner : {QPoint(1, 1), QPoint(inside.width() - 2, inside.height() - 2)})
+            QCOMPARE(qAlpha(inside.pixel(corner)), 255);
         if (!folder.isEmpty())
             QVERIFY(shot.save(folder + "/dialog-" + mode.first + ".png"));
     }

@@ -1,6 +1,6 @@
 #include "xinput.h"
 
-#include <QTest>
+#include "standinmain.h"
 
 #include <dlfcn.h>
 
@@ -57,7 +57,7 @@ void XInput::key(const char *name, const char *modifier)
     if (modifierCode)
         m_fakeKey(m_display, modifierCode, 0, 0);
     m_flush(m_display);
-    QTest::qWait(60);
+    StandInMain::pump(60);
 }
 
 void XInput::type(const QString &text)
@@ -96,11 +96,11 @@ void XInput::typeCharacters(const QString &text)
         m_changeKeyboardMapping(m_display, spare, 2, symbols, 1);
         m_sync(m_display, 0);
         // Time for the client to take the changed layout in.
-        QTest::qWait(40);
+        StandInMain::pump(40);
         m_fakeKey(m_display, static_cast<unsigned int>(spare), 1, 0);
         m_fakeKey(m_display, static_cast<unsigned int>(spare), 0, 0);
         m_flush(m_display);
-        QTest::qWait(60);
+        StandInMain::pump(60);
     }
     unsigned long none[2] = {0, 0};
     m_changeKeyboardMapping(m_display, spare, 2, none, 1);
@@ -113,12 +113,12 @@ void XInput::click(const QPoint &at, int count)
         return;
     m_fakeMotion(m_display, -1, at.x(), at.y(), 0);
     m_flush(m_display);
-    QTest::qWait(60);
+    StandInMain::pump(60);
     for (int i = 0; i < count; ++i) {
         m_fakeButton(m_display, 1, 1, 0);
         m_fakeButton(m_display, 1, 0, 0);
         m_flush(m_display);
-        QTest::qWait(30);
+        StandInMain::pump(30);
     }
-    QTest::qWait(100);
+    StandInMain::pump(100);
 }

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Keyboard and pointer input into an X display through the X test
-// extension, loaded at run time so that the tests need no X development
-// files: the user's keys and clicks, as the helper receives them.
+// extension, loaded at run time so that nothing needs X development files:
+// the user's keys and clicks, as the helper receives them (the end-to-end
+// tests and the demo). Each input lets the event loop run a moment after it.
 class XInput
 {
 public:
