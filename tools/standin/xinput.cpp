@@ -2,6 +2,8 @@
 
 #include "standinmain.h"
 
+#include <QVector>
+
 #include <dlfcn.h>
 
 template<typename F>
@@ -70,40 +72,53 @@ void XInput::typeCharacters(const QString &text)
 {
     if (!m_display || !m_displayKeycodes || !m_getKeyboardMapping || !m_changeKeyboardMapping || !m_free || !m_sync)
         return;
+    QVector<uint> characters;
+    for (const uint codePoint : text.toUcs4()) {
+        if (!characters.contains(codePoint))
+            characters.append(codePoint);
+    }
     int minCode = 0;
     int maxCode = 0;
     m_displayKeycodes(m_display, &minCode, &maxCode);
-    // A key that the layout leaves without any symbol.
-    int spare = 0;
+    // Keys that the layout leaves without any symbol, one per character.
     int perCode = 0;
     unsigned long *map = m_getKeyboardMapping(m_display, static_cast<unsigned char>(minCode), maxCode - minCode + 1, &perCode);
     if (!map || perCode < 1)
         return;
-    for (int code = maxCode; code >= minCode && !spare; --code) {
+    QVector<int> spare;
+    for (int code = maxCode; code >= minCode && spare.size() < characters.size(); --code) {
         bool empty = true;
         for (int i = 0; i < perCode; ++i)
             empty = empty && map[(code - minCode) * perCode + i] == 0;
         if (empty)
-            spare = code;
+            spare.append(code);
     }
     m_free(map);
-    if (!spare)
+    if (spare.size() < characters.size())
         return;
-    for (const uint codePoint : text.toUcs4()) {
+    // The whole layout change at once, and time for the client to take it
+    // in before the first press.
+    for (int i = 0; i < characters.size(); ++i) {
         // Latin-1 keysyms are the code points; all others are 0x1000000 + code point.
+        const uint codePoint = characters.at(i);
         const unsigned long keysym = codePoint < 0x100 ? codePoint : 0x1000000UL + codePoint;
         unsigned long symbols[2] = {keysym, keysym};
-        m_changeKeyboardMapping(m_display, spare, 2, symbols, 1);
-        m_sync(m_display, 0);
-        // Time for the client to take the changed layout in.
-        StandInMain::pump(40);
-        m_fakeKey(m_display, static_cast<unsigned int>(spare), 1, 0);
-        m_fakeKey(m_display, static_cast<unsigned int>(spare), 0, 0);
+        m_changeKeyboardMapping(m_display, spare.at(i), 2, symbols, 1);
+    }
+    m_sync(m_display, 0);
+    StandInMain::pump(250);
+    for (const uint codePoint : text.toUcs4()) {
+        const unsigned int code = static_cast<unsigned int>(spare.at(characters.indexOf(codePoint)));
+        m_fakeKey(m_display, code, 1, 0);
+        m_fakeKey(m_display, code, 0, 0);
         m_flush(m_display);
         StandInMain::pump(60);
     }
-    unsigned long none[2] = {0, 0};
-    m_changeKeyboardMapping(m_display, spare, 2, none, 1);
+    StandInMain::pump(100);
+    for (const int code : qAsConst(spare)) {
+        unsigned long none[2] = {0, 0};
+        m_changeKeyboardMapping(m_display, code, 2, none, 1);
+    }
     m_sync(m_display, 0);
 }
 
