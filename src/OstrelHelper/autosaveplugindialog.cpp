@@ -84,6 +84,21 @@ void AutoSavePluginDialog::keep(OstrelRequest *request)
 // ---------------------------------------------------------------------------
 // Configuration
 
+QString AutoSavePluginDialog::fillItemList()
+{
+    ui->existingCardCamboBox->clear();
+    ui->existingCardCamboBox->addItem(tr("Choose an item.."), QString(QLatin1String("")));
+    QString matched;
+    for (const QVariant &element : qAsConst(m_cards)) {
+        const QVariantMap card = element.toMap();
+        const QString uuid = card.value(OstrelKey::uuid).toString();
+        ui->existingCardCamboBox->addItem(card.value(OstrelKey::title).toString(), uuid);
+        if (card.value(OstrelKey::isPasswordMatched).toBool())
+            matched = uuid;
+    }
+    return matched;
+}
+
 bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
 {
     if (!request)
@@ -114,20 +129,11 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         ui->unlockStatusLabel->hide();
         ui->saveLoginLabel->setText(tr("Change password of selected item."));
         ui->existingCardCamboBox->show();
-        ui->existingCardCamboBox->clear();
-        ui->existingCardCamboBox->addItem(tr("Choose an item.."), QString(QLatin1String("")));
         saveButton()->setEnabled(false);
         ui->passwordWidget->hide();
         ui->plainLineEdit->hide();
         m_cards = data.value(OstrelKey::matchedCards).toList();
-        QString matched;
-        for (const QVariant &element : qAsConst(m_cards)) {
-            const QVariantMap card = element.toMap();
-            const QString uuid = card.value(OstrelKey::uuid).toString();
-            ui->existingCardCamboBox->addItem(card.value(OstrelKey::title).toString(), uuid);
-            if (card.value(OstrelKey::isPasswordMatched).toBool())
-                matched = uuid;
-        }
+        const QString matched = fillItemList();
         if (!matched.isEmpty()) {
             const int index = ui->existingCardCamboBox->findData(matched, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0)
@@ -161,13 +167,7 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         cancelButton()->setText(tr("Not now"));
         m_cards = data.value(OstrelKey::existingCards).toList();
         saveButton()->setText(tr("Save"));
-        ui->existingCardCamboBox->clear();
-        ui->existingCardCamboBox->addItem(tr("Choose an item.."), QString(QLatin1String("")));
-        for (const QVariant &element : qAsConst(m_cards)) {
-            const QVariantMap card = element.toMap();
-            ui->existingCardCamboBox->addItem(card.value(OstrelKey::title).toString(),
-                                              card.value(OstrelKey::uuid).toString());
-        }
+        fillItemList();
         showIgnoreButton(tr("Never ask for this site"));
         if (usernameExists) {
             ui->saveUpdateComboBox->setCurrentIndex(1);

@@ -70,6 +70,10 @@ private:
     QPushButton *showIgnoreButton(const QString &text);
     void hideIgnoreButton();
     void focusPasswordField();
+    // The item list: "Choose an item.." and one entry per card of the card
+    // list, the uuid as its data. Gives the uuid of the last card whose
+    // password matched, or an empty text.
+    QString fillItemList();
     // Sends the kept request again with the action and data, keeping its
     // type and extra, and forgets it.
     void replyWithKeptRequest(const QString &action, const QVariantMap &data);

@@ -99,6 +99,25 @@ QString decryptedSecret(const QJsonObject &message)
     return QString::fromUtf8(standIn()->decrypt(sealed));
 }
 
+// Types the secret into the view and presses Return; what was sent then,
+// each message as its action, its type and the secret it carries.
+QStringList submit(LoginView *view, const QString &secret)
+{
+    const int from = sentCount();
+    typeText(keysOf(view), secret);
+    QTest::keyClick(keysOf(view), Qt::Key_Return);
+    QStringList sent;
+    for (const QJsonObject &message : sentSince(from))
+        sent << QStringList{message.value("action").toString(), message.value("type").toString(), decryptedSecret(message)}
+                    .join(QLatin1Char(' '));
+    return sent;
+}
+
+QString unlockOf(const QString &kind, const QString &secret)
+{
+    return QStringLiteral("unlock %1 %2").arg(kind, secret);
+}
+
 // How many slots listen to the fingerprint result.
 struct ResultReceivers : Biometrichandler
 {
@@ -301,7 +320,7 @@ void TestLoginView::secretIsWipedOnceEncrypted()
     if (!LockedMemory::isObservable())
         QSKIP("locked memory does not show in the kernel's count here");
     LoginView *view = lockedView(kMaster);
-    QTest::keyClicks(keysOf(view), "tr0ub4dor");
+    typeText(keysOf(view), QStringLiteral("tr0ub4dor"));
     fieldOf(view)->wipeText();
     const long before = LockedMemory::kilobytes();
     // Reading the text locks a copy, as the unlock does.
@@ -319,15 +338,13 @@ void TestLoginView::secretIsWipedOnceEncrypted()
 void TestLoginView::returnWhileValidatingDoesNothing()
 {
     LoginView *view = lockedView(kMaster);
-    QTest::keyClicks(keysOf(view), "secret");
+    QCOMPARE(submit(view, "secret"), QStringList{unlockOf(kMaster, "secret")});
     const int from = sentCount();
-    QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(actionsSince(from), QStringList{"unlock"});
     // The field is disabled; the handler itself refuses too.
     QVERIFY(!keysOf(view)->isEnabled());
     view->handleunlockEdit_returnPressed();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(actionsSince(from), QStringList{"unlock"});
+    QCOMPARE(actionsSince(from), QStringList());
 }
 
 void TestLoginView::emptyFieldShakesAndSendsNothing()
@@ -365,8 +382,7 @@ void TestLoginView::failureVerdict()
     QFETCH(QString, kind);
     QFETCH(QJsonObject, verdict);
     LoginView *view = lockedView(kind);
-    QTest::keyClicks(keysOf(view), "guess");
-    QTest::keyClick(keysOf(view), Qt::Key_Return);
+    QCOMPARE(submit(view, "guess"), QStringList{unlockOf(kind, "guess")});
 
     ShakeProbe probe;
     probe.view = view;
@@ -392,13 +408,7 @@ void TestLoginView::failureVerdict()
     QVERIFY(fieldOf(view)->isEnabled());
     QTRY_VERIFY(fieldOf(view)->hasFocus());
 
-    const int from = sentCount();
-    QTest::keyClicks(keysOf(view), "second");
-    QTest::keyClick(keysOf(view), Qt::Key_Return);
-    const QList<QJsonObject> sent = sentSince(from);
-    QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.at(0).value("type").toString(), kMaster);
-    QCOMPARE(decryptedSecret(sent.at(0)), QStringLiteral("second"));
+    QCOMPARE(submit(view, "second"), QStringList{unlockOf(kMaster, "second")});
 }
 
 void TestLoginView::successVerdict_data()
@@ -412,8 +422,7 @@ void TestLoginView::successVerdict()
 {
     QFETCH(QJsonObject, verdict);
     LoginView *view = lockedView(kQuick);
-    QTest::keyClicks(keysOf(view), "0000");
-    QTest::keyClick(keysOf(view), Qt::Key_Return);
+    QCOMPARE(submit(view, "0000"), QStringList{unlockOf(kQuick, "0000")});
 
     // What the view shows half-way through the wait.
     QString dot;
@@ -472,8 +481,7 @@ void TestLoginView::lockDuringASequence()
     // released only after its sequence has returned.
     QFETCH(bool, success);
     QPointer<LoginView> first = lockedView(kMaster);
-    QTest::keyClicks(keysOf(first), "pw");
-    QTest::keyClick(keysOf(first), Qt::Key_Return);
+    QCOMPARE(submit(first, "pw"), QStringList{unlockOf(kMaster, "pw")});
 
     // The lock goes out once the sequence is under way: 300 ms into the
     // success wait, or at the shake's first step.
@@ -522,13 +530,7 @@ void TestLoginView::lockDuringASequence()
 
     // The fresh view works.
     QApplication::setActiveWindow(popup());
-    const int from = sentCount();
-    QTest::keyClicks(keysOf(current), "4321");
-    QTest::keyClick(keysOf(current), Qt::Key_Return);
-    const QList<QJsonObject> sent = sentSince(from);
-    QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.at(0).value("type").toString(), kQuick);
-    QCOMPARE(decryptedSecret(sent.at(0)), QStringLiteral("4321"));
+    QCOMPARE(submit(current, "4321"), QStringList{unlockOf(kQuick, "4321")});
 }
 
 void TestLoginView::tabLeavesTheFocusInTheField()

@@ -42,6 +42,9 @@ private:
     // The popup up on its unlock page, its field focused.
     void showUnlockPage(const QString &kind);
     void typeSecret(const QString &secret);
+    // Types the secret, presses the key and gives the "unlock" that came
+    // (an empty object when none did).
+    QJsonObject submit(const QString &secret, const char *key = "Return");
     // The messages with the action since `from`, once `count` of them came.
     QList<QJsonObject> messagesWithAction(const QString &name, int from, int count, int timeoutMs = 5000);
     QString secretOf(const QJsonObject &unlock) const;
@@ -100,6 +103,14 @@ void TestUnlockE2E::typeSecret(const QString &secret)
         m_input->type(secret);
     else
         m_input->typeCharacters(secret);
+}
+
+QJsonObject TestUnlockE2E::submit(const QString &secret, const char *key)
+{
+    const int from = m_standIn->messages().size();
+    typeSecret(secret);
+    m_input->key(key);
+    return messagesWithAction("unlock", from, 1).value(0);
 }
 
 QList<QJsonObject> TestUnlockE2E::messagesWithAction(const QString &name, int from, int count, int timeoutMs)
@@ -165,31 +176,20 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
 {
     REQUIRE_INPUT();
     showUnlockPage(kQuick);
-    int from = m_standIn->messages().size();
-    m_input->type("1111");
-    m_input->key("Return");
-    QList<QJsonObject> unlocks = messagesWithAction("unlock", from, 1);
-    QCOMPARE(unlocks.size(), 1);
-    QCOMPARE(unlocks.at(0).value("type").toString(), kQuick);
+    QCOMPARE(submit("1111").value("type").toString(), kQuick);
 
     m_standIn->send(TestMessages::unlockVerdict(false));
     StandInMain::pump(500);
-    from = m_standIn->messages().size();
-    m_input->type("masterpw");
-    m_input->key("Return");
-    unlocks = messagesWithAction("unlock", from, 1);
-    QCOMPARE(unlocks.size(), 1);
-    QCOMPARE(unlocks.at(0).value("type").toString(), kMaster);
-    QCOMPARE(secretOf(unlocks.at(0)), QStringLiteral("masterpw"));
+    const QJsonObject unlock = submit("masterpw");
+    QCOMPARE(unlock.value("type").toString(), kMaster);
+    QCOMPARE(secretOf(unlock), QStringLiteral("masterpw"));
 }
 
 void TestUnlockE2E::successShowsTheMainPageAfterASecond()
 {
     REQUIRE_INPUT();
     showUnlockPage(kMaster);
-    m_input->type("right");
-    m_input->key("Return");
-    QVERIFY(m_standIn->waitForAction("unlock", 5000) >= 0);
+    QCOMPARE(secretOf(submit("right")), QStringLiteral("right"));
     m_standIn->send(TestMessages::unlockVerdict(true));
     // Within the second the page still shows "Unlocked": typing goes
     // nowhere. After it, the search field of the main page takes the keys.
@@ -212,9 +212,7 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     // with a fresh unlock view that takes the next secret.
     REQUIRE_INPUT();
     showUnlockPage(kMaster);
-    m_input->type("first");
-    m_input->key("Return");
-    QVERIFY(m_standIn->waitForAction("unlock", 5000) >= 0);
+    QCOMPARE(secretOf(submit("first")), QStringLiteral("first"));
     m_standIn->send(TestMessages::unlockVerdict(true));
     StandInMain::pump(300);
     m_standIn->send(TestMessages::lock(QStringLiteral("lockApp"), kQuick));
@@ -222,12 +220,9 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     QCOMPARE(m_standIn->process()->state(), QProcess::Running);
 
     const int from = m_standIn->messages().size();
-    m_input->type("2580");
-    m_input->key("Return");
-    const QList<QJsonObject> unlocks = messagesWithAction("unlock", from, 1);
-    QCOMPARE(unlocks.size(), 1);
-    QCOMPARE(unlocks.at(0).value("type").toString(), kQuick);
-    QCOMPARE(secretOf(unlocks.at(0)), QStringLiteral("2580"));
+    const QJsonObject unlock = submit("2580");
+    QCOMPARE(unlock.value("type").toString(), kQuick);
+    QCOMPARE(secretOf(unlock), QStringLiteral("2580"));
     QVERIFY(!m_standIn->actions().mid(from).contains("search"));
 }
 
