@@ -8,6 +8,7 @@
 #include "xinput.h"
 #include "xvfbserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -90,8 +91,8 @@ void TestUnlockE2E::cleanup()
 void TestUnlockE2E::showUnlockPage(const QString &kind)
 {
     m_standIn->send(TestMessages::lock(QStringLiteral("lockAppWindow"), kind, false, kPopupAt));
-    // Time for the window to be mapped and the field to take the focus.
-    StandInMain::pump(700);
+    // The window mapped and focused, its field takes the keys.
+    QVERIFY(m_input->waitForFocus());
 }
 
 void TestUnlockE2E::typeSecret(const QString &secret)
@@ -190,19 +191,22 @@ void TestUnlockE2E::successShowsTheMainPageAfterASecond()
     REQUIRE_INPUT();
     showUnlockPage(kMaster);
     QCOMPARE(secretOf(submit("right")), QStringLiteral("right"));
+    // While "Unlocked" is shown, typing goes nowhere; once the main page is
+    // up, its search field takes the keys and reports them. Keep typing
+    // until it does.
+    const int from = m_standIn->messages().size();
+    QElapsedTimer clock;
+    clock.start();
     m_standIn->send(TestMessages::unlockVerdict(true));
-    // Within the second the page still shows "Unlocked": typing goes
-    // nowhere. After it, the search field of the main page takes the keys.
-    StandInMain::pump(300);
-    int from = m_standIn->messages().size();
-    m_input->type("q");
-    StandInMain::pump(300);
-    QCOMPARE(m_standIn->actions().mid(from), QStringList());
-    StandInMain::pump(800);
-    from = m_standIn->messages().size();
-    m_input->type("w");
+    qint64 firstSearch = -1;
+    while (firstSearch < 0 && clock.elapsed() < 10000) {
+        m_input->type("w");
+        if (m_standIn->actions().mid(from).contains("search"))
+            firstSearch = clock.elapsed();
+    }
+    QVERIFY(firstSearch >= 0);
+    QVERIFY2(firstSearch >= 1000, qPrintable(QString::number(firstSearch)));
     const QList<QJsonObject> searches = messagesWithAction("search", from, 1);
-    QCOMPARE(searches.size(), 1);
     QCOMPARE(searches.at(0).value("data").toObject(), (QJsonObject{{"searchText", "w"}}));
 }
 
@@ -256,7 +260,7 @@ void TestUnlockE2E::saveDialogReplies()
     QFETCH(QJsonObject, data);
     REQUIRE_INPUT();
     m_standIn->send(message);
-    StandInMain::pump(700);
+    QVERIFY(m_input->waitForFocus());
     const int from = m_standIn->messages().size();
     m_input->key(key.constData());
     const QList<QJsonObject> replies = messagesWithAction(reply, from, 1);
@@ -275,7 +279,7 @@ void TestUnlockE2E::saveDialogUnlockRoad()
     // master password; Escape leaves the unlock.
     REQUIRE_INPUT();
     m_standIn->send(action("lockAppDialog", {{"type", kQuick}}));
-    StandInMain::pump(700);
+    QVERIFY(m_input->waitForFocus());
     int from = m_standIn->messages().size();
     m_input->type("9876");
     m_input->key("Return");

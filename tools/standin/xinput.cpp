@@ -2,6 +2,7 @@
 
 #include "standinmain.h"
 
+#include <QElapsedTimer>
 #include <QVector>
 
 #include <dlfcn.h>
@@ -31,6 +32,8 @@ XInput::XInput(const QString &display)
     resolve(m_x11, "XChangeKeyboardMapping", m_changeKeyboardMapping);
     resolve(m_x11, "XFree", m_free);
     resolve(m_x11, "XSync", m_sync);
+    resolve(m_x11, "XGetInputFocus", m_getInputFocus);
+    resolve(m_x11, "XDefaultRootWindow", m_defaultRootWindow);
     if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
         && m_fakeButton)
         m_display = m_open(display.toLocal8Bit().constData());
@@ -120,6 +123,34 @@ void XInput::typeCharacters(const QString &text)
         m_changeKeyboardMapping(m_display, code, 2, none, 1);
     }
     m_sync(m_display, 0);
+}
+
+unsigned long XInput::focusedWindow()
+{
+    if (!m_display || !m_getInputFocus || !m_defaultRootWindow)
+        return 0;
+    unsigned long window = 0;
+    int revertTo = 0;
+    m_getInputFocus(m_display, &window, &revertTo);
+    // None is 0, PointerRoot 1.
+    if (window <= 1 || window == m_defaultRootWindow(m_display))
+        return 0;
+    return window;
+}
+
+bool XInput::waitForFocus(unsigned long other, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const unsigned long window = focusedWindow();
+        if (window != 0 && window != other) {
+            StandInMain::pump(150);
+            return true;
+        }
+        StandInMain::pump(20);
+    }
+    return false;
 }
 
 void XInput::click(const QPoint &at, int count)

@@ -30,6 +30,14 @@ public:
     void typeCharacters(const QString &text);
     void click(const QPoint &at, int count = 1);
 
+    // The window that has the keyboard focus; 0 for none, the pointer root
+    // or the root window.
+    unsigned long focusedWindow();
+    // Waits until a window other than `other` has the keyboard focus (so a
+    // window just shown can take the keys), then lets the client settle.
+    // False when the time ran out.
+    bool waitForFocus(unsigned long other = 0, int timeoutMs = 10000);
+
 private:
     template<typename F>
     static void resolve(void *library, const char *name, F &function);
@@ -50,6 +58,8 @@ private:
     int (*m_changeKeyboardMapping)(void *, int, int, unsigned long *, int) = nullptr;
     int (*m_free)(void *) = nullptr;
     int (*m_sync)(void *, int) = nullptr;
+    int (*m_getInputFocus)(void *, unsigned long *, int *) = nullptr;
+    unsigned long (*m_defaultRootWindow)(void *) = nullptr;
 };
 
 #endif
