@@ -77,6 +77,11 @@ inline const QString settingsOutgoing = QStringLiteral("settings");
 // The kinds of unlock a "lockApp" asks for.
 inline const QString lockQuickUnlock = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 inline const QString lockMasterPassword = QStringLiteral("LOCKTYPEMASTERPASSWORD");
+// An unlock by fingerprint, sent without a secret.
+inline const QString lockTouchId = QStringLiteral("LOCKTYPEMAC_TOUCH_ID");
+// The main application's verdict on an unlock: action "unlockApp" for
+// success, any other for failure.
+inline const QString unlockVerdict = QStringLiteral("unlock");
 // The kinds of "showItems" list.
 inline const QString searchList = QStringLiteral("search");
 inline const QString domainList = QStringLiteral("domain");
@@ -100,6 +105,16 @@ inline const QString isCopyTotp = QStringLiteral("isCopyTotp");
 
 // -- unlock view and save dialog -----------------------------------------------
 inline const QString masterPassword = QStringLiteral("masterpassword");
+inline const QString title = QStringLiteral("title");
+inline const QString iconId = QStringLiteral("iconId");
+inline const QString isUsernameExist = QStringLiteral("isUsernameExist");
+inline const QString existingCards = QStringLiteral("existingCards");
+inline const QString matchedCards = QStringLiteral("matchedCards");
+inline const QString isPasswordMatched = QStringLiteral("isPasswordMatched");
+inline const QString selectedCardUuid = QStringLiteral("selectedCardUUID");
+inline const QString updateCardUuid = QStringLiteral("updateCardUUID");
+inline const QString newUrlToAdd = QStringLiteral("newUrlToAdd");
+inline const QString isUrlAddIntoCard = QStringLiteral("isUrlAddIntoCard");
 
 // -- password history -----------------------------------------------------------
 inline const QString password = QStringLiteral("password");

@@ -2,6 +2,7 @@
 
 #include "ui_pluginwindow.h"
 
+#include "biometrichandler.h"
 #include "extensioncardlistview.h"
 #include "fontfactory.h"
 #include "helperapplication.h"
@@ -156,8 +157,7 @@ void PluginWindow::createToolbar()
 
 bool PluginWindow::touchIdAvailable()
 {
-    // This machine has no fingerprint reader the helper can use.
-    return false;
+    return Biometrichandler::instance()->isAvailable();
 }
 
 // ---------------------------------------------------------------------------
@@ -169,15 +169,22 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
         return;
     const QString &action = request->action;
 
-    if (loginView)
+    if (loginView) {
+        // The view's verdict sequences process events: a lock that arrives
+        // meanwhile replaces the view, and this request then has nothing
+        // more to do. Unlocking now would take down the new unlock view.
+        const QPointer<LoginView> handling(loginView);
         loginView->handleRequestFromOstrel(request);
+        if (handling != loginView || !handling || handling->isDiscarded())
+            return;
+    }
 
     const bool listOrUnlock = is(action, OstrelAction::unlockApp) || is(action, OstrelAction::showItems);
     if (is(action, OstrelAction::lockAppWindow) || is(action, OstrelAction::lockApp)) {
         presentLoginView(request);
     } else if (listOrUnlock) {
         if (loginView) {
-            loginView->deleteLater();
+            loginView->discard();
             loginView = nullptr;
             locked = false;
         }
@@ -337,7 +344,7 @@ void PluginWindow::handleApplicationStateChanged(Qt::ApplicationState aState)
     // The fingerprint prompt takes the focus while it is up; the popup
     // stays for its verdict. A hide reported or ordered already is not
     // reported again when it costs the helper the activation.
-    if (aState == Qt::ApplicationActive || deactivationFromHide)
+    if (aState == Qt::ApplicationActive || deactivationFromHide || Biometrichandler::instance()->isBusy())
         return;
     hideWindow();
 }
@@ -370,6 +377,10 @@ bool PluginWindow::isListPageCurrent() const
 
 bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The popup on the screen and active again: a later loss of the
+    // activation is the user's doing.
+    if (watched == this && event->type() == QEvent::WindowActivate && isVisible())
+        deactivationFromHide = false;
     if (!locked && event->type() == QEvent::KeyRelease && isListPageCurrent()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down)
@@ -405,7 +416,7 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
         moreMenu->hide();
 
     if (loginView) {
-        loginView->deleteLater();
+        loginView->discard();
         loginView = nullptr;
     }
 

@@ -85,7 +85,7 @@ void TestItemListE2E::titlesSortByTheLocale()
     for (const QString &title : arrived)
         items.append(TestMessages::item(title, title));
     helper.send(TestMessages::showItems(type, items, QStringLiteral("example.org"), QPoint(120, 80)));
-    QVERIFY(input.waitForFocusedWindow());
+    QVERIFY(input.waitForFocus());
     StandInMain::pump(100);
 
     const int from = helper.sentCount();

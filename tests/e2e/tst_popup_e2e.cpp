@@ -139,7 +139,7 @@ void TestPopupE2E::showAndAwaitFocus(const QJsonObject &message, unsigned long o
 {
     m_standIn->send(message);
     if (m_input && m_input->isValid())
-        m_input->waitForFocusedWindow(other);
+        m_input->waitForFocus(other);
     StandInMain::pump(100);
 }
 
@@ -279,7 +279,7 @@ void TestPopupE2E::escapeSendsEachNoticeOnce()
     } else if (focus == QLatin1String("more-menu")) {
         openMoreMenu();
     } else if (focus == QLatin1String("save dialog")) {
-        showAndAwaitFocus(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}), m_input->focusWindow());
+        showAndAwaitFocus(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}), m_input->focusedWindow());
     }
     StandInMain::pump(200);
     const int from = m_standIn->messages().size();

@@ -43,4 +43,19 @@ QJsonObject settings(const QJsonObject &values)
                        {QStringLiteral("data"), values}};
 }
 
+QJsonObject lock(const QString &action, const QString &type, bool touchAllowed, const QPoint &point)
+{
+    return QJsonObject{{QStringLiteral("type"), type},
+                       {QStringLiteral("action"), action},
+                       {QStringLiteral("extra"), touchAllowed},
+                       {QStringLiteral("point"), QJsonObject{{QStringLiteral("x"), point.x()},
+                                                             {QStringLiteral("y"), point.y()}}}};
+}
+
+QJsonObject unlockVerdict(bool success)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
+                       {QStringLiteral("action"), success ? QStringLiteral("unlockApp") : QStringLiteral("PasswordMisMatch")}};
+}
+
 } // namespace TestMessages

@@ -25,6 +25,16 @@ QJsonObject showItems(const QString &type, const QJsonArray &items, const QStrin
 // A settings message ("Settings" / "InitSettings") carrying the map.
 QJsonObject settings(const QJsonObject &values);
 
+// A lock request: "lockApp" or "lockAppWindow" of the unlock kind
+// ("LOCKTYPEQUICKUNLOCK" or "LOCKTYPEMASTERPASSWORD"), with "extra" true
+// when Touch ID is allowed.
+QJsonObject lock(const QString &action, const QString &type, bool touchAllowed = false,
+                 const QPoint &point = QPoint(100, 100));
+
+// The main application's verdict on an unlock: type "unlock" with action
+// "unlockApp" on success, "PasswordMisMatch" on failure.
+QJsonObject unlockVerdict(bool success);
+
 // A copy of the message with the other keys merged in (they win).
 QJsonObject merged(QJsonObject message, const QJsonObject &more);
 

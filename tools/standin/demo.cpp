@@ -3,6 +3,7 @@
 // after each step. Without a display it runs itself again on a virtual one
 // (xvfb-run) and writes its screenshots to demo-screenshots/.
 #include "standinmain.h"
+#include "xinput.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,6 +65,37 @@ QJsonObject showItems(const QString &type, const QJsonArray &items, const QPoint
                        {QStringLiteral("tabUrl"), QStringLiteral("login.example.com")},
                        {QStringLiteral("data"), items},
                        {QStringLiteral("point"), QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}}}};
+}
+
+QJsonObject message(const QString &action, const QJsonObject &more = {})
+{
+    QJsonObject object = more;
+    object.insert(QStringLiteral("action"), action);
+    return object;
+}
+
+// The main application's side of an unlock: waits for the helper's "unlock"
+// after message `from`, decrypts its secret and answers with the verdict,
+// type "unlock" and action "unlockApp" when it is the expected one, else the
+// failure report (for the popup as type "unlock"). False when no unlock came.
+bool answerUnlock(StandInMain &standIn, int from, const QString &expected, bool forDialog, bool *accepted)
+{
+    const int index = standIn.waitForAction(QStringLiteral("unlock"), 5000, from);
+    if (index < 0)
+        return false;
+    const QJsonObject unlock = standIn.messages().at(index);
+    const QString secret = QString::fromUtf8(
+        standIn.decrypt(unlock.value(QStringLiteral("data")).toObject().value(QStringLiteral("masterpassword")).toString()));
+    *accepted = secret == expected;
+    if (*accepted)
+        standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
+                                 {QStringLiteral("action"), QStringLiteral("unlockApp")}});
+    else if (forDialog)
+        standIn.send(message(QStringLiteral("PasswordMisMatch")));
+    else
+        standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
+                                 {QStringLiteral("action"), QStringLiteral("PasswordMisMatch")}});
+    return true;
 }
 
 QTextStream &out()
@@ -163,21 +195,104 @@ int main(int argc, char *argv[])
     StandInMain::pump(pause);
     screenshot(shots, QStringLiteral("03-popup-search"));
 
-    standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")},
+    // Unlocking from the popup. The demo types for the user; the stand-in
+    // checks what arrives, as the main application does.
+    const QString pin = QStringLiteral("2468");
+    const QString masterPassword = QStringLiteral("correct horse");
+    XInput keys(qEnvironmentVariable("DISPLAY"));
+    standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("LOCKTYPEQUICKUNLOCK")},
                              {QStringLiteral("action"), QStringLiteral("lockApp")}});
-    step(QStringLiteral("sent \"lockApp\": the popup shows its unlock page"));
+    step(QStringLiteral("sent \"lockApp\" (PIN): the popup shows its unlock page, asking for the PIN"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("04-popup-locked"));
+    screenshot(shots, QStringLiteral("04-unlock-pin"));
+
+    if (!keys.isValid()) {
+        step(QStringLiteral("no X test extension: type the PIN %1 (a wrong one first, then the master password "
+                            "\"%2\") yourself").arg(pin, masterPassword));
+    }
+    int from = standIn.messages().size();
+    keys.type(QStringLiteral("1111"));
+    keys.key("Return");
+    bool accepted = false;
+    if (standIn.waitForAction(QStringLiteral("unlock"), keys.isValid() ? 5000 : 60000, from) >= 0) {
+        step(QStringLiteral("the helper sent \"unlock\" with the PIN encrypted inside: it shows \"Validating..\""));
+        screenshot(shots, QStringLiteral("05-unlock-validating"));
+        answerUnlock(standIn, from, pin, false, &accepted);
+        step(accepted ? QStringLiteral("the PIN was right: sent \"unlockApp\"")
+                      : QStringLiteral("the PIN was wrong: sent the failure; the popup shakes and now asks for the "
+                                       "master password"));
+        StandInMain::pump(pause);
+        screenshot(shots, QStringLiteral("06-unlock-failed"));
+    }
+    if (!accepted) {
+        from = standIn.messages().size();
+        keys.typeCharacters(masterPassword);
+        keys.key("Return");
+        if (answerUnlock(standIn, from, masterPassword, false, &accepted)) {
+            step(accepted ? QStringLiteral("the master password was right: sent \"unlockApp\"; the popup shows "
+                                           "\"Unlocked\" for a second")
+                          : QStringLiteral("the master password was wrong: sent the failure"));
+            screenshot(shots, QStringLiteral("07-unlocked"));
+        }
+    }
+    StandInMain::pump(pause);
 
     QJsonArray recent;
     recent.append(sampleItem(QStringLiteral("Example Shop"), QStringLiteral("jane@example.com"), 8, QStringLiteral("login")));
     recent.append(sampleItem(QStringLiteral("Example Mail"), QStringLiteral("jane.doe@example.com"), 3, QStringLiteral("login")));
     recent.append(sampleItem(QStringLiteral("Home Wi-Fi"), QStringLiteral("router"), 15, QStringLiteral("password")));
-    standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("unlockApp")}});
+    if (!accepted)
+        standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("unlockApp")}});
     standIn.send(showItems(QStringLiteral("recent"), recent, pointer));
-    step(QStringLiteral("sent \"unlockApp\" and the recent items"));
+    step(QStringLiteral("sent the recent items"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("05-popup-recent"));
+    screenshot(shots, QStringLiteral("08-popup-recent"));
+
+    // The save dialog in each of its modes.
+    const QString pageUrl = QStringLiteral("https://login.example.com/signin");
+    QJsonArray cards;
+    cards.append(QJsonObject{{QStringLiteral("title"), QStringLiteral("Example Mail")}, {QStringLiteral("uuid"), QStringLiteral("c1")}});
+    cards.append(QJsonObject{{QStringLiteral("title"), QStringLiteral("Example Cloud Drive")},
+                             {QStringLiteral("uuid"), QStringLiteral("c2")},
+                             {QStringLiteral("isPasswordMatched"), true}});
+    const QList<QPair<QString, QJsonObject>> dialogs{
+        {QStringLiteral("09-dialog-save"),
+         message(QStringLiteral("Save"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("url"), pageUrl}}}})},
+        {QStringLiteral("10-dialog-update-or-new"),
+         message(QStringLiteral("UpdateOrNew"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("url"), pageUrl},
+                                                                                      {QStringLiteral("isUsernameExist"), true},
+                                                                                      {QStringLiteral("existingCards"), cards}}}})},
+        {QStringLiteral("11-dialog-update-password"),
+         message(QStringLiteral("updatePassword"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("matchedCards"), cards}}}})},
+        {QStringLiteral("12-dialog-ask-to-save-url"),
+         message(QStringLiteral("askToSaveUrl"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Example Mail")},
+                                                                                       {QStringLiteral("newUrlToAdd"), pageUrl},
+                                                                                       {QStringLiteral("iconId"), 3}}}})}};
+    for (const auto &dialog : dialogs) {
+        standIn.send(dialog.second);
+        step(QStringLiteral("sent \"%1\": the save dialog asks").arg(dialog.second.value(QStringLiteral("action")).toString()));
+        StandInMain::pump(pause);
+        screenshot(shots, dialog.first);
+    }
+    keys.key("Escape");
+    StandInMain::pump(pause / 2);
+
+    standIn.send(message(QStringLiteral("lockAppDialog"), {{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")}}));
+    step(QStringLiteral("sent \"lockAppDialog\": the save dialog asks for the master password"));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("13-dialog-unlock"));
+    from = standIn.messages().size();
+    keys.type(QStringLiteral("wrong"));
+    keys.key("Return");
+    if (answerUnlock(standIn, from, masterPassword, true, &accepted) && !accepted) {
+        step(QStringLiteral("the helper sent \"unlock\" from the dialog; the password was wrong: sent \"PasswordMisMatch\""));
+        StandInMain::pump(pause);
+        screenshot(shots, QStringLiteral("14-dialog-unlock-failed"));
+    }
+    from = standIn.messages().size();
+    keys.key("Escape");
+    if (standIn.waitForAction(QStringLiteral("ApplicationInactive"), 3000, from) >= 0)
+        step(QStringLiteral("Escape closed the dialog: the helper sent \"ApplicationInactive\""));
 
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
     step(QStringLiteral("sent \"hideWindow\""));
