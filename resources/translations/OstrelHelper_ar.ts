@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: تم العثور على %2 من العناصر.</translation>
+        <translation>‏%1: %2 من العناصر</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: تم العثور على %2 عنصر.</translation>
+        <translation>‏%1: %2 عنصر</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Mostra-ho tot</translation>
+        <translation>Veure-ho tot</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: s’han trobat %2 elements.</translation>
+        <translation>%1: %2 elements</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: s’ha trobat %2 element.</translation>
+        <translation>%1: %2 element</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1 – nalezené položky: %2.</translation>
+        <translation>%1 – položky: %2</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1 – nalezena %2 položka.</translation>
+        <translation>%1 – %2 položka</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Εμφάνιση όλων</translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: βρέθηκαν %2 στοιχεία.</translation>
+        <translation>%1: %2 στοιχεία</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: βρέθηκε %2 στοιχείο.</translation>
+        <translation>%1: %2 στοιχείο</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

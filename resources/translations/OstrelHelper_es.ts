@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Mostrar todo</translation>
+        <translation>Ver todo</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: %2 elementos encontrados.</translation>
+        <translation>%1: %2 elementos</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: %2 elemento encontrado.</translation>
+        <translation>%1: %2 elemento</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

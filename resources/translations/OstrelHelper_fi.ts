@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: löytyi %2 kohdetta.</translation>
+        <translation>%1: %2 kohdetta</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: löytyi %2 kohde.</translation>
+        <translation>%1: %2 kohde</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Tout afficher</translation>
+        <translation>Tout voir</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1&#xa0;: %2 éléments trouvés.</translation>
+        <translation>%1&#xa0;: %2 éléments</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1&#xa0;: %2 élément trouvé.</translation>
+        <translation>%1&#xa0;: %2 élément</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

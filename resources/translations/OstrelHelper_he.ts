@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: נמצאו %2 פריטים.</translation>
+        <translation>‏%1: נמצאו %2 פריטים.</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: נמצא %2 פריט.</translation>
+        <translation>‏%1: נמצא %2 פריט.</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: %2 elementi trovati.</translation>
+        <translation>%1: %2 elementi</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: %2 elemento trovato.</translation>
+        <translation>%1: %2 elemento</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

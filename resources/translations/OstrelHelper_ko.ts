@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: %2개 항목을 찾았습니다.</translation>
+        <translation>%1: %2개 항목</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: %2개 항목을 찾았습니다.</translation>
+        <translation>%1: %2개 항목</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: %2 items gevonden.</translation>
+        <translation>%1: %2 items</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: %2 item gevonden.</translation>
+        <translation>%1: %2 item</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

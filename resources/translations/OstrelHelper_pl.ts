@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Pokaż wszystkie</translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1 – znalezione elementy: %2.</translation>
+        <translation>%1 – elementy: %2</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1 – znaleziono %2 element.</translation>
+        <translation>%1 – %2 element</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

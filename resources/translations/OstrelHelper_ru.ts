@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Показать все</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1 — найдено записей: %2.</translation>
+        <translation>%1 — записей: %2</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1 — найдена %2 запись.</translation>
+        <translation>%1 — %2 запись</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

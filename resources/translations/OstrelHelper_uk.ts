@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Показати всі</translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>No Recent items</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1 — знайдено записів: %2.</translation>
+        <translation>%1 — записів: %2</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1 — знайдено %2 запис.</translation>
+        <translation>%1 — %2 запис</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>

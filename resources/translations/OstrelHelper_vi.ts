@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>%1: %2 items found.</source>
-        <translation>%1: đã tìm thấy %2 mục.</translation>
+        <translation>%1: %2 mục</translation>
     </message>
     <message>
         <source>%1: %2 item found.</source>
-        <translation>%1: đã tìm thấy %2 mục.</translation>
+        <translation>%1: %2 mục</translation>
     </message>
     <message>
         <source>No match found for &quot;%1&quot;</source>
