@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Recent items.</source>
-        <translation>최근 항목.</translation>
+        <translation>최근 항목</translation>
     </message>
     <message>
         <source>No recent items.</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Recent items.</source>
-        <translation>最近使用的项目。</translation>
+        <translation>最近使用的项目</translation>
     </message>
     <message>
         <source>No recent items.</source>

@@ -229,6 +229,8 @@ QSearchField::QSearchField(QWidget *parent)
     d->field = field;
     pimpl = d;
 
+    // The editing control is a toolkit widget drawn in the window's own
+    // surface, so the field needs no native window of its own.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(field);
