@@ -227,8 +227,7 @@ enum class Shown {
 };
 
 // One translated text on screen: how to bring it up, the widget that shows
-// it, and the text with its arguments. Units other than the popup add their
-// own lists beside popupSites().
+// it, and the text with its arguments.
 struct TextSite
 {
     QString name;
@@ -283,6 +282,13 @@ QList<TextSite> popupSites()
         {"search placeholder", reply(TestMessages::showItems("search", someItems(2))), named("searchTextEdit"),
          Shown::Placeholder, "PluginWindow", "Type to search", {}},
     };
+}
+
+// Every text the fit is checked for. The unlock view's and the generator's
+// lists join the popup's here.
+QList<TextSite> textSites()
+{
+    return popupSites();
 }
 
 QString shownText(QWidget *widget, Shown shown)
@@ -711,7 +717,7 @@ void TestTranslations::textsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("site");
-    const QList<TextSite> sites = popupSites();
+    const QList<TextSite> sites = textSites();
     for (const QString &language : QStringList{QString()} + kHelperLanguages) {
         for (int i = 0; i < sites.size(); ++i) {
             const QString name = (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(": ")
@@ -725,7 +731,7 @@ void TestTranslations::textsFit()
 {
     QFETCH(QString, language);
     QFETCH(int, site);
-    const TextSite text = popupSites().at(site);
+    const TextSite text = textSites().at(site);
     if (!language.isEmpty())
         sendLanguage(language);
     text.bringUp();
@@ -749,7 +755,7 @@ void TestTranslations::textsFit()
 
     const QString why = misfit(widget, text.shown, expected);
     QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(": ") + expected));
-    // Nothing pushed the window past its fixed size.
+    // Nothing pushed the window past its size.
     QCOMPARE(popup()->size(), QSize(300, 306));
 }
 
