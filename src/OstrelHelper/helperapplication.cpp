@@ -478,6 +478,20 @@ void HelperApplication::replacePasswordHistory(const QVariant &data)
 // ---------------------------------------------------------------------------
 // Translations
 
+namespace {
+// The toolkit lays the windows out right to left while the newest catalogue
+// that translates this text says "RTL". Every helper catalogue answers it,
+// so that a language without a toolkit catalogue of its own ("da", "th")
+// does not keep the direction of a language loaded before it.
+Q_DECL_UNUSED const struct {
+    const char *source;
+    const char *comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                        "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                        "widget layout.");
+} // namespace
+
 void HelperApplication::loadTranslation(const QString &language)
 {
     const QString dir = QStringLiteral(":/translation");

@@ -294,6 +294,21 @@ int main(int argc, char *argv[])
     if (standIn.waitForAction(QStringLiteral("ApplicationInactive"), 3000, from) >= 0)
         step(QStringLiteral("Escape closed the dialog: the helper sent \"ApplicationInactive\""));
 
+    // The same popup in other languages: a settings message that carries
+    // "language" loads its catalogues and retranslates the popup, and the
+    // next list reply shows its result text in that language (Arabic lays
+    // the popup out right to left).
+    int shot = 6;
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("ar"), QStringLiteral("ru")}) {
+        standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("Settings")},
+                                 {QStringLiteral("action"), QStringLiteral("UpdateSettings")},
+                                 {QStringLiteral("data"), QJsonObject{{QStringLiteral("language"), language}}}});
+        standIn.send(domain);
+        step(QStringLiteral("sent the language \"%1\" and the domain items again").arg(language));
+        StandInMain::pump(pause);
+        screenshot(shots, QStringLiteral("%1-popup-%2").arg(shot++, 2, 10, QLatin1Char('0')).arg(language));
+    }
+
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
     step(QStringLiteral("sent \"hideWindow\""));
     StandInMain::pump(pause / 2);
