@@ -110,13 +110,17 @@ void step(const QString &text)
     out().flush();
 }
 
+// Grabs the screen into "NN-name.png", NN counting the screenshots in the
+// order the steps take them.
 void screenshot(const QString &folder, const QString &name)
 {
+    static int taken = 0;
     if (folder.isEmpty())
         return;
     StandInMain::pump(400);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+        const QString file = QStringLiteral("%1-%2.png").arg(++taken, 2, 10, QLatin1Char('0')).arg(name);
+        const QString path = QDir(folder).filePath(file);
         screen->grabWindow(0).save(path);
         out() << "  screenshot: " << path << '\n';
         out().flush();
@@ -169,7 +173,7 @@ int main(int argc, char *argv[])
                                                                   {QStringLiteral("mac_touch_id"), false}}}});
     step(QStringLiteral("sent the settings"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("01-started"));
+    screenshot(shots, QStringLiteral("started"));
 
     const QPoint pointer(360, 140);
     QJsonArray domainItems;
@@ -185,7 +189,7 @@ int main(int argc, char *argv[])
     standIn.send(domain);
     step(QStringLiteral("sent \"showItems\" (domain) with %1 items for login.example.com").arg(domainItems.size()));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("02-popup-domain"));
+    screenshot(shots, QStringLiteral("popup-domain"));
 
     QJsonArray found;
     found.append(sampleItem(QStringLiteral("Example Bank - Savings"), QStringLiteral("janedoe1984"), 5, QStringLiteral("login")));
@@ -193,7 +197,7 @@ int main(int argc, char *argv[])
     standIn.send(showItems(QStringLiteral("search"), found, pointer));
     step(QStringLiteral("sent \"showItems\" (search) with %1 items").arg(found.size()));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("03-popup-search"));
+    screenshot(shots, QStringLiteral("popup-search"));
 
     // Unlocking from the popup. The demo types for the user; the stand-in
     // checks what arrives, as the main application does.
@@ -204,7 +208,7 @@ int main(int argc, char *argv[])
                              {QStringLiteral("action"), QStringLiteral("lockApp")}});
     step(QStringLiteral("sent \"lockApp\" (PIN): the popup shows its unlock page, asking for the PIN"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("04-unlock-pin"));
+    screenshot(shots, QStringLiteral("unlock-pin"));
 
     if (!keys.isValid()) {
         step(QStringLiteral("no X test extension: type the PIN %1 (a wrong one first, then the master password "
@@ -216,13 +220,13 @@ int main(int argc, char *argv[])
     bool accepted = false;
     if (standIn.waitForAction(QStringLiteral("unlock"), keys.isValid() ? 5000 : 60000, from) >= 0) {
         step(QStringLiteral("the helper sent \"unlock\" with the PIN encrypted inside: it shows \"Validating..\""));
-        screenshot(shots, QStringLiteral("05-unlock-validating"));
+        screenshot(shots, QStringLiteral("unlock-validating"));
         answerUnlock(standIn, from, pin, false, &accepted);
         step(accepted ? QStringLiteral("the PIN was right: sent \"unlockApp\"")
                       : QStringLiteral("the PIN was wrong: sent the failure; the popup shakes and now asks for the "
                                        "master password"));
         StandInMain::pump(pause);
-        screenshot(shots, QStringLiteral("06-unlock-failed"));
+        screenshot(shots, QStringLiteral("unlock-failed"));
     }
     if (!accepted) {
         from = standIn.messages().size();
@@ -232,7 +236,7 @@ int main(int argc, char *argv[])
             step(accepted ? QStringLiteral("the master password was right: sent \"unlockApp\"; the popup shows "
                                            "\"Unlocked\" for a second")
                           : QStringLiteral("the master password was wrong: sent the failure"));
-            screenshot(shots, QStringLiteral("07-unlocked"));
+            screenshot(shots, QStringLiteral("unlocked"));
         }
     }
     StandInMain::pump(pause);
@@ -246,7 +250,7 @@ int main(int argc, char *argv[])
     standIn.send(showItems(QStringLiteral("recent"), recent, pointer));
     step(QStringLiteral("sent the recent items"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("08-popup-recent"));
+    screenshot(shots, QStringLiteral("popup-recent"));
 
     // The save dialog in each of its modes.
     const QString pageUrl = QStringLiteral("https://login.example.com/signin");
@@ -256,15 +260,15 @@ int main(int argc, char *argv[])
                              {QStringLiteral("uuid"), QStringLiteral("c2")},
                              {QStringLiteral("isPasswordMatched"), true}});
     const QList<QPair<QString, QJsonObject>> dialogs{
-        {QStringLiteral("09-dialog-save"),
+        {QStringLiteral("dialog-save"),
          message(QStringLiteral("Save"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("url"), pageUrl}}}})},
-        {QStringLiteral("10-dialog-update-or-new"),
+        {QStringLiteral("dialog-update-or-new"),
          message(QStringLiteral("UpdateOrNew"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("url"), pageUrl},
                                                                                       {QStringLiteral("isUsernameExist"), true},
                                                                                       {QStringLiteral("existingCards"), cards}}}})},
-        {QStringLiteral("11-dialog-update-password"),
+        {QStringLiteral("dialog-update-password"),
          message(QStringLiteral("updatePassword"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("matchedCards"), cards}}}})},
-        {QStringLiteral("12-dialog-ask-to-save-url"),
+        {QStringLiteral("dialog-ask-to-save-url"),
          message(QStringLiteral("askToSaveUrl"), {{QStringLiteral("data"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Example Mail")},
                                                                                        {QStringLiteral("newUrlToAdd"), pageUrl},
                                                                                        {QStringLiteral("iconId"), 3}}}})}};
@@ -280,14 +284,14 @@ int main(int argc, char *argv[])
     standIn.send(message(QStringLiteral("lockAppDialog"), {{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")}}));
     step(QStringLiteral("sent \"lockAppDialog\": the save dialog asks for the master password"));
     StandInMain::pump(pause);
-    screenshot(shots, QStringLiteral("13-dialog-unlock"));
+    screenshot(shots, QStringLiteral("dialog-unlock"));
     from = standIn.messages().size();
     keys.type(QStringLiteral("wrong"));
     keys.key("Return");
     if (answerUnlock(standIn, from, masterPassword, true, &accepted) && !accepted) {
         step(QStringLiteral("the helper sent \"unlock\" from the dialog; the password was wrong: sent \"PasswordMisMatch\""));
         StandInMain::pump(pause);
-        screenshot(shots, QStringLiteral("14-dialog-unlock-failed"));
+        screenshot(shots, QStringLiteral("dialog-unlock-failed"));
     }
     from = standIn.messages().size();
     keys.key("Escape");
@@ -298,7 +302,6 @@ int main(int argc, char *argv[])
     // "language" loads its catalogues and retranslates the popup, and the
     // next list reply shows its result text in that language (Arabic lays
     // the popup out right to left).
-    int shot = 6;
     for (const QString &language : {QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("ar"), QStringLiteral("ru")}) {
         standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("Settings")},
                                  {QStringLiteral("action"), QStringLiteral("UpdateSettings")},
@@ -306,7 +309,7 @@ int main(int argc, char *argv[])
         standIn.send(domain);
         step(QStringLiteral("sent the language \"%1\" and the domain items again").arg(language));
         StandInMain::pump(pause);
-        screenshot(shots, QStringLiteral("%1-popup-%2").arg(shot++, 2, 10, QLatin1Char('0')).arg(language));
+        screenshot(shots, QStringLiteral("popup-%1").arg(language));
     }
 
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
