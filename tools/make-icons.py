@@ -158,7 +158,13 @@ POPUP_IMAGES = [
     ("plugin_more_portable.png", 24, (2,), lambda s: plain_glyph("ellipsis-h", s, TOOLBAR, 0.8)),
     ("info_white.png", 24, (1.5, 2, 3), info_image),
     ("ic_tray.png", 32, (2,), tray_image),
+    ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
+    ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
 ]
+
+# Images that the windows ask for under ":/images" (the detail page by
+# ":/image/../images/..."); the rest lie under ":/Images".
+LOWER_CASE_PREFIX = {"ic_tray.png", "eye.png", "copy.png"}
 
 
 def variant_name(name, factor):
@@ -169,7 +175,7 @@ def variant_name(name, factor):
 
 def main():
     missing = [g for g in ITEM_GLYPHS + ["search", "chevron-left", "times-circle", "magic", "lock",
-                                         "ellipsis-h", "info-circle", "key"] if g not in GLYPHS]
+                                         "ellipsis-h", "info-circle", "key", "eye", "clone"] if g not in GLYPHS]
     if missing:
         sys.exit("glyphs not in the font: " + ", ".join(missing))
     os.makedirs(IMAGES_DIR, exist_ok=True)
@@ -185,17 +191,18 @@ def main():
 
 
 def write_qrc_files():
-    """The resource lists: the popup images under ":/Images" (the tray
-    image under ":/images"), the item icons under ":/images/cardicons"."""
+    """The resource lists: the popup images under ":/Images" (those of
+    LOWER_CASE_PREFIX under ":/images"), the item icons under
+    ":/images/cardicons"."""
     lines = ["<RCC>", '  <qresource prefix="/Images">']
-    tray = []
+    lower = []
     for name, _size, variants, _paint in POPUP_IMAGES:
-        target = tray if name == "ic_tray.png" else lines
+        target = lower if name in LOWER_CASE_PREFIX else lines
         for file_name in [name] + [variant_name(name, f) for f in variants]:
             target.append('    <file alias="%s">images/%s</file>' % (file_name, file_name))
     lines.append("  </qresource>")
     lines.append('  <qresource prefix="/images">')
-    lines.extend(tray)
+    lines.extend(lower)
     lines += ["  </qresource>", "</RCC>", ""]
     with open(os.path.join(ROOT, "resources", "images.qrc"), "w", encoding="utf-8") as qrc:
         qrc.write("\n".join(lines))

@@ -1,8 +1,9 @@
 // One-time codes: the Base32 reading of secrets, HMAC-SHA-1 and the codes
-// themselves, checked against the RFCs' vectors and against a reference
-// computed here with the toolkit's own HMAC.
+// themselves, checked against the RFCs' vectors and against the tests' own
+// reference on the toolkit's HMAC.
 #include "base32.h"
 #include "hmac.h"
+#include "referencetotp.h"
 #include "totp.h"
 
 #include <QMessageAuthenticationCode>
@@ -10,43 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-// Base32 of the bytes (RFC 4648, upper case, with padding): the writing
-// side, which the helper does not have.
-QByteArray base32Encode(const QByteArray &bytes)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-    QByteArray out;
-    quint32 buffer = 0;
-    int bits = 0;
-    for (const char c : bytes) {
-        buffer = (buffer << 8) | static_cast<quint8>(c);
-        bits += 8;
-        while (bits >= 5) {
-            bits -= 5;
-            out.append(alphabet[(buffer >> bits) & 0x1F]);
-        }
-    }
-    if (bits > 0)
-        out.append(alphabet[(buffer << (5 - bits)) & 0x1F]);
-    while (out.size() % 8)
-        out.append('=');
-    return out;
-}
-
-// RFC 6238 with the toolkit's HMAC, from the key bytes.
-QString referenceCode(const QByteArray &key, qint64 time)
-{
-    QByteArray counter(8, '\0');
-    quint64 steps = static_cast<quint64>(time / 30);
-    for (int i = 7; i >= 0; --i, steps >>= 8)
-        counter[i] = static_cast<char>(steps & 0xFF);
-    const QByteArray h = QMessageAuthenticationCode::hash(counter, key, QCryptographicHash::Sha1);
-    const int offset = h.at(19) & 0x0F;
-    const quint32 value = (quint32(quint8(h.at(offset)) & 0x7F) << 24) | (quint32(quint8(h.at(offset + 1))) << 16)
-        | (quint32(quint8(h.at(offset + 2))) << 8) | quint32(quint8(h.at(offset + 3)));
-    return QString::number(value % 1000000).rightJustified(6, QLatin1Char('0'));
-}
 
 QByteArray randomBytes(int count)
 {
@@ -136,12 +100,12 @@ void TestTotp::codesAgreeWithReference()
     // to and longer than its 64-byte block) at random times.
     for (int length : {1, 10, 20, 32, 63, 64, 65, 100}) {
         const QByteArray key = randomBytes(length);
-        const QByteArray secret = base32Encode(key);
+        const QByteArray secret = ReferenceTotp::base32(key);
         for (int i = 0; i < 20; ++i) {
             const qint64 time = static_cast<qint64>(QRandomGenerator::global()->generate64() % 4102444800ULL);
             const QString code = generateTOTP(secret, time);
             QCOMPARE(code.size(), 6);
-            QCOMPARE(code, referenceCode(key, time));
+            QCOMPARE(code, ReferenceTotp::code(key, time));
         }
     }
 }
@@ -149,12 +113,12 @@ void TestTotp::codesAgreeWithReference()
 void TestTotp::codesChangeAtStepBoundaries()
 {
     const QByteArray key = randomBytes(20);
-    const QByteArray secret = base32Encode(key);
+    const QByteArray secret = ReferenceTotp::base32(key);
     const qint64 start = qint64(1700000000) / 30 * 30;
     for (qint64 t = start; t < start + 30; ++t)
-        QCOMPARE(generateTOTP(secret, t), referenceCode(key, start));
-    QCOMPARE(generateTOTP(secret, start - 1), referenceCode(key, start - 30));
-    QCOMPARE(generateTOTP(secret, start + 30), referenceCode(key, start + 30));
+        QCOMPARE(generateTOTP(secret, t), ReferenceTotp::code(key, start));
+    QCOMPARE(generateTOTP(secret, start - 1), ReferenceTotp::code(key, start - 30));
+    QCOMPARE(generateTOTP(secret, start + 30), ReferenceTotp::code(key, start + 30));
 }
 
 void TestTotp::lenientReadings_data()
@@ -250,18 +214,18 @@ void TestTotp::decodeStaysInsideItsBuffer()
 void TestTotp::longSecret()
 {
     const QByteArray key = randomBytes(190);
-    const QByteArray secret = base32Encode(key).left(300);
+    const QByteArray secret = ReferenceTotp::base32(key).left(300);
     QCOMPARE(secret.size(), 300);
     const QByteArray decoded = Base32::decodeSecret(secret);
     QCOMPARE(decoded.size(), 187);
     QCOMPARE(decoded, key.left(187));
-    QCOMPARE(generateTOTP(secret, 1234567890), referenceCode(key.left(187), 1234567890));
+    QCOMPARE(generateTOTP(secret, 1234567890), ReferenceTotp::code(key.left(187), 1234567890));
 }
 
 void TestTotp::emptySecret()
 {
     QCOMPARE(Base32::decodeSecret(QByteArray()), QByteArray());
-    QCOMPARE(generateTOTP(QByteArray(), 59), referenceCode(QByteArray(), 59));
+    QCOMPARE(generateTOTP(QByteArray(), 59), ReferenceTotp::code(QByteArray(), 59));
 }
 
 void TestTotp::hmacVectors_data()
