@@ -251,10 +251,14 @@ void TestDetailFieldValue::unmaskAndMaskAgain()
 
 void TestDetailFieldValue::maskAfterLinkIsNoLink()
 {
-    // A sensitive address shown and hidden again: the circles link nowhere.
+    // A sensitive address shown, clicked into and hidden again: the circles
+    // link nowhere.
     detailfieldvalue cell(QStringLiteral("jane@example.com"), QStringLiteral("email"), true);
     cell.toggleMask(true);
     QCOMPARE(anchors(cell.document()).size(), 1);
+    QTextCursor inside = cell.textCursor();
+    inside.setPosition(3);
+    cell.setTextCursor(inside);
     cell.toggleMask(false);
     QCOMPARE(cell.toPlainText(), kMask);
     QVERIFY(anchors(cell.document()).isEmpty());
