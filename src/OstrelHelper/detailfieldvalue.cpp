@@ -38,9 +38,15 @@ detailfieldvalue::detailfieldvalue(const QString &value, const QString &type, bo
     , type(type)
     , value(value)
 {
-    updateField();
     setFocusPolicy(Qt::NoFocus);
+    // Every paragraph left-aligned. The cell's own font is in place before
+    // the first text, so the text is laid out once: rendering with the
+    // fonts of updateField would end in this font all the same.
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    document()->setDefaultTextOption(option);
     setFont(isPasswordType(type) || type == CardFieldType::totp ? passwordFont(false) : appFont(false));
+    render(false);
 }
 
 QString detailfieldvalue::maskText()
@@ -56,8 +62,17 @@ void detailfieldvalue::showPlainText(const QString &text)
 
 void detailfieldvalue::updateField()
 {
+    render(true);
+}
+
+void detailfieldvalue::render(bool withFonts)
+{
+    const auto useFont = [this, withFonts](const QFont &font) {
+        if (withFonts)
+            setFont(font);
+    };
     if (masked) {
-        setFont(normalFont(false));
+        useFont(normalFont(false));
         setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         showPlainText(maskText());
         return;
@@ -67,17 +82,16 @@ void detailfieldvalue::updateField()
         setHtml(anchor(QStringLiteral("mailto:") + value, value));
         setTextInteractionFlags(kLinkInteraction);
     } else if (type == CardFieldType::url) {
-        setFont(normalFont(false));
         QString shown = value;
         removeQueryStringIfExist(shown);
+        setWordWrapMode(QTextOption::NoWrap);
+        useFont(appFontPlus2(false));
         setHtml(anchor(value, shown));
         setTextInteractionFlags(kLinkInteraction);
-        setWordWrapMode(QTextOption::NoWrap);
-        setFont(appFontPlus2(false));
     } else if (type.contains(CardFieldType::optionsSuffix)) {
         showPlainText(chosenOption(value));
     } else if (isPasswordType(type)) {
-        setFont(passwordFont(false));
+        useFont(passwordFont(false));
         setHtml(Utils::passwordToHtml(value));
         setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     } else if (type == CardFieldType::totp) {

@@ -47,6 +47,9 @@ public slots:
     void removeQueryStringIfExist(QString &aUrl);
 
 private:
+    // Shows the value (or the mask) by the type; withFonts also sets the
+    // font each rendering takes.
+    void render(bool withFonts);
     QString currentCode();
 
     bool masked;

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -523,6 +524,7 @@ const int kTotpStep = 30;
 const int kTotpWarningSeconds = 7;
 const QColor kRingGrey(192, 192, 192);
 const QColor kRingRed(214, 45, 45);
+const int kNoteElideWidth = 670;
 
 // What Return, Enter and the five shortcuts send, and the shortcuts' keys.
 struct DetailShortcut
@@ -566,10 +568,20 @@ QString rgbText(QRgb color)
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color));
 }
 
+// The rows' button icons, read once: reading an icon decodes its images.
+const QIcon &rowIcon(const char *path)
+{
+    static QHash<const char *, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(QString::fromLatin1(path)));
+    return *it;
+}
+
 QToolButton *rowButton(QWidget *row, const char *icon, const QString &toolTip, const QString &styleSheet)
 {
     auto *button = new QToolButton(row);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(rowIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setStyleSheet(styleSheet);
     button->setToolTip(toolTip);
@@ -657,9 +669,6 @@ void PluginWindow::showCardDetail(OstrelRequest *request)
         ui->stackedWidget_2->setCurrentIndex(0);
         return;
     }
-    // The rows carry the same name, so they are white as well.
-    content->setObjectName(QStringLiteral("rootWidget"));
-    content->setStyleSheet(QStringLiteral("#rootWidget{background-color:white;}"));
     layout->addWidget(content);
     ui->stackedWidget_2->setCurrentIndex(2);
     ui->detailScrollArea->horizontalScrollBar()->setValue(0);
@@ -675,7 +684,13 @@ QWidget *PluginWindow::createCardDetailWidget(const QJsonDocument &document)
     if (root.isEmpty())
         return nullptr;
 
-    auto *content = new QWidget;
+    // The content and its rows are made in place, under the popup's style
+    // sheets, so that each widget takes its style once rather than again
+    // when the finished content is moved in. The rows carry the content's
+    // name, so they are white as well.
+    auto *content = new QWidget(ui->scrollAreaWidgetContents);
+    content->setObjectName(QStringLiteral("rootWidget"));
+    content->setStyleSheet(QStringLiteral("#rootWidget{background-color:white;}"));
     accentColor = accentColorOfIcon(root.value(OstrelKey::iconId).toInt(0));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(7, 5, 7, 0);
@@ -686,24 +701,24 @@ QWidget *PluginWindow::createCardDetailWidget(const QJsonDocument &document)
         const QJsonObject field = element.toObject();
         if (isNonZero(field, OstrelKey::isDeleted) || textOf(field, OstrelKey::value).isEmpty())
             continue;
-        layout->addWidget(createFieldRow(field));
+        layout->addWidget(createFieldRow(field, content));
         layout->addSpacing(3);
     }
     const QString note = textOf(root, OstrelKey::note);
     if (!note.isEmpty())
-        layout->addWidget(createNoteWidget(note));
+        layout->addWidget(createNoteWidget(note, content));
     layout->addStretch();
     return content;
 }
 
-QWidget *PluginWindow::createFieldRow(const QJsonObject &field)
+QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
 {
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("rootWidget"));
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(3);
-    auto *column = new QWidget;
+    auto *column = new QWidget(row);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
@@ -736,7 +751,6 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field)
     cell->setFocusPolicy(Qt::NoFocus);
     cell->setObjectName(uid);
     connect(cell, &QTextBrowser::anchorClicked, this, &PluginWindow::onAnchorClicked);
-    cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (!sensitive)
         cell->setTextInteractionFlags(cell->textInteractionFlags() | Qt::TextSelectableByMouse);
     columnLayout->addWidget(cell);
@@ -750,8 +764,8 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field)
         connect(eye, &QToolButton::toggled, cell, &detailfieldvalue::toggleMask);
         rowLayout->addWidget(eye);
         if (OstrelSettings::instance()->isHidePassword()) {
+            // The cell, made masked, shows the mask already.
             cell->setFont(normalFont(false));
-            cell->showPlainText(detailfieldvalue::maskText());
         } else {
             if (type == CardFieldType::password || type == CardFieldType::txnPassword) {
                 cell->setFont(passwordFont(false));
@@ -795,9 +809,9 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field)
     return row;
 }
 
-QWidget *PluginWindow::createNoteWidget(const QString &note)
+QWidget *PluginWindow::createNoteWidget(const QString &note, QWidget *parent)
 {
-    auto *block = new QWidget;
+    auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("noteWidget"));
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 4, 0, 6);
@@ -822,13 +836,14 @@ QWidget *PluginWindow::createNoteWidget(const QString &note)
     noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     // One line below 42 characters, two up to 80, three beyond; the text is
-    // cut to the block's width and broken after 44 and 88 characters.
+    // cut at 670 pixels (the width of a new window, 640, and 30 more) and
+    // broken after 44 and 88 characters.
     const int length = note.size();
     const int lines = length < 42 ? 1 : (length <= 80 ? 2 : 3);
     const QFontMetrics metrics(font);
     noteLabel->setFixedHeight(lines * metrics.lineSpacing() + 18);
     noteLabel->setFixedWidth(ui->searchTextEdit->width());
-    QString text = metrics.elidedText(note, Qt::ElideRight, block->width() + 30);
+    QString text = metrics.elidedText(note, Qt::ElideRight, kNoteElideWidth);
     if (lines >= 2)
         insertLineBreak(text, 44);
     if (lines == 3)

@@ -56,10 +56,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The detail page: builds its content from a parsed item record (null
-    // for an empty record), one row of it from a field, the note block.
+    // for an empty record), one row of it from a field, the note block; the
+    // rows and the note go into the parent given.
     QWidget *createCardDetailWidget(const QJsonDocument &document);
-    QWidget *createFieldRow(const QJsonObject &field);
-    QWidget *createNoteWidget(const QString &note);
+    QWidget *createFieldRow(const QJsonObject &field, QWidget *parent = nullptr);
+    QWidget *createNoteWidget(const QString &note, QWidget *parent = nullptr);
     // The highlight over the detail rows (Down, Up) and Return on it.
     void highlightNextField();
     void highlightPreviousField();

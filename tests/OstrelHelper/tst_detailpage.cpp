@@ -263,11 +263,12 @@ void TestDetailPage::cleanup()
 {
     if (popup()->isLocked() || popup()->currentLoginView())
         send(action("unlockApp"));
-    if (popup()->isVisible())
+    if (popup()->isVisible()) {
         popup()->hideWindow();
-    // Lets the loss of the activation arrive before the next test shows the
-    // popup again.
-    StandInMain::pump(200);
+        // Lets the loss of the activation arrive before the next test shows
+        // the popup again.
+        StandInMain::pump(200);
+    }
     setTotpClock({});
 }
 
@@ -679,7 +680,7 @@ void TestDetailPage::leavingStopsTheTimer()
     QCOMPARE(innerPages()->currentIndex(), 0);
     QVERIFY(!timer->isActive());
     QSignalSpy ticks(timer, &QTimer::timeout);
-    QVERIFY(!ticks.wait(1300));
+    QVERIFY(!ticks.wait(1100));
     // The content stays until the next item.
     QCOMPARE(popup()->detailRows().size(), 7);
 }
@@ -922,15 +923,15 @@ void TestDetailPage::malformedRecords()
     QFETCH(QJsonObject, message);
     QFETCH(int, rows);
     openDetail();
-    InProcessHelper::instance()->send(message, 1000);
+    send(message);
     if (rows < 0) {
         // No content: the previous page is released and the list is up.
-        QCOMPARE(innerPages()->currentIndex(), 0);
+        QTRY_COMPARE(innerPages()->currentIndex(), 0);
         QTRY_VERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
         QVERIFY(popup()->detailRows().isEmpty());
     } else {
+        QTRY_COMPARE(popup()->detailRows().size(), rows);
         QVERIFY(detailPageCurrent());
-        QCOMPARE(popup()->detailRows().size(), rows);
     }
     // Keys still move the highlight without trouble.
     keyOnPage(Qt::Key_Down);
