@@ -64,10 +64,16 @@ QString copied(detailfieldvalue &cell)
 {
     const int from = sentCount();
     cell.copyToClipboard();
-    const QList<QJsonObject> sent = sentSince(from);
-    if (sent.size() != 1 || sent.first().value("action").toString() != QLatin1String("textCopy"))
-        return QStringLiteral("<no textCopy>");
-    return sent.first().value("data").toString();
+    // The core's idle notice ("event") may come in between on a slow run.
+    QStringList copies;
+    for (const QJsonObject &message : sentSince(from)) {
+        const QString action = message.value("action").toString();
+        if (action == QLatin1String("textCopy"))
+            copies << message.value("data").toString();
+        else if (action != QLatin1String("event"))
+            copies << QStringLiteral("<%1>").arg(action);
+    }
+    return copies.size() == 1 ? copies.first() : copies.join(QLatin1Char('|'));
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace TestMessages;
 using namespace InProcess;
 
@@ -155,9 +157,20 @@ void keyOnPage(Qt::Key key)
     QTest::keyRelease(detailPage(), key);
 }
 
+// What the page sent since `from`, leaving out the core's idle notices
+// ("event"), which a slow run may send in between.
+QList<QJsonObject> pageSentSince(int from)
+{
+    QList<QJsonObject> sent = sentSince(from);
+    sent.erase(std::remove_if(sent.begin(), sent.end(),
+                              [](const QJsonObject &m) { return m.value("action").toString() == QLatin1String("event"); }),
+               sent.end());
+    return sent;
+}
+
 QJsonObject onlyMessage(int from)
 {
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = pageSentSince(from);
     if (sent.size() != 1)
         qWarning() << "sent:" << sent;
     return sent.size() == 1 ? sent.first() : QJsonObject();
@@ -494,7 +507,7 @@ void TestDetailPage::activation()
     // Nothing is highlighted yet: Return sends nothing.
     int from = sentCount();
     keyOnPage(Qt::Key_Return);
-    QCOMPARE(sentSince(from), QList<QJsonObject>());
+    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
 
     for (int i = 0; i <= row; ++i)
         keyOnPage(Qt::Key_Down);
@@ -504,7 +517,7 @@ void TestDetailPage::activation()
     QVERIFY(popup()->isVisible());
     if (hides) {
         QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 1000);
-        QCOMPARE(actionsSince(from).value(1), QStringLiteral("PluginWindowHidden"));
+        QCOMPARE(pageSentSince(from).value(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
     } else {
         QTest::qWait(300);
         QVERIFY(popup()->isVisible());
@@ -520,7 +533,7 @@ void TestDetailPage::copyShortcut()
     QCOMPARE(copy->key(), QKeySequence(QStringLiteral("Ctrl+C")));
     int from = sentCount();
     QTest::keySequence(popup(), QKeySequence::Copy);
-    QCOMPARE(sentSince(from), QList<QJsonObject>());
+    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
 
     // The choice row: its value after the first hyphen.
     for (int i = 0; i < 6; ++i)
