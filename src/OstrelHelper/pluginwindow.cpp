@@ -6,6 +6,7 @@
 #include "extensioncardlistview.h"
 #include "fontfactory.h"
 #include "helperapplication.h"
+#include "itemshortcuts.h"
 #include "loginview.h"
 #include "machelper.h"
 #include "ostrelprotocol.h"
@@ -526,22 +527,6 @@ const QColor kRingGrey(192, 192, 192);
 const QColor kRingRed(214, 45, 45);
 const int kNoteElideWidth = 670;
 
-// What Return, Enter and the five shortcuts send, and the shortcuts' keys.
-struct DetailShortcut
-{
-    const char *key;
-    const char *objectName;
-    const QString &flag;
-};
-
-const DetailShortcut kDetailShortcuts[] = {
-    {"Ctrl+Shift+P", "passwordShortcut", OstrelKey::isPasswordCopy},
-    {"Ctrl+Shift+U", "usernameShortcut", OstrelKey::isUsernameCopy},
-    {"Ctrl+Shift+R", "urlShortcut", OstrelKey::isUrlCopy},
-    {"Ctrl+Shift+L", "launchUrlShortcut", OstrelKey::isLaunchUrl},
-    {"Ctrl+Shift+T", "copyTotpShortcut", OstrelKey::isCopyTotp},
-};
-
 // Record keys read as text are empty when they hold anything else; keys
 // read as numbers count 0.
 QString textOf(const QJsonObject &object, const QString &key)
@@ -613,7 +598,7 @@ void PluginWindow::createDetailShortcuts()
     auto *copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), ui->detailPage);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &PluginWindow::handleCopyShortcut);
-    for (const DetailShortcut &entry : kDetailShortcuts) {
+    for (const ItemShortcut &entry : kItemShortcuts) {
         auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), ui->detailPage);
         shortcut->setObjectName(QString::fromLatin1(entry.objectName));
         shortcut->setContext(Qt::WindowShortcut);
@@ -938,17 +923,15 @@ void PluginWindow::handleCopyShortcut()
 
 void PluginWindow::handleShortcutActivated()
 {
+    // The message names the item, not a field: the highlight does not
+    // matter.
     const auto *shortcut = qobject_cast<QShortcut *>(sender());
     if (!shortcut)
         return;
-    for (const DetailShortcut &entry : kDetailShortcuts) {
-        if (shortcut->objectName() == QLatin1String(entry.objectName)) {
-            OutgoingRequest(OstrelAction::shortcutTriggered)
-                .data(QVariantMap{{entry.flag, true}, {OstrelKey::uuid, cardUuid}})
-                .send();
-            return;
-        }
-    }
+    if (const QString *flag = itemShortcutFlag(shortcut->objectName()))
+        OutgoingRequest(OstrelAction::shortcutTriggered)
+            .data(QVariantMap{{*flag, true}, {OstrelKey::uuid, cardUuid}})
+            .send();
 }
 
 void PluginWindow::handleDetailPageEvent(QObject *watched, QEvent *event)
