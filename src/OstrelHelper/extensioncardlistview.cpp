@@ -12,10 +12,53 @@
 #include "outgoingrequest.h"
 #include "pluginwindow.h"
 
+#include <QCollator>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+
+namespace {
+// The locale whose collation orders the titles: the current one. The C
+// locale names no language, and its collator compares code points; the
+// default Unicode collation order, which English uses as it stands, takes
+// its place.
+QLocale collationLocale()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English);
+    return locale;
+}
+
+// A sort proxy whose locale-aware sorting honours its case setting. The
+// toolkit's own locale-aware comparison ignores that setting, and in the C
+// locale compares code points, so that "Echo" would come before "bravo".
+class CollatingProxyModel : public QSortFilterProxyModel
+{
+public:
+    explicit CollatingProxyModel(QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , m_collator(collationLocale())
+    {
+        m_collator.setCaseSensitivity(sortCaseSensitivity());
+        connect(this, &QSortFilterProxyModel::sortCaseSensitivityChanged, this,
+                [this](Qt::CaseSensitivity sensitivity) { m_collator.setCaseSensitivity(sensitivity); });
+    }
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (!isSortLocaleAware())
+            return QSortFilterProxyModel::lessThan(left, right);
+        return m_collator.compare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
+    }
+
+private:
+    QCollator m_collator;
+};
+} // namespace
 
 ExtensionCardListView::ExtensionCardListView(QWidget *parent)
     : QWidget(parent)
@@ -28,7 +71,7 @@ ExtensionCardListView::ExtensionCardListView(QWidget *parent)
     ui->listView->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *model = new ExtensionListViewModel(this);
-    auto *proxy = new QSortFilterProxyModel(this);
+    auto *proxy = new CollatingProxyModel(this);
     proxy->setSourceModel(model);
     applySortSettings(proxy);
     installModel(model, proxy);
@@ -94,7 +137,7 @@ void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
 
     auto *model = new ExtensionListViewModel(this);
     model->handleRequestFromOstrel(request);
-    auto *proxy = new QSortFilterProxyModel(this);
+    auto *proxy = new CollatingProxyModel(this);
     proxy->setSourceModel(model);
     if (request->type != OstrelType::recentList)
         applySortSettings(proxy);

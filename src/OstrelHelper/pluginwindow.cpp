@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 const char kSearchFontFamily[] = "Helvetica[Nueue]";
@@ -72,6 +73,12 @@ PluginWindow::PluginWindow(QWidget *parent)
     connect(ui->cardListWidget, &ExtensionCardListView::listviewSelectionChanged, this,
             &PluginWindow::listviewTriggered);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &PluginWindow::handleApplicationStateChanged);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        // A closing menu may hand the focus back to a window already
+        // hidden; only a window on the screen makes the helper active again.
+        if (window && window->isVisible())
+            deactivationFromHide = false;
+    });
     connect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
 
     setWindowTitle(QStringLiteral("Ostrel"));
@@ -107,6 +114,10 @@ PluginWindow::PluginWindow(QWidget *parent)
     ui->searchTextEdit->addAction(clearSearchAction, QLineEdit::TrailingPosition);
     clearSearchAction->setVisible(false);
     connect(clearSearchAction, &QAction::triggered, this, [this] { ui->searchTextEdit->setText(QString()); });
+
+    // Tab from the list must reach the search field, past the Show-all
+    // button.
+    MacHelper::useNativeButtonFocus(this);
 }
 
 PluginWindow::~PluginWindow()
@@ -324,6 +335,14 @@ void PluginWindow::hideWindow()
     }
     OutgoingRequest(OstrelAction::pluginWindowHidden).send();
     MacHelper::hideApplication();
+    // The helper's windows are gone and the hide is reported: the
+    // deactivation that follows must not report it again.
+    deactivationFromHide = true;
+}
+
+void PluginWindow::expectDeactivationFromHide()
+{
+    deactivationFromHide = true;
 }
 
 void PluginWindow::hideWindowAfter(int msec)
@@ -338,8 +357,9 @@ void PluginWindow::hideWindowAfter(int msec)
 void PluginWindow::handleApplicationStateChanged(Qt::ApplicationState aState)
 {
     // The fingerprint prompt takes the focus while it is up; the popup
-    // stays for its verdict.
-    if (aState == Qt::ApplicationActive)
+    // stays for its verdict. A hide reported or ordered already is not
+    // reported again when it costs the helper the activation.
+    if (aState == Qt::ApplicationActive || deactivationFromHide)
         return;
     hideWindow();
 }

@@ -53,6 +53,13 @@ public:
     // has brought back for a new request.
     void hideWindowAfter(int msec);
 
+    // Tells the popup that a window of the helper holding the focus was
+    // hidden as the main application asked, which reports nothing. Some
+    // window systems take the activation from the helper when its active
+    // window goes; until a window of the helper is active again, losing the
+    // activation is that hide's doing and the popup does not report it.
+    void expectDeactivationFromHide();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The detail page: builds its content from a parsed item record (null
@@ -153,6 +160,9 @@ private:
     // Counts the times the popup was shown; a delayed hide only acts when
     // no new showing happened since it was scheduled.
     quint64 showCount = 0;
+    // Set by a hide that was reported or ordered already; cleared when a
+    // window of the helper becomes active (see expectDeactivationFromHide).
+    bool deactivationFromHide = false;
 };
 
 #endif

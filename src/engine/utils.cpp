@@ -1,6 +1,8 @@
 #include "utils.h"
 
+#include "dicewarewords.h"
 #include "machelper.h"
+#include "securerandom.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +10,15 @@
 #include <QHostAddress>
 #include <QInputMethod>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QUuid>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,54 @@ const char kMostCommonPasswordsFile[] = "/app/native/assets/js/MostCommonPasswor
 // small letters.
 const char kLettersAndDigits[] =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The generator's character sets. A character listed more often than
+// another is drawn proportionally more often.
+const char kDigits[] = "01234567892345678923456789";
+const char kDigitsNoLookAlikes[] = "234567892345678923456789";
+const char kPinDigits[] = "012345678901234567890123456789";
+const char kSymbols[] = "~!@#$%^&*()_-+={[}]\\;:<,>.?/~!@#$%^&*()_-+={[}]\\;:<,>.?/";
+const char kCapitals[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char kCapitalsNoLookAlikes[] = "ABCDEFGHJKLMNPQRSTUVWXYZABCDEFGHJKLMNPQRSTUVWXYZ";
+const char kSmallLetters[] = "abcdefghijkmnopqrstuvwxyzabcdefghijkmnopqrstuvwxyz";
+const char kSmallLettersNoLookAlikes[] = "abcdefghijkmnpqrstuvwxyzabcdefghijkmnpqrstuvwxyz";
+
+// Syllables of the pronounceable passwords, comma-separated.
+const char kVowels[] = "a,ai,au,e,ea,ee,i,ia,io,o,oa,oi,oo,ou,u";
+const char kVowelsNoLookAlikes[] = "a,ai,au,e,ea,ee,i,ia,i,u";
+const char kConsonants[] = "b,bh,c,ch,chh,cl,d,dh,f,ff,g,gh,gl,j,jh,k,kh,l,ll,m,mn,n,p,ph,ps,r,rh,s,sc,sh,sk,st,t,th,v,w,x,y,z";
+const char kConsonantsNoLookAlikes[] = "b,bh,c,ch,chh,d,dh,f,ff,g,gh,j,jh,k,kh,m,mn,n,p,ph,ps,r,rh,s,sc,sh,sk,st,t,th,v,w,x,y,z";
+const char kSeparatorDigits[] = "0,1,2,3,4,5,6,7,8,9";
+const char kSeparatorDigitsNoLookAlikes[] = "2,3,4,5,6,7,8,9";
+const char kSeparatorSymbols[] = "~,!,@,#,$,%,^,&,*,(,),_,+,=,{,[,},],;,:,<,>,.,?,/";
+
+// Entries of the Diceware table that passphrases never use.
+const int kRetiredDicewareIndexes[] = {384, 1727, 4664, 4694, 5142};
+
+// count uniform draws from the set, appended.
+void appendFrom(QString &output, const QString &set, int count)
+{
+    if (count < 1 || set.isEmpty())
+        return;
+    const auto size = static_cast<quint32>(set.size());
+    for (int k = 0; k < count; ++k)
+        output += set.at(static_cast<int>(SecureRandom::below(size)));
+}
+
+void appendFrom(QString &output, const char *set, int count)
+{
+    appendFrom(output, QString::fromLatin1(set), count);
+}
+
+QString drawSyllable(const QStringList &list)
+{
+    return list.at(static_cast<int>(SecureRandom::below(static_cast<quint32>(list.size()))));
+}
+
+QStringList syllables(const char *list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(','));
+}
 
 // One code unit of a password as rich-text content. Applied to every
 // character whatever its colour class, so that markup characters can never
@@ -163,6 +214,207 @@ QString Utils::passwordToHtml(const QString &password)
         body += close;
     }
     return QStringLiteral("<html>%1</html>").arg(body);
+}
+
+// ---------------------------------------------------------------------------
+// Password generation
+
+QString Utils::shuffleString(QString &aPassword)
+{
+    std::vector<QChar> remaining(aPassword.cbegin(), aPassword.cend());
+    wipeString(aPassword);
+    aPassword.clear();
+    QString result;
+    result.reserve(static_cast<int>(remaining.size()));
+    // Take a uniformly drawn character of what remains, every time, so
+    // that every order is equally likely.
+    for (std::size_t left = remaining.size(); left > 0; --left) {
+        const std::size_t k = SecureRandom::below(static_cast<quint32>(left));
+        result += remaining[k];
+        std::move(remaining.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                  remaining.begin() + static_cast<std::ptrdiff_t>(left),
+                  remaining.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    std::fill(remaining.begin(), remaining.end(), QChar(0));
+    return result;
+}
+
+QString Utils::symbolSet(const QString &excludedSymbols)
+{
+    QString set = QString::fromLatin1(kSymbols);
+    for (const QChar c : excludedSymbols)
+        set.remove(c);
+    return set;
+}
+
+void Utils::appendRandomDigits(int count, QString &output, bool aPin, bool aIsAbiguous)
+{
+    appendFrom(output, aPin ? kPinDigits : aIsAbiguous ? kDigits : kDigitsNoLookAlikes, count);
+}
+
+int Utils::appendRandomSymbols(int count, QString &output, const QString &excludedSymbols)
+{
+    const QString set = symbolSet(excludedSymbols);
+    if (count < 1 || set.isEmpty())
+        return 0;
+    appendFrom(output, set, count);
+    return count;
+}
+
+void Utils::appendRandomUppercase(int count, QString &output, bool aIsAbiguous)
+{
+    appendFrom(output, aIsAbiguous ? kCapitals : kCapitalsNoLookAlikes, count);
+}
+
+void Utils::appendRandomLowercase(int count, QString &output, bool aIsAbiguous)
+{
+    appendFrom(output, aIsAbiguous ? kSmallLetters : kSmallLettersNoLookAlikes, count);
+}
+
+QString Utils::GeneratePassword(int aLength, int aDigits, int aSpecial, int aUppercase, bool aIsAbiguous,
+                                const QString &aExcludedSymbols)
+{
+    if (aLength < 1)
+        return QString();
+    QString text;
+    appendRandomDigits(aDigits, text, false, aIsAbiguous);
+    // With every symbol excluded no symbol is appended, and the small
+    // letters below fill the places the symbols would have taken.
+    const int symbols = appendRandomSymbols(aSpecial, text, aExcludedSymbols);
+    appendRandomUppercase(aUppercase, text, aIsAbiguous);
+    const int rest = aLength - qMax(aDigits, 0) - symbols - qMax(aUppercase, 0);
+    if (rest > 0)
+        appendRandomLowercase(rest, text, aIsAbiguous);
+    if (text.size() > aLength) {
+        // The characters cut are wiped, not just dropped.
+        for (int k = aLength; k < text.size(); ++k)
+            text[k] = QChar(0);
+        text.truncate(aLength);
+    }
+    return shuffleString(text);
+}
+
+QString Utils::GeneratePin(int aLength)
+{
+    QString pin;
+    appendRandomDigits(aLength, pin, true, true);
+    return pin;
+}
+
+QString Utils::generatePronounceablePassword(int aLength, bool aIsMixed, int aSeparatorType, bool aIsAbiguous)
+{
+    if (aLength < 1)
+        return QString();
+    const QStringList vowels = syllables(aIsAbiguous ? kVowels : kVowelsNoLookAlikes);
+    const QStringList consonants = syllables(aIsAbiguous ? kConsonants : kConsonantsNoLookAlikes);
+
+    // Consonant then vowel, syllable after syllable, cut at aLength.
+    QString result;
+    result.reserve(aLength + 4);
+    while (result.size() < aLength) {
+        const QString vowel = drawSyllable(vowels);
+        const QString consonant = drawSyllable(consonants);
+        result += consonant;
+        result += vowel;
+    }
+    result.truncate(aLength);
+
+    if (aIsMixed) {
+        // A position may be drawn twice, so up to this many become capitals.
+        for (int k = 0; k < aLength / 3 + 1; ++k) {
+            const int at = static_cast<int>(SecureRandom::below(static_cast<quint32>(aLength)));
+            result[at] = result.at(at).toUpper();
+        }
+    }
+
+    if (aSeparatorType >= 0 && aSeparatorType <= 2) {
+        const QStringList digits = syllables(aIsAbiguous ? kSeparatorDigits : kSeparatorDigitsNoLookAlikes);
+        const QStringList symbols = syllables(kSeparatorSymbols);
+        bool first = true;
+        for (int q = 0; q < aLength;) {
+            QString separator = QStringLiteral("-");
+            if (aSeparatorType == 1)
+                separator = drawSyllable(digits);
+            else if (aSeparatorType == 2)
+                separator = drawSyllable(symbols);
+            q += (first ? 3 : 4) + static_cast<int>(SecureRandom::below(3));
+            first = false;
+            if (q < aLength - 1)
+                result[q] = separator.at(0);
+        }
+    }
+    return result;
+}
+
+int rollDicewareIndex()
+{
+    int index = 0;
+    for (int die = 0; die < 5; ++die)
+        index = index * 6 + static_cast<int>(SecureRandom::below(6));
+    return index;
+}
+
+bool isUsableDicewareIndex(int index)
+{
+    if (index < 0 || index >= dicewareWordCount)
+        return false;
+    if (std::find(std::begin(kRetiredDicewareIndexes), std::end(kRetiredDicewareIndexes), index)
+        != std::end(kRetiredDicewareIndexes))
+        return false;
+    // Words of three or more small letters a to z and nothing else.
+    const char *word = dicewareWords[index];
+    int length = 0;
+    for (; word[length]; ++length) {
+        if (word[length] < 'a' || word[length] > 'z')
+            return false;
+    }
+    return length > 2;
+}
+
+QString randomDicewareWord()
+{
+    for (;;) {
+        const int index = rollDicewareIndex();
+        if (isUsableDicewareIndex(index))
+            return QString::fromLatin1(dicewareWords[index]);
+    }
+}
+
+QString generateWordPassword(int count, bool includeDigits, bool mixedCase, const QString &separator)
+{
+    if (count < 1)
+        return QString();
+    // count / 2 + 1 different word positions get a digit.
+    std::vector<bool> withDigit(static_cast<std::size_t>(count), false);
+    for (int chosen = 0; chosen <= count / 2;) {
+        const auto position = SecureRandom::below(static_cast<quint32>(count));
+        if (!withDigit[position]) {
+            withDigit[position] = true;
+            ++chosen;
+        }
+    }
+    QString result;
+    bool capitalised = false;
+    for (int i = 0; i < count; ++i) {
+        const bool digitAfter = SecureRandom::coin();
+        QString word = randomDicewareWord();
+        if (mixedCase) {
+            const bool keep = SecureRandom::coin();
+            if (!keep || (i == count - 1 && !capitalised)) {
+                word[0] = word.at(0).toUpper();
+                capitalised = true;
+            }
+        }
+        const bool digit = includeDigits && withDigit[static_cast<std::size_t>(i)];
+        if (digit && !digitAfter)
+            result += QChar('0' + static_cast<int>(SecureRandom::below(10)));
+        result += word;
+        if (digit && digitAfter)
+            result += QChar('0' + static_cast<int>(SecureRandom::below(10)));
+        if (i < count - 1)
+            result += separator;
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -342,13 +594,13 @@ QString Utils::randomLettersAndDigits(int count)
     const int alphabet = static_cast<int>(sizeof(kLettersAndDigits) - 1);
     result.reserve(count);
     for (int i = 0; i < count; ++i)
-        result += QLatin1Char(kLettersAndDigits[QRandomGenerator::system()->bounded(alphabet)]);
+        result += QLatin1Char(kLettersAndDigits[SecureRandom::below(static_cast<quint32>(alphabet))]);
     return result;
 }
 
 int Utils::random()
 {
-    return static_cast<int>(QRandomGenerator::system()->bounded(quint32(0x80000000u)));
+    return static_cast<int>(SecureRandom::below(quint32(0x80000000u)));
 }
 
 QString Utils::nextConnectionName()

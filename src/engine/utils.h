@@ -15,8 +15,12 @@
 class QWidget;
 
 // The process-wide helper object of the core: coloured password text, the
-// registrable domain of a URL, an entropy estimate against a list of the most
-// common passwords, and a family of small text helpers.
+// registrable domain of a URL, the password generator's operations, an
+// entropy estimate against a list of the most common passwords, and a
+// family of small text helpers.
+//
+// Every random choice of the generator is a uniform draw from SecureRandom;
+// the operations keep no state between calls.
 class Utils : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,43 @@ public:
     // in red. Every character that rich text treats as markup is written as
     // an entity, so no password can add markup to the label that shows it.
     static QString passwordToHtml(const QString &password);
+
+    // --- Password generation
+
+    // The text's characters in random order (every order equally likely);
+    // the text passed in is wiped and left empty.
+    Q_INVOKABLE static QString shuffleString(QString &aPassword);
+    // aLength characters in random order: aDigits digits, aSpecial symbols,
+    // aUppercase capitals and small letters for the rest. When the counts
+    // add up to more than aLength the last drawn are dropped (capitals
+    // first, then symbols). aIsAbiguous true allows the look-alike
+    // characters (0, 1, I, O, l, o), false leaves them out.
+    // Symbols listed in aExcludedSymbols never appear and the others keep
+    // their relative weights; when every symbol is excluded the symbols'
+    // places go to small letters, as with a symbol count of 0.
+    Q_INVOKABLE static QString GeneratePassword(int aLength, int aDigits, int aSpecial, int aUppercase,
+                                                bool aIsAbiguous, const QString &aExcludedSymbols = QString());
+    // aLength digits, not shuffled; empty for aLength below 1.
+    Q_INVOKABLE static QString GeneratePin(int aLength);
+    // aLength characters of consonant-vowel syllables; with aIsMixed about a
+    // third of the positions upper case; aSeparatorType 0 puts "-", 1 a
+    // digit and 2 a symbol every 4 to 6 characters (overwriting letters),
+    // any other type none.
+    Q_INVOKABLE static QString generatePronounceablePassword(int aLength, bool aIsMixed, int aSeparatorType,
+                                                             bool aIsAbiguous);
+
+    // Each appends count characters (nothing for a count below 1), every one
+    // a uniform draw from its set; aPin takes the PIN digits.
+    static void appendRandomDigits(int count, QString &output, bool aPin, bool aIsAbiguous);
+    // Returns the number appended: 0 when every symbol is excluded.
+    static int appendRandomSymbols(int count, QString &output, const QString &excludedSymbols = QString());
+    static void appendRandomUppercase(int count, QString &output, bool aIsAbiguous);
+    static void appendRandomLowercase(int count, QString &output, bool aIsAbiguous);
+
+    // The symbols a random-character password draws from (each listed
+    // twice, so that each has the weight of its two places), without the
+    // excluded ones.
+    static QString symbolSet(const QString &excludedSymbols = QString());
 
     // The registrable domain of the URL's host (mail.example.co.uk gives
     // example.co.uk); an IP address or a host without a known public suffix
@@ -96,6 +137,20 @@ signals:
 private:
     explicit Utils(QObject *parent = nullptr);
 };
+
+// A passphrase of count Diceware words (count 1 to 10) joined by the
+// separator. With includeDigits, count / 2 + 1 different words get one digit
+// directly before or after them; with mixedCase, each word is capitalised
+// on a coin toss and at least one always is. A count below 1 gives an
+// empty text.
+QString generateWordPassword(int count, bool includeDigits, bool mixedCase, const QString &separator);
+// One word of the built-in table that is used for passphrases: never one of
+// the five retired entries, and only entries of 3 or more small letters.
+QString randomDicewareWord();
+// Five dice rolled in order, as an index 0 to 7775 into the table.
+int rollDicewareIndex();
+// Whether passphrases use the table's entry at the index.
+bool isUsableDicewareIndex(int index);
 
 // Where a window's top-left corner goes for a point in the toolkit's
 // coordinates, in the form MacHelper::showWindowAt takes: x from the left

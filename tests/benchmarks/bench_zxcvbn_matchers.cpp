@@ -17,31 +17,6 @@ namespace {
 
 const std::string &dataFolder = shippedDataFolder();
 
-std::string cut(std::string text, size_t length)
-{
-    while (text.size() < length)
-        text += text;
-    return text.substr(0, length);
-}
-
-const std::string allLookAlikes = "4@8({[<3691!|70$5+%2";
-
-// 200-byte passwords for the l33t and repeat matchers.
-std::vector<std::string> heavyPasswords()
-{
-    return {
-        // Every look-alike of the l33t table, ten times over.
-        cut(allLookAlikes, 200),
-        // Look-alike words repeated, long runs of one character and of a
-        // short unit, and every look-alike once.
-        cut(cut("p4ssw0rd", 96) + std::string(30, 'a') + cut("abc", 18) + allLookAlikes + "Tr0ub4dor&3", 200),
-        // Words with ambiguous look-alikes among all the others.
-        cut("l1ttl3|7" + allLookAlikes + "1l0v3y0u!", 200),
-        // Repeats of repeats.
-        cut(cut("aab", 24) + cut("xyzxyz!", 42) + std::string(60, '!') + allLookAlikes + cut("12", 40), 200),
-    };
-}
-
 // Random passwords as the generator makes them: 18 to 32 characters with
 // digits, symbols and capitals, drawn from the generator's character sets.
 std::vector<std::string> generatedPasswords(size_t count)
@@ -133,7 +108,7 @@ std::string longInput(int kind)
 void BM_EstimateHeavy200(benchmark::State &state)
 {
     Zxcvbn &zxcvbn = estimator();
-    const std::string password = heavyPasswords()[static_cast<size_t>(state.range(0))];
+    const std::string password = lookAlikeHeavyPasswords()[static_cast<size_t>(state.range(0))];
     for (auto _ : state) {
         auto strength = zxcvbn.estimate(password, std::vector<std::string>(), true);
         benchmark::DoNotOptimize(strength);
@@ -141,7 +116,7 @@ void BM_EstimateHeavy200(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(password.size());
 }
 BENCHMARK(BM_EstimateHeavy200)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, static_cast<int>(lookAlikeHeavyPasswords().size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

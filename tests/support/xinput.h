@@ -24,6 +24,18 @@ public:
     // digits).
     void type(const QString &text);
     void click(const QPoint &at, int count = 1);
+    // Takes the keyboard focus off every window of the display, as when the
+    // user turns to another application.
+    void takeFocusAway();
+    // The window that has the keyboard focus; 0 when none has it (also when
+    // the focus follows the pointer).
+    unsigned long focusWindow() const;
+    // Waits until a window other than `other` has the keyboard focus, as a
+    // program sets it when it activates a window. False on time-out.
+    bool waitForFocusedWindow(unsigned long other = 0, int timeoutMs = 5000) const;
+    // Waits until a program holds the keyboard grab, as an open menu does.
+    // False on time-out.
+    bool waitForKeyboardGrab(int timeoutMs = 5000) const;
 
 private:
     template<typename F>
@@ -40,6 +52,11 @@ private:
     int (*m_fakeKey)(void *, unsigned int, int, unsigned long) = nullptr;
     int (*m_fakeMotion)(void *, int, int, int, unsigned long) = nullptr;
     int (*m_fakeButton)(void *, unsigned int, int, unsigned long) = nullptr;
+    int (*m_setInputFocus)(void *, unsigned long, int, unsigned long) = nullptr;
+    int (*m_getInputFocus)(void *, unsigned long *, int *) = nullptr;
+    unsigned long (*m_defaultRootWindow)(void *) = nullptr;
+    int (*m_grabKeyboard)(void *, unsigned long, int, int, int, unsigned long) = nullptr;
+    int (*m_ungrabKeyboard)(void *, unsigned long) = nullptr;
 };
 
 #endif

@@ -1,6 +1,9 @@
 #include "basematcher.h"
 
+#include "matchbuffers.h"
+
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 MatchList &BaseMatcher::sortMatches(MatchList &matches)
@@ -26,13 +29,22 @@ MatchList &BaseMatcher::sortMatches(MatchList &matches)
         return matches;
     }
     runs.push_back(matches.size());
+    // Neighbouring runs are merged through the estimator's kept scratch
+    // list rather than a temporary buffer of the sort's own.
+    MatchList &buffer = MatchBuffers::scratch();
+    buffer.reserve(matches.size());
     while (runs.size() > 2) {
         std::vector<size_t> merged{0};
         for (size_t r = 0; r + 1 < runs.size(); r += 2) {
             if (r + 2 < runs.size()) {
-                std::inplace_merge(matches.begin() + static_cast<std::ptrdiff_t>(runs[r]),
-                                   matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
-                                   matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]), before);
+                const auto first = matches.begin() + static_cast<std::ptrdiff_t>(runs[r]);
+                const auto middle = matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]);
+                const auto last = matches.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]);
+                buffer.clear();
+                std::merge(std::make_move_iterator(first), std::make_move_iterator(middle),
+                           std::make_move_iterator(middle), std::make_move_iterator(last),
+                           std::back_inserter(buffer), before);
+                std::move(buffer.begin(), buffer.end(), first);
                 merged.push_back(runs[r + 2]);
             } else {
                 merged.push_back(runs[r + 1]);
@@ -40,6 +52,7 @@ MatchList &BaseMatcher::sortMatches(MatchList &matches)
         }
         runs = std::move(merged);
     }
+    MatchBuffers::releaseScratch();
     return matches;
 }
 

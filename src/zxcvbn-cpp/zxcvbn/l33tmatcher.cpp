@@ -1,6 +1,7 @@
 #include "l33tmatcher.h"
 
 #include "l33tsubenumerator.h"
+#include "matchbuffers.h"
 #include "textutils.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 std::map<char, std::vector<char>> l33tTable;
 
@@ -169,26 +166,6 @@ std::string subDisplayText(const std::map<char, char> &sub)
     return display;
 }
 
-// A password full of look-alikes yields lists of hundreds of thousands of
-// entries (a word is reported once per map that reads it; a 10,000-byte
-// password gives millions), which the omnibus matcher copies and merges. By
-// default glibc serves such blocks with fresh mappings, hands them back to
-// the system when they are freed and faults every page in again on the next
-// estimate, which costs several times more than the matching itself. From
-// the first such list on, large blocks come from the heap and freed memory
-// is kept for reuse (up to 256 MB beyond what is in use).
-void keepLargeBlocksForReuse()
-{
-#ifdef __GLIBC__
-    static bool done = false;
-    if (!done) {
-        done = true;
-        mallopt(M_MMAP_MAX, 0);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    }
-#endif
-}
-
 } // namespace
 
 L33tMatcher::L33tMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
@@ -294,11 +271,14 @@ MatchList L33tMatcher::match(std::string password)
     std::size_t total = 0;
     for (const Hit &hit : hits)
         hit.maps.forEach([&total](std::size_t) { ++total; });
-    if (total > 20000)
-        keepLargeBlocksForReuse();
     // Room for the other matchers' lists, which the omnibus matcher then
-    // moves in around this one rather than copying it.
-    matches.reserve(total + total / 8 + 256);
+    // moves in around this one rather than copying it. A long list takes
+    // the storage kept from the previous estimate.
+    const size_t room = total + total / 8 + 256;
+    if (total > 4096)
+        matches = MatchBuffers::take(room);
+    else
+        matches.reserve(room);
     for (std::size_t first = 0; first < byHit.size();) {
         std::size_t last = first + 1;
         while (last < byHit.size() && hits[byHit[last]].i == hits[byHit[first]].i
@@ -318,5 +298,6 @@ MatchList L33tMatcher::match(std::string password)
         first = last;
     }
     // Already in span order; the sort keeps it as it is.
-    return sortMatches(matches);
+    sortMatches(matches);
+    return matches;
 }

@@ -57,19 +57,12 @@ void L33tSubEnumerator::extendSubs(const std::vector<char> &keys)
 
 std::vector<L33tSubEnumerator::SubList> L33tSubEnumerator::dedup(const std::vector<SubList> &lists)
 {
+    // Two lists are the same when they hold the same pairs at the same
+    // positions, which is what comparing them as sequences decides.
     std::vector<SubList> result;
-    std::set<std::string> seen;
+    std::set<SubList> seen;
     for (const SubList &list : lists) {
-        std::string label;
-        for (std::size_t p = 0; p < list.size(); ++p) {
-            if (p > 0)
-                label += '-';
-            label += list[p].first;
-            label += list[p].second;
-            label += ',';
-            label += std::to_string(p);
-        }
-        if (seen.insert(label).second)
+        if (seen.insert(list).second)
             result.push_back(list);
     }
     return result;

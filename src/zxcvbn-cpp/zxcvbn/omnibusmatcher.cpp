@@ -3,14 +3,25 @@
 #include "datematcher.h"
 #include "dictionarymatcher.h"
 #include "l33tmatcher.h"
+#include "matchbuffers.h"
 #include "regexmatcher.h"
 #include "repeatmatcher.h"
 #include "reversedictionarymatcher.h"
 #include "sequencematcher.h"
 #include "spatialmatcher.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
+
+namespace {
+
+bool spanBefore(const std::shared_ptr<Match> &a, const std::shared_ptr<Match> &b)
+{
+    return a->i != b->i ? a->i < b->i : a->j < b->j;
+}
+
+} // namespace
 
 OmnibusMatcher::OmnibusMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
 
@@ -38,32 +49,67 @@ MatchList OmnibusMatcher::match(std::string password)
         found.push_back(matcher->match(password));
         total += found.back().size();
     }
-    // When the longest list has room for all (the l33t matcher leaves some),
-    // the others are moved in around it instead of copying it.
+    for (MatchList &list : found)
+        sortMatches(list);
+
+    // A stable sort of the lists one after the other is a merge of the
+    // sorted lists in which, for equal spans, the earlier matcher's come
+    // first. The short lists before and after the longest are merged among
+    // themselves, and then with the longest one inside its own storage
+    // (the l33t matcher leaves room for the others), so that the longest
+    // list is neither copied nor sorted again.
     size_t longest = 0;
     for (size_t k = 1; k < found.size(); ++k) {
         if (found[k].size() > found[longest].size())
             longest = k;
     }
-    MatchList matches;
-    if (found[longest].capacity() >= total) {
-        matches = std::move(found[longest]);
-        MatchList before;
-        for (size_t k = 0; k < longest; ++k)
-            before.insert(before.end(), std::make_move_iterator(found[k].begin()),
-                          std::make_move_iterator(found[k].end()));
-        matches.insert(matches.begin(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
-        for (size_t k = longest + 1; k < found.size(); ++k)
-            matches.insert(matches.end(), std::make_move_iterator(found[k].begin()),
-                           std::make_move_iterator(found[k].end()));
-    } else {
-        matches.reserve(total);
-        for (MatchList &list : found) {
-            matches.insert(matches.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-            MatchList().swap(list);
+    const auto mergeRange = [&found](size_t from, size_t to) {
+        MatchList merged;
+        for (size_t k = from; k < to; ++k) {
+            MatchList next;
+            next.reserve(merged.size() + found[k].size());
+            std::merge(std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()),
+                       std::make_move_iterator(found[k].begin()), std::make_move_iterator(found[k].end()),
+                       std::back_inserter(next), spanBefore);
+            merged.swap(next);
+            MatchList().swap(found[k]);
         }
-    }
+        return merged;
+    };
+    MatchList before = mergeRange(0, longest);
+    MatchList after = mergeRange(longest + 1, found.size());
+
+    MatchList matches = std::move(found[longest]);
     found.clear();
-    sortMatches(matches);
+    if (matches.capacity() < total) {
+        MatchList larger = MatchBuffers::take(total);
+        larger.insert(larger.end(), std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end()));
+        matches.swap(larger);
+    }
+    const size_t shift = before.size() + after.size();
+    const size_t ownCount = matches.size();
+    matches.resize(total);
+    std::move_backward(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(ownCount), matches.end());
+    // The output position never passes the longest list's next entry, and
+    // once the short lists are used up the rest already stands in place.
+    size_t out = 0, b = 0, a = 0, own = shift;
+    while (b + a < shift) {
+        std::shared_ptr<Match> *pick = nullptr;
+        size_t *from = nullptr;
+        if (b < before.size()) {
+            pick = &before[b];
+            from = &b;
+        }
+        if (own < total && (!pick || spanBefore(matches[own], *pick))) {
+            pick = &matches[own];
+            from = &own;
+        }
+        if (a < after.size() && (!pick || spanBefore(after[a], *pick))) {
+            pick = &after[a];
+            from = &a;
+        }
+        matches[out++] = std::move(*pick);
+        ++*from;
+    }
     return matches;
 }

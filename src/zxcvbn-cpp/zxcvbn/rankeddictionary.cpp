@@ -136,9 +136,9 @@ void RankedDictionary::buildTrie() const
     }
     nodes_.clear();
     label_.clear();
-    nodes_.reserve(nodes);
+    nodes_.reserve(nodes + 1);
     label_.reserve(nodes);
-    nodes_.push_back(TrieNode{0, 0, 0});
+    nodes_.push_back(TrieNode{0, 0});
     label_.push_back(0);
     std::vector<uint32_t> rangeBegin;
     std::vector<uint32_t> rangeEnd;
@@ -160,26 +160,25 @@ void RankedDictionary::buildTrie() const
             ++begin;
         }
         nodes_[node].firstChild = static_cast<uint32_t>(nodes_.size());
-        uint16_t children = 0;
         while (begin < end) {
             const char next = wordData(begin)[length];
             uint32_t runEnd = begin + 1;
             while (runEnd < end && wordData(runEnd)[length] == next)
                 ++runEnd;
-            nodes_.push_back(TrieNode{0, 0, 0});
+            nodes_.push_back(TrieNode{0, 0});
             label_.push_back(static_cast<unsigned char>(next));
             rangeBegin.push_back(begin);
             rangeEnd.push_back(runEnd);
             depth.push_back(length + 1);
-            ++children;
             begin = runEnd;
         }
-        nodes_[node].childCount = children;
     }
+    // The end of the last node's children.
+    nodes_.push_back(TrieNode{static_cast<uint32_t>(nodes_.size()), 0});
 
     rootChild_.assign(256, noNode);
-    for (uint32_t k = 0; k < nodes_[0].childCount; ++k)
-        rootChild_[label_[nodes_[0].firstChild + k]] = nodes_[0].firstChild + k;
+    for (uint32_t k = nodes_[0].firstChild; k < nodes_[1].firstChild; ++k)
+        rootChild_[label_[k]] = k;
 }
 
 size_t RankedDictionary::size() const
@@ -205,9 +204,8 @@ RankedDictionary::Node RankedDictionary::child(Node node, unsigned char next) co
 {
     if (node == 0)
         return rootChild_[next];
-    const TrieNode &parent = nodes_[node];
-    const uint32_t first = parent.firstChild;
-    const uint32_t count = parent.childCount;
+    const uint32_t first = nodes_[node].firstChild;
+    const uint32_t count = nodes_[node + 1].firstChild - first;
     const unsigned char *labels = label_.data() + first;
     if (count <= 8) {
         for (uint32_t k = 0; k < count; ++k) {

@@ -80,13 +80,15 @@ private:
     mutable std::string pendingText_;
     mutable std::vector<Pending> pending_;
     mutable bool built_ = false;
-    // The trie, one entry per node: the children of a node are the nodes
-    // firstChild to firstChild + childCount - 1, sorted by their label_.
+    // The trie, one entry per node in breadth-first order, and one more
+    // entry at the end: the children of node n are the nodes
+    // nodes_[n].firstChild to nodes_[n + 1].firstChild - 1, sorted by their
+    // label_ (breadth-first, the children of one node directly follow
+    // those of the node before it).
     struct TrieNode
     {
         uint32_t firstChild;
         int32_t rank;
-        uint16_t childCount;
     };
     mutable std::vector<TrieNode> nodes_;
     mutable std::vector<unsigned char> label_;

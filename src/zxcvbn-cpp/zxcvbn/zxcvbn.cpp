@@ -2,6 +2,7 @@
 
 #include "attacktimes.h"
 #include "estimatordata.h"
+#include "matchbuffers.h"
 #include "matching.h"
 #include "scoring.h"
 #include "textutils.h"
@@ -37,8 +38,10 @@ std::shared_ptr<Strength> Zxcvbn::estimate(const std::string &password, const st
 
     const int64_t start = currentTimeSeconds();
     auto matching = std::make_unique<Matching>(lowerInputs);
-    const MatchList matches = matching->matchAll(password);
+    MatchList matches = matching->matchAll(password);
     std::shared_ptr<Strength> strength = Scoring::mostGuessableMatchSequence(password, matches);
+    // The list's storage serves the next estimate.
+    MatchBuffers::keep(std::move(matches));
     strength->calcTime = currentTimeSeconds() - start;
 
     const AttackTimes times = estimateAttackTimes(strength->guesses);

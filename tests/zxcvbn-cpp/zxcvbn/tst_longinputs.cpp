@@ -1,12 +1,19 @@
 // Long passwords (10,000 bytes) of the shapes that make backtracking
 // regular expressions recurse per character or the l33t and repeat matchers
-// do the most work: the estimate must complete with a sound result.
+// do the most work: the estimate must complete with a sound result. Also
+// what the estimator's reuse of its storage must keep: estimates that agree
+// whatever came before them, and the process's allocator left as it was.
 
 #include "zxcvbn/estimatordata.h"
 #include "zxcvbn/zxcvbn.h"
 
 #include <QtTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -38,6 +45,8 @@ private slots:
     void initTestCase();
     void estimate_data();
     void estimate();
+    void estimatesDoNotDependOnEarlierOnes();
+    void allocatorSettingsLeftAlone();
 };
 
 void TestLongInputs::initTestCase()
@@ -83,6 +92,62 @@ void TestLongInputs::estimate()
     }
     if (!strength->sequence.empty())
         QCOMPARE(next, int32_t(pw.size()));
+}
+
+// A summary of an estimate that differs when any chosen match differs.
+std::string describe(const Strength &strength)
+{
+    std::string text = std::to_string(strength.guesses);
+    for (const auto &match : strength.sequence) {
+        text += ' ' + std::to_string(match->pattern) + ':' + std::to_string(match->i) + '-'
+            + std::to_string(match->j) + '/' + match->matchedWord + '/' + match->subDisplay + '/'
+            + std::to_string(match->guesses);
+    }
+    return text;
+}
+
+void TestLongInputs::estimatesDoNotDependOnEarlierOnes()
+{
+    // 200-byte inputs whose l33t lists are long enough to go through the
+    // kept storage, estimated first on their own and then among others.
+    const std::vector<std::string> passwords = {
+        repeated("4@8({[<3691!|70$5+%2", 200),
+        repeated("p4ssw0rd", 96) + repeated("abc", 24) + repeated("l1ttl3|7", 80),
+        "Tr0ub4dor&3",
+        repeated("l1ttl3|7" "4@8({[<3691!|70$5+%2" "1l0v3y0u!", 200),
+        "",
+    };
+    std::vector<std::string> alone;
+    for (const auto &password : passwords) {
+        Zxcvbn zxcvbn;
+        alone.push_back(describe(*zxcvbn.estimate(password)));
+    }
+    Zxcvbn zxcvbn;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t k = passwords.size(); k-- > 0;)
+            QCOMPARE(describe(*zxcvbn.estimate(passwords[k])), alone[k]);
+    }
+}
+
+void TestLongInputs::allocatorSettingsLeftAlone()
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("needs glibc's own allocator");
+#else
+    // The estimates above included the heaviest l33t inputs. A block far
+    // beyond glibc's largest dynamic mapping threshold (32 MiB) must still
+    // be served as a mapping of its own: it is not when a library has turned
+    // mappings off (M_MMAP_MAX 0) for the whole process.
+    Zxcvbn zxcvbn;
+    zxcvbn.estimate(repeated("4@8({[<3691!|70$5+%2", 10000));
+    const size_t size = size_t(64) << 20;
+    const size_t before = mallinfo2().hblkhd;
+    void *block = std::malloc(size);
+    QVERIFY(block);
+    const size_t during = mallinfo2().hblkhd;
+    std::free(block);
+    QVERIFY2(during >= before + size, "large blocks no longer come from their own mappings");
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestLongInputs)
