@@ -613,8 +613,9 @@ void insertLineBreak(QString &text, int position)
 
 void PluginWindow::createDetailShortcuts()
 {
-    // The page's parent context: they act only while the detail page is up
-    // in the active popup (Ctrl is the Command key on macOS).
+    // Children of the page with the window context: they act only while the
+    // detail page is up in the active popup (Ctrl is the Command key on
+    // macOS).
     auto *copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), ui->detailPage);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &PluginWindow::handleCopyShortcut);

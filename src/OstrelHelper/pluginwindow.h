@@ -62,9 +62,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The detail page: builds its content from a parsed item record (null
-    // for an empty record), one row of it from a field, the note block; the
-    // rows and the note go into the parent given.
+    // The detail page: its content, made inside the page's scroll area, from
+    // a parsed item record (null for an empty record); one row of it from a
+    // field and the note block, each made in the parent given.
     QWidget *createCardDetailWidget(const QJsonDocument &document);
     QWidget *createFieldRow(const QJsonObject &field, QWidget *parent = nullptr);
     QWidget *createNoteWidget(const QString &note, QWidget *parent = nullptr);

@@ -1,8 +1,7 @@
 // The item detail page of the popup: building the page from a 30-field
-// record as "gotcardwithuuid" brings it (parsing the record, releasing the
-// previous page, building rows, cells, rings and buttons), also with the
-// first layout and painting of the shown popup; and one refresh tick of an
-// item with 5 one-time-code fields.
+// record as "gotcardwithuuid" brings it to the popup on its list, also with
+// the first layout and painting; and one refresh tick of an item with 5
+// one-time-code fields, also with the repainting it causes.
 #include "ostrelprotocol.h"
 #include "ostrelrequest.h"
 #include "ostrelresources.h"
@@ -97,9 +96,14 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void buildPage(benchmark::State &state, bool shown)
+// The road of an item's details: the popup is up on its list, as when the
+// user asked for the item, and the record arrives. Timed: handling the
+// "gotcardwithuuid" (parsing, releasing the previous page, building the
+// rows, switching to the page, which shows and styles its widgets), and with
+// `paint` the event loop's pass that lays the page out and paints it.
+void buildPage(benchmark::State &state, bool paint)
 {
-    PluginWindow *window = unlockedPopup(shown);
+    PluginWindow *window = unlockedPopup(true);
     const QString text = record(static_cast<int>(state.range(0)), 1);
     handle(OstrelAction::gotCardWithUuid, text);
     if (window->detailRows().size() != state.range(0)) {
@@ -107,12 +111,13 @@ void buildPage(benchmark::State &state, bool shown)
         return;
     }
     for (auto _ : state) {
-        handle(OstrelAction::gotCardWithUuid, text);
-        if (shown)
-            QCoreApplication::processEvents();
         state.PauseTiming();
+        handle(OstrelAction::showItems, QVariantList{});
         settle();
         state.ResumeTiming();
+        handle(OstrelAction::gotCardWithUuid, text);
+        if (paint)
+            QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(window->detailRows().size());
     window->setVisible(false);
@@ -125,11 +130,11 @@ void BM_DetailPageBuild(benchmark::State &state)
 }
 BENCHMARK(BM_DetailPageBuild)->Arg(30)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_DetailPageBuildAndShow(benchmark::State &state)
+void BM_DetailPageBuildAndPaint(benchmark::State &state)
 {
     buildPage(state, true);
 }
-BENCHMARK(BM_DetailPageBuildAndShow)->Arg(30)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DetailPageBuildAndPaint)->Arg(30)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void tick(benchmark::State &state, bool shown)
 {
