@@ -230,7 +230,13 @@ POPUP_IMAGES = [
     ("ic_tray.png", 32, (2,), tray_image),
     ("touchIDLogin.png", 36, (2,), touch_id_image),
     ("OstrelPortable.png", 64, (2,), logo_image),
+    ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
+    ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
 ]
+
+# Images that the windows ask for under ":/images" (the detail page by
+# ":/image/../images/..."); the rest lie under ":/Images".
+LOWER_CASE_PREFIX = {"ic_tray.png", "eye.png", "copy.png"}
 
 # The unlock view's pictures, under ":/login_slices" (sizes are heights).
 LOGIN_IMAGES = [
@@ -249,7 +255,7 @@ def variant_name(name, factor):
 
 def main():
     missing = [g for g in ITEM_GLYPHS + ["search", "chevron-left", "times-circle", "magic", "lock",
-                                         "ellipsis-h", "info-circle", "key"] if g not in GLYPHS]
+                                         "ellipsis-h", "info-circle", "key", "eye", "clone"] if g not in GLYPHS]
     if missing:
         sys.exit("glyphs not in the font: " + ", ".join(missing))
     os.makedirs(IMAGES_DIR, exist_ok=True)
@@ -270,17 +276,18 @@ def main():
 
 
 def write_qrc_files():
-    """The resource lists: the popup images under ":/Images" (the tray
-    image under ":/images"), the item icons under ":/images/cardicons"."""
+    """The resource lists: the popup images under ":/Images" (those of
+    LOWER_CASE_PREFIX under ":/images"), the item icons under
+    ":/images/cardicons"."""
     lines = ["<RCC>", '  <qresource prefix="/Images">']
-    tray = []
+    lower = []
     for name, _size, variants, _paint in POPUP_IMAGES:
-        target = tray if name == "ic_tray.png" else lines
+        target = lower if name in LOWER_CASE_PREFIX else lines
         for file_name in [name] + [variant_name(name, f) for f in variants]:
             target.append('    <file alias="%s">images/%s</file>' % (file_name, file_name))
     lines.append("  </qresource>")
     lines.append('  <qresource prefix="/images">')
-    lines.extend(tray)
+    lines.extend(lower)
     lines.append("  </qresource>")
     lines.append('  <qresource prefix="/login_slices">')
     for name, _size, variants, _paint in LOGIN_IMAGES:

@@ -5,6 +5,7 @@
 #include "cardlistdelegate.h"
 #include "dragablelistview.h"
 #include "extensionlistviewmodel.h"
+#include "itemshortcuts.h"
 #include "machelper.h"
 #include "ostrelprotocol.h"
 #include "ostrelrequest.h"
@@ -19,21 +20,6 @@
 #include <QSortFilterProxyModel>
 
 namespace {
-struct ShortcutFlag
-{
-    const char *key;
-    const char *objectName;
-    const QString &flag;
-};
-
-const ShortcutFlag kShortcuts[] = {
-    {"Ctrl+Shift+P", "passwordShortcut", OstrelKey::isPasswordCopy},
-    {"Ctrl+Shift+U", "usernameShortcut", OstrelKey::isUsernameCopy},
-    {"Ctrl+Shift+R", "urlShortcut", OstrelKey::isUrlCopy},
-    {"Ctrl+Shift+L", "launchUrlShortcut", OstrelKey::isLaunchUrl},
-    {"Ctrl+Shift+T", "copyTotpShortcut", OstrelKey::isCopyTotp},
-};
-
 // The locale whose collation orders the titles: the current one. The C
 // locale names no language, and its collator compares code points; the
 // default Unicode collation order, which English uses as it stands, takes
@@ -95,7 +81,7 @@ ExtensionCardListView::ExtensionCardListView(QWidget *parent)
             &ExtensionCardListView::cardDetailButtonClicked);
     installEventFilter(this);
 
-    for (const ShortcutFlag &entry : kShortcuts) {
+    for (const ItemShortcut &entry : kItemShortcuts) {
         auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), this);
         shortcut->setObjectName(QString::fromLatin1(entry.objectName));
         shortcut->setContext(Qt::WindowShortcut);
@@ -221,13 +207,10 @@ void ExtensionCardListView::handleShortcutActivated()
     const QModelIndex source = firstSelectedSourceIndex();
     if (!shortcut || !source.isValid())
         return;
-    for (const ShortcutFlag &entry : kShortcuts) {
-        if (shortcut->objectName() == QLatin1String(entry.objectName)) {
-            OutgoingRequest(OstrelAction::shortcutTriggered)
-                .data(QVariantMap{{entry.flag, true}, {OstrelKey::uuid, m_model->uuidAt(source)}})
-                .send();
-            return;
-        }
+    if (const QString *flag = itemShortcutFlag(shortcut->objectName())) {
+        OutgoingRequest(OstrelAction::shortcutTriggered)
+            .data(QVariantMap{{*flag, true}, {OstrelKey::uuid, m_model->uuidAt(source)}})
+            .send();
     }
 }
 

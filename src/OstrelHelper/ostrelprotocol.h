@@ -103,6 +103,26 @@ inline const QString isUrlCopy = QStringLiteral("isUrlCopy");
 inline const QString isLaunchUrl = QStringLiteral("isLaunchUrl");
 inline const QString isCopyTotp = QStringLiteral("isCopyTotp");
 
+// -- detail page ---------------------------------------------------------------
+inline const QString uid = QStringLiteral("uid");
+inline const QString urlValue = QStringLiteral("urlvalue");
+inline const QString isLaunchEmail = QStringLiteral("isLaunchEmail");
+inline const QString detailFieldEmail = QStringLiteral("DetailFieldEmail");
+inline const QString totpValue = QStringLiteral("totpValue");
+inline const QString isCopyToClipboard = QStringLiteral("isCopyToClipboard");
+inline const QString detailFieldCopyText = QStringLiteral("DetailFieldCopyText");
+
+// -- the item record of "gotcardwithuuid" (a JSON text in "data") and its
+// fields; "uuid" as above ------------------------------------------------------
+inline const QString recordIconId = QStringLiteral("iconid");
+inline const QString fields = QStringLiteral("fields");
+inline const QString note = QStringLiteral("note");
+inline const QString label = QStringLiteral("label");
+inline const QString value = QStringLiteral("value");
+inline const QString fieldType = QStringLiteral("type");
+inline const QString sensitive = QStringLiteral("sensitive");
+inline const QString isDeleted = QStringLiteral("isdeleted");
+
 // -- unlock view and save dialog -----------------------------------------------
 inline const QString masterPassword = QStringLiteral("masterpassword");
 inline const QString title = QStringLiteral("title");
@@ -121,5 +141,17 @@ inline const QString password = QStringLiteral("password");
 inline const QString updateTime = QStringLiteral("updatetime");
 inline const QString domain = QStringLiteral("domain");
 } // namespace OstrelKey
+
+// The types of an item record's fields that the detail page tells apart,
+// compared with case.
+namespace CardFieldType {
+inline const QString password = QStringLiteral("password");
+inline const QString txnPassword = QStringLiteral("txn_password");
+inline const QString totp = QStringLiteral("totp");
+inline const QString url = QStringLiteral("url");
+inline const QString email = QStringLiteral("email");
+// A choice field's type ends with this; its value is "<index>-<option>".
+inline const QString optionsSuffix = QStringLiteral("_options");
+} // namespace CardFieldType
 
 #endif

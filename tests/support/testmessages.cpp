@@ -1,5 +1,7 @@
 #include "testmessages.h"
 
+#include <QJsonDocument>
+
 namespace TestMessages {
 
 QJsonObject merged(QJsonObject message, const QJsonObject &more)
@@ -34,6 +36,34 @@ QJsonObject showItems(const QString &type, const QJsonArray &items, const QStrin
     if (!tabUrl.isEmpty())
         message.insert(QStringLiteral("tabUrl"), tabUrl);
     return message;
+}
+
+QJsonObject cardField(const QString &label, const QString &value, const QString &type, const QString &uid,
+                      int sensitive, int isDeleted)
+{
+    return QJsonObject{{QStringLiteral("label"), label},         {QStringLiteral("value"), value},
+                       {QStringLiteral("type"), type},           {QStringLiteral("uid"), uid},
+                       {QStringLiteral("sensitive"), sensitive}, {QStringLiteral("isdeleted"), isDeleted}};
+}
+
+QJsonObject cardRecord(const QString &uuid, const QJsonArray &fields, const QString &note, int iconId)
+{
+    QJsonObject record{{QStringLiteral("uuid"), uuid}, {QStringLiteral("iconid"), iconId},
+                       {QStringLiteral("fields"), fields}};
+    if (!note.isEmpty())
+        record.insert(QStringLiteral("note"), note);
+    return record;
+}
+
+QJsonObject gotCardText(const QString &recordText)
+{
+    return QJsonObject{{QStringLiteral("action"), QStringLiteral("gotcardwithuuid")},
+                       {QStringLiteral("data"), recordText}};
+}
+
+QJsonObject gotCard(const QJsonObject &record)
+{
+    return gotCardText(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
 }
 
 QJsonObject settings(const QJsonObject &values)

@@ -22,6 +22,18 @@ QJsonObject item(const QString &title, const QString &uuid, int iconId = 0, cons
 QJsonObject showItems(const QString &type, const QJsonArray &items, const QString &tabUrl = QString(),
                       const QPoint &point = QPoint(100, 100));
 
+// One field of an item record ("gotcardwithuuid").
+QJsonObject cardField(const QString &label, const QString &value, const QString &type, const QString &uid,
+                      int sensitive = 0, int isDeleted = 0);
+// An item record: its uuid, icon, fields in display order and note (left
+// out when empty).
+QJsonObject cardRecord(const QString &uuid, const QJsonArray &fields, const QString &note = QString(),
+                       int iconId = 0);
+// The "gotcardwithuuid" message carrying the record as JSON text, as the
+// main application sends it; the second form carries any text.
+QJsonObject gotCard(const QJsonObject &record);
+QJsonObject gotCardText(const QString &recordText);
+
 // A settings message ("Settings" / "InitSettings") carrying the map.
 QJsonObject settings(const QJsonObject &values);
 

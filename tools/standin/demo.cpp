@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QScreen>
@@ -96,6 +97,44 @@ bool answerUnlock(StandInMain &standIn, int from, const QString &expected, bool 
         standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
                                  {QStringLiteral("action"), QStringLiteral("PasswordMisMatch")}});
     return true;
+}
+
+QJsonObject cardField(const QString &label, const QString &value, const QString &type, const QString &uid,
+                      bool sensitive = false)
+{
+    return QJsonObject{{QStringLiteral("label"), label}, {QStringLiteral("value"), value},
+                       {QStringLiteral("type"), type},   {QStringLiteral("uid"), uid},
+                       {QStringLiteral("sensitive"), sensitive ? 1 : 0}, {QStringLiteral("isdeleted"), 0}};
+}
+
+// The record the main application answers "getCardWithUUID" with: the item
+// as JSON text in "data".
+QJsonObject bankCard(const QString &uuid)
+{
+    QJsonArray fields;
+    fields.append(cardField(QStringLiteral("User name"), QStringLiteral("janedoe1984"), QStringLiteral("username"),
+                            QStringLiteral("1")));
+    fields.append(cardField(QStringLiteral("Password"), QStringLiteral("Tr0ub4dor&3xample!"), QStringLiteral("password"),
+                            QStringLiteral("2"), true));
+    fields.append(cardField(QStringLiteral("One-time code"),
+                            QStringLiteral("otpauth://totp/Example%20Bank:janedoe1984?secret=JBSWY3DPEHPK3PXP"
+                                           "&issuer=Example%20Bank"),
+                            QStringLiteral("totp"), QStringLiteral("3")));
+    fields.append(cardField(QStringLiteral("Website"), QStringLiteral("https://bank.example.com/login?lang=en"),
+                            QStringLiteral("url"), QStringLiteral("4")));
+    fields.append(cardField(QStringLiteral("E-mail"), QStringLiteral("jane.doe@example.com"), QStringLiteral("email"),
+                            QStringLiteral("5")));
+    fields.append(cardField(QStringLiteral("Account type"), QStringLiteral("2-Checking"),
+                            QStringLiteral("account_options"), QStringLiteral("6")));
+    const QJsonObject record{
+        {QStringLiteral("uuid"), uuid},
+        {QStringLiteral("iconid"), 5},
+        {QStringLiteral("fields"), fields},
+        {QStringLiteral("note"), QStringLiteral("Branch office at 12 Main Street, open Monday to Friday. The safe "
+                                                "deposit box is number 1142; its second key is with the neighbour.")}};
+    return QJsonObject{
+        {QStringLiteral("action"), QStringLiteral("gotcardwithuuid")},
+        {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact))}};
 }
 
 QTextStream &out()
@@ -297,6 +336,43 @@ int main(int argc, char *argv[])
     keys.key("Escape");
     if (standIn.waitForAction(QStringLiteral("ApplicationInactive"), 3000, from) >= 0)
         step(QStringLiteral("Escape closed the dialog: the helper sent \"ApplicationInactive\""));
+
+    // The user opens an item's details (Down to the list, Right on the
+    // item); the helper asks for the item and the main application answers.
+    const QJsonObject bank = sampleItem(QStringLiteral("Example Bank - Checking"), QStringLiteral("janedoe1984"), 5,
+                                        QStringLiteral("login"));
+    const QString bankUuid = bank.value(QStringLiteral("uuid")).toString();
+    standIn.send(showItems(QStringLiteral("search"), QJsonArray{bank}, pointer));
+    StandInMain::pump(pause / 2);
+    int asked = -1;
+    const int before = standIn.messages().size();
+    if (keys.isValid()) {
+        keys.key("Down");
+        keys.key("Right");
+        asked = standIn.waitForAction(QStringLiteral("getCardWithUUID"), 3000, before);
+    }
+    if (asked >= 0) {
+        const QString uuid = standIn.messages().at(asked).value(QStringLiteral("data")).toObject()
+                                 .value(QStringLiteral("CardUUID")).toString();
+        step(QStringLiteral("pressed Down and Right: the helper sent \"getCardWithUUID\" for %1").arg(uuid));
+        standIn.send(bankCard(uuid));
+    } else {
+        step(QStringLiteral("no keys could be pressed: sending the item's details unasked"));
+        standIn.send(bankCard(bankUuid));
+    }
+    step(QStringLiteral("sent \"gotcardwithuuid\": user name, password, one-time code, URL, e-mail, option, note"));
+    StandInMain::pump(pause);
+    screenshot(shots, QStringLiteral("detail"));
+    if (keys.isValid()) {
+        for (int i = 0; i < 6; ++i)
+            keys.key("Down");
+        step(QStringLiteral("pressed Down six times: the last field is highlighted, the note in view"));
+        StandInMain::pump(pause / 2);
+        screenshot(shots, QStringLiteral("detail-note"));
+        keys.key("Left");
+        step(QStringLiteral("pressed Left: back to the list"));
+        StandInMain::pump(pause / 2);
+    }
 
     // The same popup in other languages: a settings message that carries
     // "language" loads its catalogues and retranslates the popup, and the
