@@ -654,7 +654,10 @@ void PluginWindow::releaseCardDetail()
     if (QLayout *layout = ui->scrollAreaWidgetContents->layout()) {
         while (QLayoutItem *item = layout->takeAt(0)) {
             if (QWidget *widget = item->widget()) {
+                // Out of the popup at once (its rows must not be found or
+                // drawn again); deleted once the event that led here is done.
                 widget->hide();
+                widget->setParent(nullptr);
                 widget->deleteLater();
             }
             delete item;

@@ -196,7 +196,9 @@ void TestPluginWindow::pageStates()
     QCOMPARE(child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), innerPage);
     QCOMPARE(child<QLabel>(labelName.toLatin1().constData())->text(), text);
     // The Show-all button is found by its class: its object name carries
-    // the URL it asks for.
+    // the URL it asks for. The released unlock view, which has a "widget"
+    // too, goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *page = child<QWidget>("widget");
     QPushButton *showAll = page->findChildren<QPushButton *>().value(0);
     QVERIFY(showAll);

@@ -4,6 +4,7 @@
 #include "standinmain.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QtGlobal>
 
 #include <arpa/inet.h>
@@ -105,7 +106,11 @@ bool InProcessHelper::connectChannel(int timeoutMs)
 
 void InProcessHelper::send(const QJsonObject &message, int pumpMs)
 {
-    m_standIn->send(message);
+    // The frame the main application would send, handed to the helper's
+    // incoming slot: when this returns, the message has been dispatched.
+    // The pump lets what it started (showing, deferred deletions, queued
+    // signals, the replies on their way to the stand-in) run.
+    m_app->processMessageFromOstrel(m_standIn->encrypt(QJsonDocument(message).toJson(QJsonDocument::Compact)));
     StandInMain::pump(pumpMs);
 }
 

@@ -33,9 +33,10 @@ public:
     HelperApplication *app() const { return m_app.get(); }
     StandInMain *standIn() const { return m_standIn.get(); }
 
-    // Sends a message to the helper and lets the event loop run until it has
-    // been handled (the channel is local, so a short pump is enough).
-    void send(const QJsonObject &message, int pumpMs = 100);
+    // Hands a message to the helper as a frame from the main application and
+    // returns once it has been dispatched, after letting the event loop run
+    // for pumpMs.
+    void send(const QJsonObject &message, int pumpMs = 20);
 
     static InProcessHelper *instance();
 
