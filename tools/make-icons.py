@@ -158,7 +158,15 @@ POPUP_IMAGES = [
     ("plugin_more_portable.png", 24, (2,), lambda s: plain_glyph("ellipsis-h", s, TOOLBAR, 0.8)),
     ("info_white.png", 24, (1.5, 2, 3), info_image),
     ("ic_tray.png", 32, (2,), tray_image),
+    # The password generator's bottom bar and its history rows.
+    ("Password_history.png", 20, (2,), lambda s: plain_glyph("history", s, TOOLBAR, 0.8)),
+    ("recipe.png", 20, (2,), lambda s: plain_glyph("sliders", s, TOOLBAR, 0.8)),
+    ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
+    ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
 ]
+
+# Images named under ":/images" rather than ":/Images".
+LOWER_PREFIX_IMAGES = {"ic_tray.png", "Password_history.png", "recipe.png", "copy.png", "eye.png"}
 
 
 def variant_name(name, factor):
@@ -169,7 +177,7 @@ def variant_name(name, factor):
 
 def main():
     missing = [g for g in ITEM_GLYPHS + ["search", "chevron-left", "times-circle", "magic", "lock",
-                                         "ellipsis-h", "info-circle", "key"] if g not in GLYPHS]
+                                         "ellipsis-h", "info-circle", "key", "history", "sliders", "clone", "eye"] if g not in GLYPHS]
     if missing:
         sys.exit("glyphs not in the font: " + ", ".join(missing))
     os.makedirs(IMAGES_DIR, exist_ok=True)
@@ -185,12 +193,13 @@ def main():
 
 
 def write_qrc_files():
-    """The resource lists: the popup images under ":/Images" (the tray
-    image under ":/images"), the item icons under ":/images/cardicons"."""
+    """The resource lists: the popup images under ":/Images" (the tray and
+    the generator's images under ":/images"), the item icons under
+    ":/images/cardicons"."""
     lines = ["<RCC>", '  <qresource prefix="/Images">']
     tray = []
     for name, _size, variants, _paint in POPUP_IMAGES:
-        target = tray if name == "ic_tray.png" else lines
+        target = tray if name in LOWER_PREFIX_IMAGES else lines
         for file_name in [name] + [variant_name(name, f) for f in variants]:
             target.append('    <file alias="%s">images/%s</file>' % (file_name, file_name))
     lines.append("  </qresource>")

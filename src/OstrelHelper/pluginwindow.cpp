@@ -11,6 +11,7 @@
 #include "ostrelrequest.h"
 #include "outgoingrequest.h"
 #include "ostrelsettings.h"
+#include "passwordgeneratormenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -289,6 +290,13 @@ void PluginWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
+void PluginWindow::hideEvent(QHideEvent *event)
+{
+    if (passwordGeneratorMenu)
+        passwordGeneratorMenu->close();
+    QMainWindow::hideEvent(event);
+}
+
 void PluginWindow::hideWindow()
 {
     quietClearSearch();
@@ -381,6 +389,16 @@ void PluginWindow::buzz()
 
 void PluginWindow::presentLoginView(OstrelRequest *request)
 {
+    if (passwordGeneratorMenu) {
+        // The generator reports the settings and a password taken before it
+        // goes, so that nothing the user took is lost.
+        PasswordGeneratorMenu *generator = passwordGeneratorMenu;
+        passwordGeneratorMenu = nullptr;
+        generator->handleDeleteLater();
+        generator->close();
+        generator->deleteLater();
+    }
+
     if (moreMenu && moreMenu->isVisible())
         moreMenu->hide();
 
@@ -418,13 +436,22 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
 
 void PluginWindow::handleGeneratePassword()
 {
-    // The password generator's menu opens from here once it is part of the
-    // helper; until then the button has no visible effect.
+    auto *generator = new PasswordGeneratorMenu(0, this);
+    passwordGeneratorMenu = generator;
+    const QPointer<PasswordGeneratorMenu> guard(generator);
+    generator->showMenu(generatePasswordButton->x(), generatePasswordButton->y() + 200, false);
+    // The menu has closed and the generator has scheduled its deletion,
+    // unless a lock handled while the menu was up has taken it down already.
+    if (guard)
+        connect(guard, &QObject::destroyed, this, &PluginWindow::handlePasswordMenuDeleteLater);
 }
 
 void PluginWindow::handlePasswordMenuDeleteLater()
 {
-    passwordGeneratorMenu = nullptr;
+    // The guarded field lets go of the generator that went by itself; one
+    // that replaced it meanwhile stays.
+    if (passwordGeneratorMenu.data() == sender())
+        passwordGeneratorMenu = nullptr;
 }
 
 void PluginWindow::handleLockButtonClicked()

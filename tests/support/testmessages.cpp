@@ -43,4 +43,16 @@ QJsonObject settings(const QJsonObject &values)
                        {QStringLiteral("data"), values}};
 }
 
+QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain)
+{
+    return QJsonObject{{QStringLiteral("password"), password},
+                       {QStringLiteral("updatetime"), updatetime},
+                       {QStringLiteral("domain"), domain}};
+}
+
+QJsonObject passwordHistory(const QJsonArray &entries)
+{
+    return action(QStringLiteral("passwordhistoryitems"), {{QStringLiteral("data"), entries}});
+}
+
 } // namespace TestMessages

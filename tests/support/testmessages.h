@@ -25,6 +25,12 @@ QJsonObject showItems(const QString &type, const QJsonArray &items, const QStrin
 // A settings message ("Settings" / "InitSettings") carrying the map.
 QJsonObject settings(const QJsonObject &values);
 
+// One entry of the password history as the main application stores it.
+QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain = QString());
+
+// A "passwordhistoryitems" message replacing the history with the entries.
+QJsonObject passwordHistory(const QJsonArray &entries);
+
 // A copy of the message with the other keys merged in (they win).
 QJsonObject merged(QJsonObject message, const QJsonObject &more);
 

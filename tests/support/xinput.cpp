@@ -4,6 +4,38 @@
 
 #include <dlfcn.h>
 
+namespace {
+
+// The layout of Xlib's XWindowAttributes, which the X11 library fills in.
+struct WindowAttributes
+{
+    int x, y;
+    int width, height;
+    int borderWidth;
+    int depth;
+    void *visual;
+    unsigned long root;
+    int windowClass;
+    int bitGravity;
+    int winGravity;
+    int backingStore;
+    unsigned long backingPlanes;
+    unsigned long backingPixel;
+    int saveUnder;
+    unsigned long colormap;
+    int mapInstalled;
+    int mapState;
+    long allEventMasks;
+    long yourEventMask;
+    long doNotPropagateMask;
+    int overrideRedirect;
+    void *screen;
+};
+
+const int kIsViewable = 2;
+
+} // namespace
+
 template<typename F>
 void XInput::resolve(void *library, const char *name, F &function)
 {
@@ -24,8 +56,12 @@ XInput::XInput(const QString &display)
     resolve(m_xtst, "XTestFakeKeyEvent", m_fakeKey);
     resolve(m_xtst, "XTestFakeMotionEvent", m_fakeMotion);
     resolve(m_xtst, "XTestFakeButtonEvent", m_fakeButton);
+    resolve(m_x11, "XDefaultRootWindow", m_defaultRoot);
+    resolve(m_x11, "XQueryTree", m_queryTree);
+    resolve(m_x11, "XGetWindowAttributes", m_windowAttributes);
+    resolve(m_x11, "XFree", m_free);
     if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
-        && m_fakeButton)
+        && m_fakeButton && m_defaultRoot && m_queryTree && m_windowAttributes && m_free)
         m_display = m_open(display.toLocal8Bit().constData());
 }
 
@@ -75,4 +111,25 @@ void XInput::click(const QPoint &at, int count)
         QTest::qWait(30);
     }
     QTest::qWait(100);
+}
+
+QList<QRect> XInput::viewableWindows() const
+{
+    QList<QRect> out;
+    if (!m_display)
+        return out;
+    unsigned long root = 0;
+    unsigned long parent = 0;
+    unsigned long *children = nullptr;
+    unsigned int count = 0;
+    if (!m_queryTree(m_display, m_defaultRoot(m_display), &root, &parent, &children, &count))
+        return out;
+    for (unsigned int i = 0; i < count; ++i) {
+        WindowAttributes attributes{};
+        if (m_windowAttributes(m_display, children[i], &attributes) && attributes.mapState == kIsViewable)
+            out << QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+    }
+    if (children)
+        m_free(children);
+    return out;
 }

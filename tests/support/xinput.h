@@ -1,7 +1,9 @@
 #ifndef XINPUT_H
 #define XINPUT_H
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 // Keyboard and pointer input into an X display through the X test
@@ -25,6 +27,10 @@ public:
     void type(const QString &text);
     void click(const QPoint &at, int count = 1);
 
+    // The windows on the screen (top-level and mapped), bottom to top: the
+    // last is the one in front, such as a pop-up menu just opened.
+    QList<QRect> viewableWindows() const;
+
 private:
     template<typename F>
     static void resolve(void *library, const char *name, F &function);
@@ -40,6 +46,11 @@ private:
     int (*m_fakeKey)(void *, unsigned int, int, unsigned long) = nullptr;
     int (*m_fakeMotion)(void *, int, int, int, unsigned long) = nullptr;
     int (*m_fakeButton)(void *, unsigned int, int, unsigned long) = nullptr;
+    unsigned long (*m_defaultRoot)(void *) = nullptr;
+    int (*m_queryTree)(void *, unsigned long, unsigned long *, unsigned long *, unsigned long **, unsigned int *) =
+        nullptr;
+    int (*m_windowAttributes)(void *, unsigned long, void *) = nullptr;
+    int (*m_free)(void *) = nullptr;
 };
 
 #endif

@@ -3,9 +3,11 @@
 // after each step. Without a display it runs itself again on a virtual one
 // (xvfb-run) and writes its screenshots to demo-screenshots/.
 #include "standinmain.h"
+#include "xinput.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -78,6 +80,29 @@ void step(const QString &text)
     out().flush();
 }
 
+// Where the helper's popup and its menus stand on the screen.
+const QSize kPopupSize(300, 306);
+
+QRect popupRect(const XInput &input)
+{
+    for (const QRect &window : input.viewableWindows()) {
+        if (window.size() == kPopupSize)
+            return window;
+    }
+    return QRect();
+}
+
+// The window in front that is not the popup: a menu just opened.
+QRect frontMenu(const XInput &input, const QRect &popup)
+{
+    const QList<QRect> windows = input.viewableWindows();
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        if (windows.at(i) != popup)
+            return windows.at(i);
+    }
+    return QRect();
+}
+
 void screenshot(const QString &folder, const QString &name)
 {
     if (folder.isEmpty())
@@ -90,6 +115,79 @@ void screenshot(const QString &folder, const QString &name)
         out().flush();
     }
 }
+// The password generator, pressed as the user would press it (with the X
+// test extension): random characters, the recipe, a passphrase, the history
+// page, and a password taken for the page.
+void runGenerator(StandInMain &standIn, const QString &shots, int pause)
+{
+    XInput input(qEnvironmentVariable("DISPLAY"));
+    const QRect popup = popupRect(input);
+    if (!input.isValid() || popup.isNull()) {
+        step(QStringLiteral("no X test extension or no popup on the screen: the generator is left out"));
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    standIn.send(QJsonObject{
+        {QStringLiteral("action"), QStringLiteral("passwordhistoryitems")},
+        {QStringLiteral("data"),
+         QJsonArray{QJsonObject{{QStringLiteral("password"), QStringLiteral("Tq7#mZ2!vKp9xL4@")},
+                                {QStringLiteral("updatetime"), now - 3600},
+                                {QStringLiteral("domain"), QStringLiteral("login.example.com")}},
+                    QJsonObject{{QStringLiteral("password"), QStringLiteral("Olive5-crane-Moss-ridge")},
+                                {QStringLiteral("updatetime"), now - 40 * 86400},
+                                {QStringLiteral("domain"), QString()}}}}});
+    step(QStringLiteral("sent \"passwordhistoryitems\" with two passwords taken earlier"));
+
+    // Places in the generator's menus, from the edges that do not move with
+    // the fonts: the header row at the top, the bar at the bottom.
+    const auto recipeButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(19, -15); };
+    const auto historyButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(46, -15); };
+    const auto settle = [pause] { StandInMain::pump(qMax(600, pause / 2)); };
+
+    input.click(popup.topLeft() + QPoint(24, 285));
+    settle();
+    QRect menu = frontMenu(input, popup);
+    step(QStringLiteral("pressed the generator button: a random-character password and its strength"));
+    screenshot(shots, QStringLiteral("06-generator-characters"));
+
+    input.click(recipeButton(menu));
+    settle();
+    menu = frontMenu(input, popup);
+    step(QStringLiteral("pressed the recipe button: the options of random characters"));
+    screenshot(shots, QStringLiteral("07-generator-recipe"));
+
+    // The recipe closed, the mode switch is in the row above the bar.
+    input.click(recipeButton(menu));
+    settle();
+    menu = frontMenu(input, popup);
+    input.click(QPoint(menu.right() - 28, menu.bottom() - 50));
+    settle();
+    menu = frontMenu(input, popup);
+    input.click(recipeButton(menu));
+    settle();
+    menu = frontMenu(input, popup);
+    step(QStringLiteral("switched to \"Pronounceable\": a passphrase of Diceware words, with its options"));
+    screenshot(shots, QStringLiteral("08-generator-passphrase"));
+
+    input.click(historyButton(menu));
+    settle();
+    menu = frontMenu(input, popup);
+    step(QStringLiteral("pressed the history button: the passwords taken last, newest first"));
+    screenshot(shots, QStringLiteral("09-password-history"));
+
+    input.click(menu.topLeft() + QPoint(20, 20));
+    settle();
+    menu = frontMenu(input, popup);
+    const int from = standIn.messages().size();
+    input.click(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
+    settle();
+    QStringList sent;
+    for (const QJsonObject &message : standIn.messages().mid(from))
+        sent << message.value(QStringLiteral("action")).toString();
+    step(QStringLiteral("back, then \"Fill & Copy\": the helper sent %1").arg(sent.join(QStringLiteral(", "))));
+    screenshot(shots, QStringLiteral("10-generator-filled"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,6 +276,8 @@ int main(int argc, char *argv[])
     step(QStringLiteral("sent \"unlockApp\" and the recent items"));
     StandInMain::pump(pause);
     screenshot(shots, QStringLiteral("05-popup-recent"));
+
+    runGenerator(standIn, shots, pause);
 
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
     step(QStringLiteral("sent \"hideWindow\""));
