@@ -249,6 +249,7 @@ private slots:
     void lockOrHideWhileOpen_data();
     void lockOrHideWhileOpen();
     void lockBetweenMenus();
+    void generatorGoneBeforeTheButtonReturns();
     void historyListsWhatWasTaken();
     void historyPage();
     void historyRowCopies_data();
@@ -568,6 +569,27 @@ void TestPasswordGeneratorMenu::lockBetweenMenus()
     QVERIFY(popup()->isLocked());
     // The menu left reported; the lock lets the generator report once more.
     QCOMPARE(framesSince(from), (QList<QStringList>{{"updateSettings"}, {"updateSettings"}}));
+}
+
+void TestPasswordGeneratorMenu::generatorGoneBeforeTheButtonReturns()
+{
+    // A loop nested inside the menu's (a modal dialog, say) runs the
+    // generator's deletion while the button's handler still waits for the
+    // menu. The popup's hold on the generator lets go with it: a lock and a
+    // hide afterwards find nothing to close and send nothing.
+    QPointer<PasswordGeneratorMenu> seen;
+    MenuDriver driver({[&seen](QMenu *menu) {
+        seen = generator();
+        closeWithEscape(menu);
+        QTest::qWait(20);
+        QVERIFY(!seen);
+    }});
+    runGenerator(driver);
+    const int from = standIn()->frames().size();
+    HelperApplication::instance()->parseRequest(action("lockApp"));
+    popup()->hideWindow();
+    const QList<QStringList> frames = framesSince(from);
+    QVERIFY(!frames.contains(QStringList{"updateSettings"}));
 }
 
 void TestPasswordGeneratorMenu::historyListsWhatWasTaken()

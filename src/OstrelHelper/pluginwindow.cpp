@@ -448,9 +448,10 @@ void PluginWindow::handleGeneratePassword()
 
 void PluginWindow::handlePasswordMenuDeleteLater()
 {
-    // The guarded field lets go of the generator that went by itself; one
-    // that replaced it meanwhile stays.
-    if (passwordGeneratorMenu.data() == sender())
+    // Runs while the generator is being destroyed. The guarded field lets go
+    // of it by itself once it is gone; a newer generator that has replaced
+    // it meanwhile (the button pressed again before the old one went) stays.
+    if (passwordGeneratorMenu.isNull())
         passwordGeneratorMenu = nullptr;
 }
 

@@ -82,8 +82,12 @@ private:
     void showPopup(bool tray = false);
     // Presses the generator button and returns the menu that came up.
     QRect openGenerator();
-    // The window in front that is not the popup, once it has settled.
+    // The window in front that is not the popup, now; and once a menu has
+    // come up.
+    QRect frontWindow() const;
     QRect frontMenu();
+    // Whether no menu is on the screen, once the helper has settled.
+    bool noMenu();
     // Every frame since `from`, each as its list of actions.
     QList<QStringList> framesSince(int from, int count, int timeoutMs = 5000);
 
@@ -139,15 +143,33 @@ void TestGeneratorE2E::showPopup(bool tray)
     QCOMPARE(m_popup.topLeft(), kPopupAt);
 }
 
-QRect TestGeneratorE2E::frontMenu()
+QRect TestGeneratorE2E::frontWindow() const
 {
-    StandInMain::pump(400);
     const QList<QRect> windows = m_input->viewableWindows();
     for (int i = windows.size() - 1; i >= 0; --i) {
         if (windows.at(i) != m_popup)
             return windows.at(i);
     }
     return QRect();
+}
+
+QRect TestGeneratorE2E::frontMenu()
+{
+    // A menu being replaced goes before the next one comes; a slow helper
+    // takes its time to map it.
+    StandInMain::pump(300);
+    QElapsedTimer clock;
+    clock.start();
+    while (frontWindow().isNull() && clock.elapsed() < 3000)
+        StandInMain::pump(50);
+    StandInMain::pump(200);
+    return frontWindow();
+}
+
+bool TestGeneratorE2E::noMenu()
+{
+    StandInMain::pump(400);
+    return frontWindow().isNull();
 }
 
 QRect TestGeneratorE2E::openGenerator()
@@ -190,7 +212,7 @@ void TestGeneratorE2E::buttonOpensTheMenu()
     QCOMPARE(report.value("data").toObject().value("PasswordLength").toInt(), 20);
     QCOMPARE(report.value("data").toObject().size(), 13);
     // The menu went, the popup stays.
-    QCOMPARE(frontMenu(), QRect());
+    QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
 }
 
@@ -235,7 +257,7 @@ void TestGeneratorE2E::takingForAPage()
     QCOMPARE(copied.value("domain").toString(), kSite);
     QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - copied.value("updatetime").toDouble()) < 30);
     // Nothing of the helper is left on the screen.
-    QCOMPARE(frontMenu(), QRect());
+    QVERIFY(noMenu());
 }
 
 void TestGeneratorE2E::takingFromTheTray()
@@ -254,7 +276,7 @@ void TestGeneratorE2E::takingFromTheTray()
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QCOMPARE(framesSince(from, 2), (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}}));
     QCOMPARE(m_standIn->messages().last().value("data").toObject().value("password").toString(), password);
-    QCOMPARE(frontMenu(), QRect());
+    QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
 }
 
@@ -294,7 +316,7 @@ void TestGeneratorE2E::historyListsWhatWasTaken()
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     StandInMain::pump(400);
     QCOMPARE(m_standIn->messages().size(), from + 1);
-    QCOMPARE(frontMenu(), QRect());
+    QVERIFY(noMenu());
 }
 
 QTEST_MAIN(TestGeneratorE2E)
