@@ -145,6 +145,76 @@ def tray_image(size):
     return finish(big, size)
 
 
+def logo_image(size):
+    # The save dialog's logo: the tray image's tile at dialog size.
+    return tray_image(size)
+
+
+ACCENT = (255, 82, 0, 255)
+
+
+def touch_id_image(size):
+    # A fingerprint: nested open arcs around a short core line.
+    big_size = size * SUPERSAMPLE
+    big = Image.new("RGBA", (big_size, big_size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    width = max(1, big_size // 22)
+    centre = big_size / 2
+    for step in range(1, 6):
+        radius = step * big_size / 12.5
+        start, end = (200, 340) if step % 2 else (160, 380)
+        box = (centre - radius, centre - radius * 1.1, centre + radius, centre + radius * 1.1)
+        draw.arc(box, start, end, fill=ACCENT, width=width)
+        draw.arc(box, 10, 150 - step * 12, fill=ACCENT, width=width)
+    draw.line((centre, centre - big_size / 14, centre, centre + big_size / 10), fill=ACCENT, width=width)
+    return finish(big, size)
+
+
+def finish_box(big, width, height):
+    return big.resize((width, height), Image.LANCZOS)
+
+
+def lock_logo_image(size):
+    # A padlock whose keyhole is left open: the unlock view's status dot
+    # (32 x 32 at (37, 54) of the 106 x 106 image) shows through it.
+    scale = size / 106 * SUPERSAMPLE
+    big_size = int(round(106 * scale))
+    big = Image.new("RGBA", (big_size, big_size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    body = (88, 88, 88, 255)
+    s = lambda v: v * scale
+    draw.arc((s(29), s(8), s(77), s(62)), 180, 360, fill=body, width=int(s(9)))
+    draw.rectangle((s(29), s(34), s(38), s(46)), fill=body)
+    draw.rectangle((s(68), s(34), s(77), s(46)), fill=body)
+    draw.rounded_rectangle((s(17), s(44), s(89), s(100)), int(s(9)), fill=body)
+    draw.ellipse((s(40), s(57), s(66), s(83)), fill=(0, 0, 0, 0))
+    return finish(big, size)
+
+
+def narrow_strip_image(size):
+    # The band behind the password row, tiled across the unlock view.
+    width, height = 8 * size // 48, size
+    image = Image.new("RGBA", (width, height), (229, 229, 229, 255))
+    draw = ImageDraw.Draw(image)
+    line = max(1, size // 48)
+    draw.rectangle((0, 0, width, line - 1), fill=(214, 214, 214, 255))
+    draw.rectangle((0, height - line, width, height), fill=(214, 214, 214, 255))
+    return image
+
+
+def edit_strip_image(size):
+    # The password box (300 x 48): a rounded field in the colour that the
+    # unlock view's prompt label paints over it.
+    scale = size / 48 * SUPERSAMPLE
+    width, height = int(round(300 * scale)), int(round(48 * scale))
+    big = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    s = lambda v: v * scale
+    draw.rounded_rectangle((s(40), s(10), s(260), s(38)), int(s(5)), fill=(213, 217, 223, 255),
+                           outline=(188, 193, 201, 255), width=max(1, int(s(1))))
+    return finish_box(big, 300 * size // 48, size)
+
+
 GREY = (110, 110, 110, 255)
 TOOLBAR = (90, 90, 90, 255)
 
@@ -158,15 +228,27 @@ POPUP_IMAGES = [
     ("plugin_more_portable.png", 24, (2,), lambda s: plain_glyph("ellipsis-h", s, TOOLBAR, 0.8)),
     ("info_white.png", 24, (1.5, 2, 3), info_image),
     ("ic_tray.png", 32, (2,), tray_image),
-    # The password generator's bottom bar and its history rows.
+    ("touchIDLogin.png", 36, (2,), touch_id_image),
+    ("OstrelPortable.png", 64, (2,), logo_image),
+    ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
+    ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
+    # The password generator's bottom bar.
     ("Password_history.png", 20, (2,), lambda s: plain_glyph("history", s, TOOLBAR, 0.8)),
     ("recipe.png", 20, (2,), lambda s: plain_glyph("sliders", s, TOOLBAR, 0.8)),
-    ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
-    ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
 ]
 
-# Images named under ":/images" rather than ":/Images".
-LOWER_PREFIX_IMAGES = {"ic_tray.png", "Password_history.png", "recipe.png", "copy.png", "eye.png"}
+# Images that the windows ask for under ":/images" (the detail page, the
+# generator and its history rows by ":/image/../images/..."); the rest lie
+# under ":/Images".
+LOWER_CASE_PREFIX = {"ic_tray.png", "eye.png", "copy.png", "Password_history.png", "recipe.png"}
+
+# The unlock view's pictures, under ":/login_slices" (sizes are heights).
+LOGIN_IMAGES = [
+    ("lock_logo.png", 106, (2,), lock_logo_image),
+    ("login_narrow_strip.png", 48, (2,), narrow_strip_image),
+    ("login_edit_strip.png", 48, (2,), edit_strip_image),
+]
+LOGIN_DIR = os.path.join(IMAGES_DIR, "login_slices")
 
 
 def variant_name(name, factor):
@@ -177,7 +259,7 @@ def variant_name(name, factor):
 
 def main():
     missing = [g for g in ITEM_GLYPHS + ["search", "chevron-left", "times-circle", "magic", "lock",
-                                         "ellipsis-h", "info-circle", "key", "history", "sliders", "clone", "eye"] if g not in GLYPHS]
+                                         "ellipsis-h", "info-circle", "key", "eye", "clone", "history", "sliders"] if g not in GLYPHS]
     if missing:
         sys.exit("glyphs not in the font: " + ", ".join(missing))
     os.makedirs(IMAGES_DIR, exist_ok=True)
@@ -186,6 +268,11 @@ def main():
         paint(size).save(os.path.join(IMAGES_DIR, name), optimize=True)
         for factor in variants:
             paint(int(round(size * factor))).save(os.path.join(IMAGES_DIR, variant_name(name, factor)), optimize=True)
+    os.makedirs(LOGIN_DIR, exist_ok=True)
+    for name, size, variants, paint in LOGIN_IMAGES:
+        paint(size).save(os.path.join(LOGIN_DIR, name), optimize=True)
+        for factor in variants:
+            paint(int(round(size * factor))).save(os.path.join(LOGIN_DIR, variant_name(name, factor)), optimize=True)
     for index in range(ITEM_COUNT):
         item_icon(index, 40).save(os.path.join(CARDICONS_DIR, "i%d.png" % index), optimize=True)
         item_icon(index, 80).save(os.path.join(CARDICONS_DIR, "i%d@2x.png" % index), optimize=True)
@@ -193,18 +280,23 @@ def main():
 
 
 def write_qrc_files():
-    """The resource lists: the popup images under ":/Images" (the tray and
-    the generator's images under ":/images"), the item icons under
+    """The resource lists: the popup images under ":/Images" (those of
+    LOWER_CASE_PREFIX under ":/images"), the item icons under
     ":/images/cardicons"."""
     lines = ["<RCC>", '  <qresource prefix="/Images">']
-    tray = []
+    lower = []
     for name, _size, variants, _paint in POPUP_IMAGES:
-        target = tray if name in LOWER_PREFIX_IMAGES else lines
+        target = lower if name in LOWER_CASE_PREFIX else lines
         for file_name in [name] + [variant_name(name, f) for f in variants]:
             target.append('    <file alias="%s">images/%s</file>' % (file_name, file_name))
     lines.append("  </qresource>")
     lines.append('  <qresource prefix="/images">')
-    lines.extend(tray)
+    lines.extend(lower)
+    lines.append("  </qresource>")
+    lines.append('  <qresource prefix="/login_slices">')
+    for name, _size, variants, _paint in LOGIN_IMAGES:
+        for file_name in [name] + [variant_name(name, f) for f in variants]:
+            lines.append('    <file alias="%s">images/login_slices/%s</file>' % (file_name, file_name))
     lines += ["  </qresource>", "</RCC>", ""]
     with open(os.path.join(ROOT, "resources", "images.qrc"), "w", encoding="utf-8") as qrc:
         qrc.write("\n".join(lines))

@@ -4,10 +4,14 @@
 # The helper's catalogues are compiled with lrelease at build time from the
 # .ts sources beside this file. The build never runs lupdate, which rewrites
 # the sources; after changing translatable texts, refresh them by hand from
-# the top of the source tree:
+# the top of the source tree with
 #
-#   lupdate -recursive src -ts resources/translations/OstrelHelper.ts \
-#       resources/translations/OstrelHelper_ar.ts ... (every .ts here)
+#   python3 tools/translations.py update
+#
+# which runs lupdate -recursive src -no-obsolete -locations none on every .ts
+# here and gives the English catalogue (OstrelHelper.ts) its source texts;
+# "todo", "fill" and "check" of the same script list, write and check the
+# translations.
 #
 # The toolkit's own catalogues come from the system's Qt translations
 # (Debian's qttranslations5-l10n). Since Qt 5.3 qt_XX.qm holds no texts of

@@ -5,31 +5,58 @@
 #include "cardlistdelegate.h"
 #include "dragablelistview.h"
 #include "extensionlistviewmodel.h"
+#include "itemshortcuts.h"
 #include "machelper.h"
 #include "ostrelprotocol.h"
 #include "ostrelrequest.h"
 #include "outgoingrequest.h"
 #include "pluginwindow.h"
 
+#include <QCollator>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 
 namespace {
-struct ShortcutFlag
+// The locale whose collation orders the titles: the current one. The C
+// locale names no language, and its collator compares code points; the
+// default Unicode collation order, which English uses as it stands, takes
+// its place.
+QLocale collationLocale()
 {
-    const char *key;
-    const char *objectName;
-    const QString &flag;
-};
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English);
+    return locale;
+}
 
-const ShortcutFlag kShortcuts[] = {
-    {"Ctrl+Shift+P", "passwordShortcut", OstrelKey::isPasswordCopy},
-    {"Ctrl+Shift+U", "usernameShortcut", OstrelKey::isUsernameCopy},
-    {"Ctrl+Shift+R", "urlShortcut", OstrelKey::isUrlCopy},
-    {"Ctrl+Shift+L", "launchUrlShortcut", OstrelKey::isLaunchUrl},
-    {"Ctrl+Shift+T", "copyTotpShortcut", OstrelKey::isCopyTotp},
+// A sort proxy whose locale-aware sorting honours its case setting. The
+// toolkit's own locale-aware comparison ignores that setting, and in the C
+// locale compares code points, so that "Echo" would come before "bravo".
+class CollatingProxyModel : public QSortFilterProxyModel
+{
+public:
+    explicit CollatingProxyModel(QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , m_collator(collationLocale())
+    {
+        m_collator.setCaseSensitivity(sortCaseSensitivity());
+        connect(this, &QSortFilterProxyModel::sortCaseSensitivityChanged, this,
+                [this](Qt::CaseSensitivity sensitivity) { m_collator.setCaseSensitivity(sensitivity); });
+    }
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (!isSortLocaleAware())
+            return QSortFilterProxyModel::lessThan(left, right);
+        return m_collator.compare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
+    }
+
+private:
+    QCollator m_collator;
 };
 } // namespace
 
@@ -44,7 +71,7 @@ ExtensionCardListView::ExtensionCardListView(QWidget *parent)
     ui->listView->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *model = new ExtensionListViewModel(this);
-    auto *proxy = new QSortFilterProxyModel(this);
+    auto *proxy = new CollatingProxyModel(this);
     proxy->setSourceModel(model);
     applySortSettings(proxy);
     installModel(model, proxy);
@@ -54,7 +81,7 @@ ExtensionCardListView::ExtensionCardListView(QWidget *parent)
             &ExtensionCardListView::cardDetailButtonClicked);
     installEventFilter(this);
 
-    for (const ShortcutFlag &entry : kShortcuts) {
+    for (const ItemShortcut &entry : kItemShortcuts) {
         auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), this);
         shortcut->setObjectName(QString::fromLatin1(entry.objectName));
         shortcut->setContext(Qt::WindowShortcut);
@@ -110,7 +137,7 @@ void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
 
     auto *model = new ExtensionListViewModel(this);
     model->handleRequestFromOstrel(request);
-    auto *proxy = new QSortFilterProxyModel(this);
+    auto *proxy = new CollatingProxyModel(this);
     proxy->setSourceModel(model);
     if (request->type != OstrelType::recentList)
         applySortSettings(proxy);
@@ -180,13 +207,10 @@ void ExtensionCardListView::handleShortcutActivated()
     const QModelIndex source = firstSelectedSourceIndex();
     if (!shortcut || !source.isValid())
         return;
-    for (const ShortcutFlag &entry : kShortcuts) {
-        if (shortcut->objectName() == QLatin1String(entry.objectName)) {
-            OutgoingRequest(OstrelAction::shortcutTriggered)
-                .data(QVariantMap{{entry.flag, true}, {OstrelKey::uuid, m_model->uuidAt(source)}})
-                .send();
-            return;
-        }
+    if (const QString *flag = itemShortcutFlag(shortcut->objectName())) {
+        OutgoingRequest(OstrelAction::shortcutTriggered)
+            .data(QVariantMap{{*flag, true}, {OstrelKey::uuid, m_model->uuidAt(source)}})
+            .send();
     }
 }
 

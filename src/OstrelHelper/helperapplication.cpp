@@ -133,8 +133,13 @@ void HelperApplication::processInputData(QByteArray encryptData)
 bool HelperApplication::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key is released after it was pressed: the release delivered
+        // last has gone its way.
+        m_escapeRelease = nullptr;
+        break;
     case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_popup)
+        if (m_popup && isNewEscapeRelease(static_cast<QKeyEvent *>(event)))
             m_popup->hideWindow();
         Q_FALLTHROUGH();
     case QEvent::MouseButtonPress:
@@ -149,6 +154,18 @@ bool HelperApplication::eventFilter(QObject *watched, QEvent *event)
     return QApplication::eventFilter(watched, event);
 }
 
+// A key release goes to the window, then to the focus widget and up through
+// its parents, as one event, and the application's filter sees it at every
+// stop: only its first sighting counts.
+bool HelperApplication::isNewEscapeRelease(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Escape || (key == m_escapeRelease && key->timestamp() == m_escapeTimestamp))
+        return false;
+    m_escapeRelease = key;
+    m_escapeTimestamp = key->timestamp();
+    return true;
+}
+
 void HelperApplication::handletimeout()
 {
     const qint64 elapsed = m_clock().toMSecsSinceEpoch() - m_lastSendTime.toMSecsSinceEpoch();
@@ -158,10 +175,26 @@ void HelperApplication::handletimeout()
 
 void HelperApplication::handleEdgeTimeOut()
 {
+    hideWindowsAsAsked();
+}
+
+// The plain widget hide, which sends nothing. When the window held the
+// focus, the popup learns that losing the activation now is not the user's
+// doing.
+void HelperApplication::hideAsAsked(QWidget *window)
+{
+    const bool hadFocus = window->isActiveWindow();
+    window->hide();
+    if (hadFocus)
+        m_popup->expectDeactivationFromHide();
+}
+
+void HelperApplication::hideWindowsAsAsked()
+{
     if (m_popup && !m_popup->isHidden())
-        m_popup->hide();
+        hideAsAsked(m_popup);
     if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
-        m_autoSaveDialog->hide();
+        hideAsAsked(m_autoSaveDialog);
 }
 
 void HelperApplication::on_aboutToQuit()
@@ -321,10 +354,7 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
         if (is(action, OstrelAction::lockAppWindow))
             m_popup->focusLoginPasswordField();
     } else if (is(action, OstrelAction::hideWindow)) {
-        if (!m_popup->isHidden())
-            m_popup->hide();
-        if (m_autoSaveDialog && m_autoSaveDialog->isVisible())
-            m_autoSaveDialog->hide();
+        hideWindowsAsAsked();
     } else if (is(action, OstrelAction::edgeBeta)) {
         m_popup->move(-10000, -10000);
         m_popup->show();
@@ -382,7 +412,7 @@ void HelperApplication::handleAutoSaveDialogClosed()
 void HelperApplication::showAutoSaveDialog(OstrelRequest *request)
 {
     if (m_popup->isVisible())
-        m_popup->hide();
+        hideAsAsked(m_popup);
     if (m_autoSaveDialog) {
         m_autoSaveDialog->deleteLater();
         m_autoSaveDialog = nullptr;
@@ -447,6 +477,20 @@ void HelperApplication::replacePasswordHistory(const QVariant &data)
 
 // ---------------------------------------------------------------------------
 // Translations
+
+namespace {
+// The toolkit lays the windows out right to left while the newest catalogue
+// that translates this text says "RTL". Every helper catalogue answers it,
+// so that a language without a toolkit catalogue of its own ("da", "th")
+// does not keep the direction of a language loaded before it.
+Q_DECL_UNUSED const struct {
+    const char *source;
+    const char *comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                        "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                        "widget layout.");
+} // namespace
 
 void HelperApplication::loadTranslation(const QString &language)
 {

@@ -18,6 +18,7 @@ class ChannelCodec;
 class GeneratedPasswordMeta;
 class OstrelRequest;
 class PluginWindow;
+class QKeyEvent;
 class QThread;
 class QWebSocket;
 class StdinWorker;
@@ -98,10 +99,16 @@ private:
     void showSetupMessageBox();
     void loadSettings(OstrelRequest *request);
     void dismissAutoSaveDialog();
+    void hideAsAsked(QWidget *window);
+    bool isNewEscapeRelease(const QKeyEvent *key);
+    void hideWindowsAsAsked();
 
     StdinWorker *m_stdinWorker = nullptr;
     QThread *m_stdinThread = nullptr;
     QTimer m_idleTimer;
+    // The Escape release last seen, until the next key press.
+    const QKeyEvent *m_escapeRelease = nullptr;
+    ulong m_escapeTimestamp = 0;
     PluginWindow *m_popup = nullptr;
     AutoSavePluginDialog *m_autoSaveDialog = nullptr;
     std::unique_ptr<ChannelCodec> m_codec;

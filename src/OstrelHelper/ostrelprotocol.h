@@ -77,6 +77,11 @@ inline const QString settingsOutgoing = QStringLiteral("settings");
 // The kinds of unlock a "lockApp" asks for.
 inline const QString lockQuickUnlock = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 inline const QString lockMasterPassword = QStringLiteral("LOCKTYPEMASTERPASSWORD");
+// An unlock by fingerprint, sent without a secret.
+inline const QString lockTouchId = QStringLiteral("LOCKTYPEMAC_TOUCH_ID");
+// The main application's verdict on an unlock: action "unlockApp" for
+// success, any other for failure.
+inline const QString unlockVerdict = QStringLiteral("unlock");
 // The kinds of "showItems" list.
 inline const QString searchList = QStringLiteral("search");
 inline const QString domainList = QStringLiteral("domain");
@@ -98,13 +103,55 @@ inline const QString isUrlCopy = QStringLiteral("isUrlCopy");
 inline const QString isLaunchUrl = QStringLiteral("isLaunchUrl");
 inline const QString isCopyTotp = QStringLiteral("isCopyTotp");
 
+// -- detail page ---------------------------------------------------------------
+inline const QString uid = QStringLiteral("uid");
+inline const QString urlValue = QStringLiteral("urlvalue");
+inline const QString isLaunchEmail = QStringLiteral("isLaunchEmail");
+inline const QString detailFieldEmail = QStringLiteral("DetailFieldEmail");
+inline const QString totpValue = QStringLiteral("totpValue");
+inline const QString isCopyToClipboard = QStringLiteral("isCopyToClipboard");
+inline const QString detailFieldCopyText = QStringLiteral("DetailFieldCopyText");
+
+// -- the item record of "gotcardwithuuid" (a JSON text in "data") and its
+// fields; "uuid" as above ------------------------------------------------------
+inline const QString recordIconId = QStringLiteral("iconid");
+inline const QString fields = QStringLiteral("fields");
+inline const QString note = QStringLiteral("note");
+inline const QString label = QStringLiteral("label");
+inline const QString value = QStringLiteral("value");
+inline const QString fieldType = QStringLiteral("type");
+inline const QString sensitive = QStringLiteral("sensitive");
+inline const QString isDeleted = QStringLiteral("isdeleted");
+
 // -- unlock view and save dialog -----------------------------------------------
 inline const QString masterPassword = QStringLiteral("masterpassword");
+inline const QString title = QStringLiteral("title");
+inline const QString iconId = QStringLiteral("iconId");
+inline const QString isUsernameExist = QStringLiteral("isUsernameExist");
+inline const QString existingCards = QStringLiteral("existingCards");
+inline const QString matchedCards = QStringLiteral("matchedCards");
+inline const QString isPasswordMatched = QStringLiteral("isPasswordMatched");
+inline const QString selectedCardUuid = QStringLiteral("selectedCardUUID");
+inline const QString updateCardUuid = QStringLiteral("updateCardUUID");
+inline const QString newUrlToAdd = QStringLiteral("newUrlToAdd");
+inline const QString isUrlAddIntoCard = QStringLiteral("isUrlAddIntoCard");
 
 // -- password history -----------------------------------------------------------
 inline const QString password = QStringLiteral("password");
 inline const QString updateTime = QStringLiteral("updatetime");
 inline const QString domain = QStringLiteral("domain");
 } // namespace OstrelKey
+
+// The types of an item record's fields that the detail page tells apart,
+// compared with case.
+namespace CardFieldType {
+inline const QString password = QStringLiteral("password");
+inline const QString txnPassword = QStringLiteral("txn_password");
+inline const QString totp = QStringLiteral("totp");
+inline const QString url = QStringLiteral("url");
+inline const QString email = QStringLiteral("email");
+// A choice field's type ends with this; its value is "<index>-<option>".
+inline const QString optionsSuffix = QStringLiteral("_options");
+} // namespace CardFieldType
 
 #endif

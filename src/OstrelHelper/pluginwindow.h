@@ -11,6 +11,8 @@
 
 class LoginView;
 class OstrelRequest;
+class QJsonDocument;
+class QJsonObject;
 class PasswordGeneratorMenu;
 class QAction;
 class QLabel;
@@ -18,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QRoundProgressBar;
 class QTimer;
+class QUrl;
 class detailfieldvalue;
 
 namespace Ui {
@@ -51,7 +54,29 @@ public:
     // has brought back for a new request.
     void hideWindowAfter(int msec);
 
+    // Tells the popup that a window of the helper holding the focus was
+    // hidden as the main application asked, which reports nothing. Some
+    // window systems take the activation from the helper when its active
+    // window goes; until a window of the helper is active again, losing the
+    // activation is that hide's doing and the popup does not report it.
+    void expectDeactivationFromHide();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The detail page: its content, made inside the page's scroll area, from
+    // a parsed item record (null for an empty record); one row of it from a
+    // field and the note block, each made in the parent given.
+    QWidget *createCardDetailWidget(const QJsonDocument &document);
+    QWidget *createFieldRow(const QJsonObject &field, QWidget *parent = nullptr);
+    QWidget *createNoteWidget(const QString &note, QWidget *parent = nullptr);
+    // The highlight over the detail rows (Down, Up) and Return on it.
+    void highlightNextField();
+    void highlightPreviousField();
+    void activateHighlightedField();
+    // The rows of the current detail page in order, and the highlighted
+    // one's index (-1 for none).
+    const QList<QWidget *> &detailRows() const { return fieldRows; }
+    int highlightedDetailRow() const { return highlightedRow; }
 
     LoginView *currentLoginView() const { return loginView; }
     bool isLocked() const { return locked; }
@@ -82,6 +107,11 @@ public slots:
     // Detail page: asking for an item and going back to the list.
     void handleListViewCardDetailClicked(const QString &aCardTitle, const QString &aUUID);
     void handleBackButtonClicked();
+    // Detail page: copying, the item shortcuts, live codes and links.
+    void handleCopyShortcut();
+    void handleShortcutActivated();
+    void updateTOTPField();
+    void onAnchorClicked(const QUrl &aurl);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,6 +125,21 @@ private:
     void quietClearSearch();
     void setSearchFont(int pointSize);
     static bool touchIdAvailable();
+
+    // Detail page.
+    void createDetailShortcuts();
+    void showCardDetail(OstrelRequest *request);
+    void handleDetailPageEvent(QObject *watched, QEvent *event);
+    void restyleFieldRows();
+    void revealHighlightedRow();
+    void handleInnerPageChanged();
+    void stopTotpTimer();
+    // Forgets the rows, the highlight, the code cells and rings, and deletes
+    // the refresh timer.
+    void resetCardDetailState();
+    // Releases the whole content of the detail page as well, so that no
+    // value of the item stays in a widget.
+    void releaseCardDetail();
 
     Ui::PluginWindow *ui = nullptr;
     LoginView *loginView = nullptr;
@@ -119,6 +164,9 @@ private:
     // Counts the times the popup was shown; a delayed hide only acts when
     // no new showing happened since it was scheduled.
     quint64 showCount = 0;
+    // Set by a hide that was reported or ordered already; cleared when a
+    // window of the helper becomes active (see expectDeactivationFromHide).
+    bool deactivationFromHide = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "machelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -238,6 +239,17 @@ void MacHelper::focusView(QWidget *widget)
     if (!widget)
         return;
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MacHelper::useNativeButtonFocus(QWidget *widget)
+{
+    if (!widget)
+        return;
+    // There, buttons are reached by Tab only when the user has turned on
+    // keyboard access to all controls, and never take the focus on a click.
+    const auto buttons = widget->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        button->setFocusPolicy(Qt::NoFocus);
 }
 
 void MacHelper::hideApplication()

@@ -47,6 +47,12 @@ public:
     // Gives the widget the keyboard focus inside its window.
     static void focusView(QWidget *widget);
 
+    // Gives the push and tool buttons inside the widget the focus behaviour
+    // of buttons on the helper's home platform with its default keyboard
+    // settings: Tab passes them by, and a click leaves the keyboard focus
+    // where it was. Buttons made later keep the toolkit's behaviour.
+    static void useNativeButtonFocus(QWidget *widget);
+
     // Takes every window of the helper off the screen, so the application
     // that was active before becomes active again. Windows that were on the
     // screen come back the next time the helper activates itself.

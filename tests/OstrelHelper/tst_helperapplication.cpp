@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -321,11 +322,18 @@ private slots:
         deliver(action(QStringLiteral("quithelper"), {{"tabUrl", "https://popup.example/"}}));
         QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
 
-        // A visible save dialog comes first, and the tab URL stays.
+        // A visible save dialog comes first, and the tab URL stays: with
+        // both up and the popup locked, "unlockApp" goes to the dialog (which
+        // keeps its mode and request), so the popup stays locked.
+        deliver(action(QStringLiteral("lockApp")));
+        QVERIFY(popup()->isLocked());
         deliver(action(QStringLiteral("Save")));
         QVERIFY(g_app->autoSaveDialog() && g_app->autoSaveDialog()->isVisible());
+        popup()->show();
         deliver(action(QStringLiteral("unlockApp"), {{"tabUrl", "https://dialog.example/"}}));
-        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("unlockApp"));
+        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("Save"));
+        QVERIFY(popup()->isLocked());
+        QVERIFY(popup()->currentLoginView());
         QCOMPARE(g_app->currentTabUrl(), QStringLiteral("https://popup.example/"));
     }
 
@@ -395,8 +403,13 @@ private slots:
     {
         deliver(action(QStringLiteral("lockAppDialog")));
         QVERIFY(g_app->autoSaveDialog()->isVisible());
+        auto *status = g_app->autoSaveDialog()->findChild<QLabel *>(QStringLiteral("unlockStatusLabel"));
+        QVERIFY(status);
+        QCOMPARE(status->text(), QString());
         deliver(action(QStringLiteral("PasswordMisMatch")));
-        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("PasswordMisMatch"));
+        // The dialog shows the failure and keeps its own request.
+        QCOMPARE(status->text(), QStringLiteral("Try again"));
+        QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("lockAppDialog"));
         // With neither visible it is dropped.
         hideEverything();
         QVERIFY(!dispatchKeeps(action(QStringLiteral("passwordmismatch"))));

@@ -112,7 +112,6 @@ class TestItemList : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -138,13 +137,6 @@ private slots:
     void rightKey();
     void typeAhead();
 };
-
-void TestItemList::initTestCase()
-{
-    // Sorting follows the user's collation; the test fixes one that folds
-    // case, as a person's language does (the C locale would not).
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 void TestItemList::init()
 {
@@ -258,6 +250,8 @@ void TestItemList::sorting_data()
 
 void TestItemList::sorting()
 {
+    // The tests run in the C locale (LC_ALL=C.UTF-8), whose own collator
+    // compares code points: the list folds case and accents all the same.
     QFETCH(QString, type);
     QFETCH(QStringList, expected);
     showList(type, titled({"cherry", "Banana", "apple", "Émile", "date"}));

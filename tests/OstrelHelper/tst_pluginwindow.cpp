@@ -289,11 +289,10 @@ void TestPluginWindow::hideWindowSends()
     popup()->hideWindow();
     QVERIFY(!popup()->isVisible());
     QCOMPARE(child<QLineEdit>("searchTextEdit")->text(), QString());
-    // Losing the activation may hide (and report) once more; what comes
-    // first is the hide itself, and no search is ever sent.
-    const QStringList sent = actionsSince(from);
-    QVERIFY2(sent.mid(0, expected.size()) == expected, qPrintable(sent.join(',')));
-    QVERIFY(!sent.contains("search"));
+    // Losing the activation after the hide reports nothing more, and no
+    // search is ever sent.
+    StandInMain::pump(500);
+    QCOMPARE(actionsSince(from), expected);
 }
 
 void TestPluginWindow::lockRequestGivesUnlockKind_data()
@@ -402,12 +401,9 @@ void TestPluginWindow::moreMenuEntries()
     QVERIFY(action);
     const int from = sentCount();
     action->trigger();
-    QStringList sent = actionsSince(from);
-    // The activation change after a hide may add one more report; it comes
-    // after the entry's own messages.
-    if (!staysVisible && sent.size() > expected.size())
-        sent = sent.mid(0, expected.size());
-    QCOMPARE(sent, expected);
+    // Losing the activation after the hide reports nothing more.
+    StandInMain::pump(500);
+    QCOMPARE(actionsSince(from), expected);
     QCOMPARE(popup()->isVisible(), staysVisible);
     if (entry == QLatin1String("clearRecent"))
         QCOMPARE(OstrelSettings::instance()->recentItemsCount(), 0);
@@ -419,9 +415,11 @@ void TestPluginWindow::escapeHides()
 {
     showUnlocked();
     const int from = sentCount();
+    // The release travels from the search field up through every parent:
+    // the popup is hidden, and reports it, once.
     QTest::keyRelease(child<QLineEdit>("searchTextEdit"), Qt::Key_Escape);
     QVERIFY(!popup()->isVisible());
-    QCOMPARE(actionsSince(from).value(0), QStringLiteral("PluginWindowHidden"));
+    QCOMPARE(actionsSince(from), QStringList{"PluginWindowHidden"});
 }
 
 void TestPluginWindow::placement_data()

@@ -1,19 +1,34 @@
 // HelperApplication::loadTranslation against the catalogues built into the
-// program. Each case starts with no catalogue installed; the number of
-// catalogues a load installs is counted through the LanguageChange events the
-// application receives, and which ones were installed is told by texts that
-// only they translate.
+// program, the catalogues' contents, the layout direction each language
+// brings and whether the translated texts fit the windows that show them.
+// Each case starts with no catalogue installed; the number of catalogues a
+// load installs is counted through the LanguageChange events the application
+// receives, and which ones were installed is told by texts that only they
+// translate.
 
 #include "helperapplication.h"
 #include "inprocesshelper.h"
+#include "machelper.h"
+#include "pluginwindow.h"
+#include "testmessages.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -57,28 +72,283 @@ bool expectToolkitCatalogue(const QString &language)
     return kToolkitLanguages.contains(language) && !systemToolkitCatalogue(language).isEmpty();
 }
 
-// The translations of context HelperApplication in a catalogue's source.
-QHash<QString, QString> helperTranslations(const QString &language)
+// One message of a catalogue's source.
+struct TsMessage
 {
-    QHash<QString, QString> result;
-    QFile file(QStringLiteral(OSTREL_SOURCE_DIR "/resources/translations/OstrelHelper_%1.ts").arg(language));
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // the translation's "type": empty when finished
+};
+
+// The messages of OstrelHelper_<language>.ts, or of OstrelHelper.ts for an
+// empty language.
+QList<TsMessage> tsMessages(const QString &language)
+{
+    QList<TsMessage> result;
+    const QString name = language.isEmpty() ? QStringLiteral("OstrelHelper.ts")
+                                            : QStringLiteral("OstrelHelper_%1.ts").arg(language);
+    QFile file(QStringLiteral(OSTREL_SOURCE_DIR "/resources/translations/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return result;
     QXmlStreamReader xml(&file);
     QString context;
-    QString source;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && context == QLatin1String(kContext))
-            result.insert(source, xml.readElementText());
+        } else if (xml.name() == QLatin1String("message")) {
+            TsMessage message;
+            message.context = context;
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("message")) && !xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement())
+                    continue;
+                if (xml.name() == QLatin1String("source")) {
+                    message.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    message.comment = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    message.type = xml.attributes().value(QLatin1String("type")).toString();
+                    message.translation = xml.readElementText();
+                }
+            }
+            result << message;
+        }
     }
     return result;
+}
+
+// The translations of context HelperApplication in a catalogue's source.
+QHash<QString, QString> helperTranslations(const QString &language)
+{
+    QHash<QString, QString> result;
+    for (const TsMessage &message : tsMessages(language)) {
+        if (message.context == QLatin1String(kContext))
+            result.insert(message.source, message.translation);
+    }
+    return result;
+}
+
+// The "%1", "%L2" places of a text, sorted.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression place(QStringLiteral("%L?\\d+"));
+    QStringList result;
+    auto it = place.globalMatch(text);
+    while (it.hasNext())
+        result << it.next().captured().remove(QLatin1Char('L'));
+    result.sort();
+    return result;
+}
+
+bool isLayoutDirection(const TsMessage &message)
+{
+    return message.context == QLatin1String("QGuiApplication") && message.source == QLatin1String("QT_LAYOUT_DIRECTION");
+}
+
+bool isRightToLeft(const QString &language)
+{
+    return language == QLatin1String("ar") || language == QLatin1String("he");
+}
+
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
+// Hands the message to the helper without waiting; the callers wait for
+// what it does.
+void send(const QJsonObject &message)
+{
+    InProcessHelper::instance()->send(message, 0);
+}
+
+// Lets the event loop run until the condition holds, in small steps (the
+// channel is local); false after five seconds.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+int installedCatalogues()
+{
+    return qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+// A settings message with the language, as the main application sends it;
+// returns once the helper has loaded the language's catalogues.
+void sendLanguage(const QString &language)
+{
+    const int before = installedCatalogues();
+    send(TestMessages::settings(QJsonObject{{QStringLiteral("language"), language}}));
+    QVERIFY(waitFor([before] { return installedCatalogues() > before; }));
+}
+
+QJsonArray someItems(int count)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(TestMessages::item(QStringLiteral("Item %1").arg(i), QStringLiteral("uuid-%1").arg(i), i % 150));
+    return items;
+}
+
+// Brings the hidden popup up with the list reply.
+void showPopupWith(const QJsonObject &reply)
+{
+    QVERIFY(!popup()->isVisible());
+    send(reply);
+    QVERIFY(waitFor([] { return popup()->isVisible(); }));
+    popup()->layout()->activate();
+}
+
+void hidePopup()
+{
+    if (popup()->isVisible())
+        popup()->hideWindow();
+}
+
+// How a widget shows a text, and so how the text is measured against it.
+enum class Shown {
+    Line,        // a label on one line: the whole text must fit its width
+    Wrapped,     // a label that wraps words: every line in its width, all lines in its height
+    Button,      // a push button: the text and the button's padding in its width
+    Placeholder, // a line edit's placeholder: the text in the edit's text area
+};
+
+// One translated text on screen: how to bring it up, the widget that shows
+// it, and the text with its arguments.
+struct TextSite
+{
+    QString name;
+    std::function<void()> bringUp;
+    std::function<QWidget *()> widget;
+    Shown shown;
+    const char *context;
+    const char *source;
+    QStringList arguments;
+};
+
+const char kSampleUrl[] = "www.example.com";
+// The Show-all button takes the URL it would show as its object name.
+const char kShowAllUrl[] = "https://www.example.com/";
+
+QJsonObject domainReply(int count, bool showAll)
+{
+    QJsonObject reply = TestMessages::showItems(QStringLiteral("domain"), someItems(count), QLatin1String(kSampleUrl));
+    if (showAll) {
+        reply.insert(QStringLiteral("isShowButtonShown"), true);
+        reply.insert(QStringLiteral("url"), QLatin1String(kShowAllUrl));
+    }
+    return reply;
+}
+
+QList<TextSite> popupSites()
+{
+    const auto named = [](const char *name) {
+        return [name] { return popup()->findChild<QWidget *>(QLatin1String(name)); };
+    };
+    const auto reply = [](const QJsonObject &message) { return [message] { showPopupWith(message); }; };
+    const QString url = QLatin1String(kSampleUrl);
+    const QString many = QStringLiteral("12");
+    return {
+        {"search, many", reply(TestMessages::showItems("search", someItems(12))), named("textLabel"), Shown::Line,
+         "PluginWindow", "%1 items found.", {many}},
+        {"search, one", reply(TestMessages::showItems("search", someItems(1))), named("textLabel"), Shown::Line,
+         "PluginWindow", "%1 item found.", {"1"}},
+        {"search, none", reply(TestMessages::showItems("search", {})), named("emptyLabel"), Shown::Wrapped,
+         "PluginWindow", "No match found.", {}},
+        {"domain, many, with Show all", reply(domainReply(12, true)), named("textLabel"), Shown::Line, "PluginWindow",
+         "%1: %2 items found.", {url, many}},
+        {"domain, one, with Show all", reply(domainReply(1, true)), named("textLabel"), Shown::Line, "PluginWindow",
+         "%1: %2 item found.", {url, "1"}},
+        {"Show all", reply(domainReply(12, true)), named(kShowAllUrl), Shown::Button, "PluginWindow", "Show all", {}},
+        {"domain, none", reply(domainReply(0, false)), named("emptyLabel"), Shown::Wrapped, "PluginWindow",
+         "No match found for \"%1\"", {url}},
+        {"recent", reply(TestMessages::showItems("recent", someItems(3))), named("textLabel"), Shown::Line,
+         "PluginWindow", "Recent items.", {}},
+        {"recent, none", reply(TestMessages::showItems("recent", {})), named("emptyLabel"), Shown::Wrapped,
+         "PluginWindow", "No recent items.", {}},
+        {"search placeholder", reply(TestMessages::showItems("search", someItems(2))), named("searchTextEdit"),
+         Shown::Placeholder, "PluginWindow", "Type to search", {}},
+    };
+}
+
+// Every text the fit is checked for. The unlock view's and the generator's
+// lists join the popup's here.
+QList<TextSite> textSites()
+{
+    return popupSites();
+}
+
+QString shownText(QWidget *widget, Shown shown)
+{
+    switch (shown) {
+    case Shown::Line:
+    case Shown::Wrapped:
+        return qobject_cast<QLabel *>(widget)->text();
+    case Shown::Button:
+        return qobject_cast<QPushButton *>(widget)->text();
+    case Shown::Placeholder:
+        return qobject_cast<QLineEdit *>(widget)->placeholderText();
+    }
+    return QString();
+}
+
+// Why the text does not fit the widget, empty when it fits.
+QString misfit(QWidget *widget, Shown shown, const QString &text)
+{
+    const QFontMetrics metrics(widget->font());
+    const int width = metrics.horizontalAdvance(text);
+    switch (shown) {
+    case Shown::Line: {
+        auto *label = qobject_cast<QLabel *>(widget);
+        const int room = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
+        if (width > room)
+            return QStringLiteral("%1 px of text in a %2 px label").arg(width).arg(room);
+        return QString();
+    }
+    case Shown::Wrapped: {
+        auto *label = qobject_cast<QLabel *>(widget);
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                  int(Qt::TextWordWrap | label->alignment()), text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            return QStringLiteral("%1 x %2 px of text in a %3 x %4 px label")
+                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        return QString();
+    }
+    case Shown::Button: {
+        // The button's size hint is the text's width in its font plus the
+        // padding its style sheet gives it.
+        auto *button = qobject_cast<QPushButton *>(widget);
+        if (button->sizeHint().width() > button->width())
+            return QStringLiteral("%1 px of text and padding in a %2 px button")
+                .arg(button->sizeHint().width()).arg(button->width());
+        return QString();
+    }
+    case Shown::Placeholder: {
+        // A line edit keeps 2 px on either side of its text area.
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+        if (width > room)
+            return QStringLiteral("%1 px of placeholder in a %2 px text area").arg(width).arg(room);
+        return QString();
+    }
+    }
+    return QString();
 }
 
 } // namespace
@@ -109,6 +379,19 @@ private slots:
     void defaultLanguage_data();
     void defaultLanguage();
     void earlierCataloguesStayBeneath();
+
+    // The catalogues' contents.
+    void sourcesAreComplete_data();
+    void sourcesAreComplete();
+    void englishCatalogueKeepsTheSources();
+    void catalogueLoads_data();
+    void catalogueLoads();
+
+    // What a language brings to the popup.
+    void layoutDirection_data();
+    void layoutDirection();
+    void textsFit_data();
+    void textsFit();
 
 private:
     void loadTranslation(const QString &language) { HelperApplication::instance()->loadTranslation(language); }
@@ -142,6 +425,7 @@ void TestTranslations::init()
 
 void TestTranslations::cleanup()
 {
+    hidePopup();
     // The application keeps the catalogues it installs as its children.
     const auto translators = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
     for (QTranslator *translator : translators) {
@@ -319,11 +603,170 @@ void TestTranslations::earlierCataloguesStayBeneath()
     verifyToolkitTexts(QStringLiteral("fr"));
 }
 
+void TestTranslations::sourcesAreComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("without a language") << QString();
+    for (const QString &language : kHelperLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::sourcesAreComplete()
+{
+    QFETCH(QString, language);
+    const QList<TsMessage> english = tsMessages(QString());
+    const QList<TsMessage> messages = tsMessages(language);
+    QVERIFY(english.size() >= 20);
+    // The same messages as the catalogue without a language, each finished
+    // and not empty, with every place of its source.
+    QCOMPARE(messages.size(), english.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        const TsMessage &m = messages.at(i);
+        const QString where = m.context + QStringLiteral(" / ") + m.source;
+        QCOMPARE(m.context, english.at(i).context);
+        QCOMPARE(m.source, english.at(i).source);
+        QCOMPARE(m.comment, english.at(i).comment);
+        QVERIFY2(m.type.isEmpty(), qPrintable(where + QStringLiteral(": ") + m.type));
+        QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(placeholders(m.translation) == placeholders(m.source), qPrintable(where + QStringLiteral(" -> ") + m.translation));
+        if (isLayoutDirection(m))
+            QCOMPARE(m.translation, QLatin1String(isRightToLeft(language) ? "RTL" : "LTR"));
+    }
+}
+
+void TestTranslations::englishCatalogueKeepsTheSources()
+{
+    for (const TsMessage &m : tsMessages(QString())) {
+        if (!isLayoutDirection(m))
+            QCOMPARE(m.translation, m.source);
+    }
+}
+
+void TestTranslations::catalogueLoads_data()
+{
+    sourcesAreComplete_data();
+}
+
+void TestTranslations::catalogueLoads()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString file = language.isEmpty() ? QStringLiteral("OstrelHelper.qm")
+                                            : QStringLiteral("OstrelHelper_%1.qm").arg(language);
+    QVERIFY(translator.load(file, QStringLiteral(":/translation")));
+    QVERIFY(!translator.isEmpty());
+    // The built catalogue answers every message of its source with the
+    // source's translation; in every context at least one text reads
+    // otherwise than the English.
+    QSet<QString> contexts;
+    QSet<QString> translatedContexts;
+    for (const TsMessage &m : tsMessages(language)) {
+        const QByteArray context = m.context.toUtf8();
+        const QByteArray source = m.source.toUtf8();
+        const QByteArray comment = m.comment.toUtf8();
+        const QString loaded = translator.translate(context.constData(), source.constData(),
+                                                    m.comment.isEmpty() ? nullptr : comment.constData());
+        QCOMPARE(loaded, m.translation);
+        contexts.insert(m.context);
+        if (loaded != m.source)
+            translatedContexts.insert(m.context);
+    }
+    QVERIFY(contexts.contains(QStringLiteral("PluginWindow")));
+    QVERIFY(contexts.contains(QStringLiteral("HelperApplication")));
+    if (!language.isEmpty())
+        QCOMPARE(translatedContexts, contexts);
+}
+
+void TestTranslations::layoutDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kHelperLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+    // A language the helper has no catalogue for finds the one without a
+    // language, which is left to right too.
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+void TestTranslations::layoutDirection()
+{
+    QFETCH(QString, language);
+    const Qt::LayoutDirection expected = isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight;
+
+    // Every language after a right-to-left one: its own direction wins over
+    // the catalogues still installed beneath it.
+    sendLanguage(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    sendLanguage(language);
+    QCOMPARE(QGuiApplication::layoutDirection(), expected);
+
+    showPopupWith(TestMessages::showItems(QStringLiteral("search"), someItems(2)));
+    QCOMPARE(popup()->layoutDirection(), expected);
+    // The toolbar and the search row are laid out in the language's
+    // direction: generator, lock and more-button from the leading edge.
+    const auto x = [](const char *name) {
+        const QWidget *widget = popup()->findChild<QWidget *>(QLatin1String(name));
+        return widget->mapTo(popup(), QPoint(0, 0)).x();
+    };
+    const bool leftToRight = expected == Qt::LeftToRight;
+    QCOMPARE(x("generatePasswordBtn") < x("lockButton"), leftToRight);
+    QCOMPARE(x("lockButton") < x("moreButton"), leftToRight);
+    QCOMPARE(x("searhcIconButton") < x("searchTextEdit"), leftToRight);
+}
+
+void TestTranslations::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("site");
+    const QList<TextSite> sites = textSites();
+    for (const QString &language : QStringList{QString()} + kHelperLanguages) {
+        for (int i = 0; i < sites.size(); ++i) {
+            const QString name = (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(": ")
+                + sites.at(i).name;
+            QTest::newRow(qPrintable(name)) << language << i;
+        }
+    }
+}
+
+void TestTranslations::textsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(int, site);
+    const TextSite text = textSites().at(site);
+    if (!language.isEmpty())
+        sendLanguage(language);
+    text.bringUp();
+    QWidget *widget = text.widget();
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+
+    // The widget shows the text of the language in force; in German and
+    // Japanese every one of them reads otherwise than the English.
+    const auto filled = [&text](QString pattern) {
+        if (text.arguments.size() == 1)
+            return pattern.arg(text.arguments.at(0));
+        if (text.arguments.size() == 2)
+            return pattern.arg(text.arguments.at(0), text.arguments.at(1));
+        return pattern;
+    };
+    const QString expected = filled(QCoreApplication::translate(text.context, text.source));
+    QCOMPARE(shownText(widget, text.shown), expected);
+    if (language == QLatin1String("de") || language == QLatin1String("ja"))
+        QVERIFY(expected != filled(QString::fromUtf8(text.source)));
+
+    const QString why = misfit(widget, text.shown, expected);
+    QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(": ") + expected));
+    // Nothing pushed the window past its size.
+    QCOMPARE(popup()->size(), QSize(300, 306));
+}
+
 int main(int argc, char **argv)
 {
-    // The channel is never connected: the reader keeps waiting on a pipe
-    // that nobody writes for the whole run.
+    // Text is laid out at the helper's own resolution, so that the fit is
+    // measured as the helper shows it.
+    MacHelper::useNativeTextMetrics();
     InProcessHelper helper(argc, argv);
+    if (!helper.connectChannel())
+        qFatal("the in-process helper did not connect");
     TestTranslations test;
     return QTest::qExec(&test, argc, argv);
 }

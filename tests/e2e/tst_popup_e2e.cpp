@@ -34,6 +34,14 @@ const QPoint kFirstRow(150, 98);
 const QPoint kLockButton(69, 285);
 const QPoint kMoreButton(280, 285);
 
+// Long enough for a window system to report the helper's deactivation after
+// its active window went away (the X11 platform waits 400 ms for a focus
+// that may come back).
+const int kDeactivationMs = 1500;
+
+const QJsonObject kUnlockPage = action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
+                                                          {"point", QJsonObject{{"x", 120}, {"y", 80}}}});
+
 QJsonObject showItems(const QString &type)
 {
     return TestMessages::showItems(type, sampleItems(), QStringLiteral("example.org"), kPopupAt);
@@ -50,12 +58,17 @@ private slots:
     void cleanup();
     void popupReportsItsHiding_data();
     void popupReportsItsHiding();
+    void hideOrderedByTheMainApplicationSendsNothing_data();
+    void hideOrderedByTheMainApplicationSendsNothing();
     void hiddenPopupTakesNoPopupRequests();
+    void typingSendsSearch_data();
     void typingSendsSearch();
     void keysFillTheFirstItem_data();
     void keysFillTheFirstItem();
     void doubleClickFillsThatItem();
     void escapeHides();
+    void escapeSendsEachNoticeOnce_data();
+    void escapeSendsEachNoticeOnce();
     void lockButton();
     void moreMenuEntries_data();
     void moreMenuEntries();
@@ -65,9 +78,22 @@ private:
     // Shows the popup with the sample items; its top-left corner lands at
     // kPopupAt on the 1024 x 768 display.
     void showPopup(const QJsonObject &more = {});
+    // Sends the message and waits until a window other than `other` has
+    // the keyboard focus: the popup (or dialog) it brings up is mapped and
+    // active.
+    void showAndAwaitFocus(const QJsonObject &message, unsigned long other = 0);
+    // Clicks the more-button and waits until its menu is open.
+    void openMoreMenu();
     QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000)
     {
         return m_helper->messagesSince(from, count, timeoutMs);
+    }
+    // The actions sent since `from`, once the helper has had time to lose
+    // the activation after a hide and to react to that.
+    QStringList settledActions(int from)
+    {
+        StandInMain::pump(kDeactivationMs);
+        return m_standIn->actions().mid(from);
     }
 
     std::unique_ptr<RealHelper> m_helper;
@@ -106,20 +132,49 @@ void TestPopupE2E::cleanup()
 
 void TestPopupE2E::showPopup(const QJsonObject &more)
 {
-    m_standIn->send(TestMessages::merged(showItems("domain"), more));
-    // Time for the window to be mapped and focused.
-    StandInMain::pump(500);
+    showAndAwaitFocus(TestMessages::merged(showItems("domain"), more));
+}
+
+void TestPopupE2E::showAndAwaitFocus(const QJsonObject &message, unsigned long other)
+{
+    m_standIn->send(message);
+    if (m_input && m_input->isValid())
+        m_input->waitForFocus(other);
+    StandInMain::pump(100);
+}
+
+void TestPopupE2E::openMoreMenu()
+{
+    m_input->click(kPopupAt + kMoreButton);
+    m_input->waitForKeyboardGrab();
+    StandInMain::pump(100);
 }
 
 #define REQUIRE_INPUT()                                                                                     \
     if (!m_input || !m_input->isValid())                                                                    \
         QSKIP("the X test extension library is not available");
 
+void TestPopupE2E::typingSendsSearch_data()
+{
+    QTest::addColumn<QJsonObject>("more");
+    QTest::addColumn<QStringList>("keysBefore");
+    const QJsonObject showAll{{"isShowButtonShown", true}, {"url", "https://example.org/"}};
+    QTest::newRow("search field") << QJsonObject{} << QStringList{};
+    // Down goes into the list, Tab back to the search field; the Show-all
+    // button is no stop on the way.
+    QTest::newRow("back from the list by Tab") << QJsonObject{} << QStringList{"Down", "Tab"};
+    QTest::newRow("back from the list by Tab, Show all shown") << showAll << QStringList{"Down", "Tab"};
+}
+
 void TestPopupE2E::typingSendsSearch()
 {
+    QFETCH(QJsonObject, more);
+    QFETCH(QStringList, keysBefore);
     REQUIRE_INPUT();
-    showPopup();
+    showPopup(more);
     const int from = m_standIn->messages().size();
+    for (const QString &key : keysBefore)
+        m_input->key(key.toLatin1().constData());
     m_input->type("ab");
     const QList<QJsonObject> sent = waitForActions(from, 2);
     QCOMPARE(sent.size(), 2);
@@ -196,6 +251,47 @@ void TestPopupE2E::escapeHides()
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("PluginWindowHidden"));
 }
 
+void TestPopupE2E::escapeSendsEachNoticeOnce_data()
+{
+    QTest::addColumn<QJsonObject>("showing");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList hidden{"PluginWindowHidden"};
+    QTest::newRow("search field") << showItems("domain") << "search field" << hidden;
+    QTest::newRow("item list") << showItems("domain") << "item list" << hidden;
+    QTest::newRow("more-menu") << showItems("domain") << "more-menu" << hidden;
+    QTest::newRow("unlock page") << kUnlockPage << "unlock field"
+                                 << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    QTest::newRow("save dialog, popup hidden") << showItems("domain") << "save dialog" << hidden;
+}
+
+void TestPopupE2E::escapeSendsEachNoticeOnce()
+{
+    // One Escape, wherever the focus is, hides the popup once and sends each
+    // notice once, also when the popup was hidden already.
+    QFETCH(QJsonObject, showing);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
+    showAndAwaitFocus(showing);
+    if (focus == QLatin1String("item list")) {
+        m_input->key("Down");
+    } else if (focus == QLatin1String("more-menu")) {
+        openMoreMenu();
+    } else if (focus == QLatin1String("save dialog")) {
+        showAndAwaitFocus(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}), m_input->focusedWindow());
+    }
+    StandInMain::pump(200);
+    const int from = m_standIn->messages().size();
+    m_input->key("Escape");
+    QStringList notices;
+    for (const QString &sent : settledActions(from)) {
+        if (sent == QLatin1String("PluginWindowHidden") || sent == QLatin1String("ApplicationInactive"))
+            notices << sent;
+    }
+    QCOMPARE(notices, expected);
+}
+
 void TestPopupE2E::lockButton()
 {
     REQUIRE_INPUT();
@@ -224,18 +320,13 @@ void TestPopupE2E::moreMenuEntries()
     REQUIRE_INPUT();
     showPopup();
     const int from = m_standIn->messages().size();
-    m_input->click(kPopupAt + kMoreButton);
-    StandInMain::pump(200);
+    openMoreMenu();
     for (int i = 0; i < downs; ++i)
         m_input->key("Down");
     m_input->key("Return");
-    QStringList sent;
-    for (const QJsonObject &message : waitForActions(from, expected.size()))
-        sent << message.value("action").toString();
-    // Leaving the helper may add one more report of the hidden popup.
-    if (sent.size() > expected.size() && sent.last() == QLatin1String("PluginWindowHidden"))
-        sent.removeLast();
-    QCOMPARE(sent, expected);
+    waitForActions(from, expected.size());
+    // Leaving the helper reports nothing more.
+    QCOMPARE(settledActions(from), expected);
 }
 
 void TestPopupE2E::popupReportsItsHiding_data()
@@ -245,29 +336,59 @@ void TestPopupE2E::popupReportsItsHiding_data()
     QTest::newRow("search list") << showItems("search") << QStringList{"PluginWindowHidden"};
     QTest::newRow("domain list") << showItems("domain") << QStringList{"PluginWindowHidden"};
     QTest::newRow("recent list") << showItems("recent") << QStringList{"PluginWindowHidden"};
-    QTest::newRow("unlock page") << action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
-                                                             {"point", QJsonObject{{"x", 120}, {"y", 80}}}})
-                                 << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    QTest::newRow("unlock page") << kUnlockPage << QStringList{"ApplicationInactive", "PluginWindowHidden"};
 }
 
 void TestPopupE2E::popupReportsItsHiding()
 {
     // The popup comes up for the request and takes the activation. When the
-    // main application then takes it down, the helper loses the activation
-    // and the popup reports that it is gone (with the unlock page up, that
-    // the unlock was left too).
+    // user turns to another application, the helper loses the activation and
+    // the popup goes and reports that it is gone (with the unlock page up,
+    // that the unlock was left too), once.
     QFETCH(QJsonObject, showing);
     QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
     const int from = m_standIn->messages().size();
-    m_standIn->send(showing);
-    StandInMain::pump(300);
+    showAndAwaitFocus(showing);
     QCOMPARE(m_standIn->messages().size(), from);
 
-    m_standIn->send(action("hideWindow"));
+    m_input->takeFocusAway();
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
-    StandInMain::pump(200);
-    QCOMPARE(m_standIn->actions().mid(from), expected);
+    QCOMPARE(settledActions(from), expected);
     QCOMPARE(m_standIn->undecodableFrames(), 0);
+}
+
+void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing_data()
+{
+    QTest::addColumn<QJsonObject>("showing");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QStringList>("expected");
+    for (const char *order : {"hideWindow", "EdgeBeta"}) {
+        QTest::addRow("list, %s", order) << showItems("domain") << order << QStringList{"PluginWindowHidden"};
+        QTest::addRow("unlock page, %s", order)
+            << kUnlockPage << order << QStringList{"ApplicationInactive", "PluginWindowHidden"};
+    }
+}
+
+void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing()
+{
+    // The main application takes the active popup down itself: the helper
+    // tells it nothing, also when the hide costs it the activation. Shown
+    // again, the popup still reports the user's leaving (once).
+    QFETCH(QJsonObject, showing);
+    QFETCH(QString, order);
+    QFETCH(QStringList, expected);
+    REQUIRE_INPUT();
+    int from = m_standIn->messages().size();
+    showAndAwaitFocus(showing);
+    m_standIn->send(action(order));
+    QCOMPARE(settledActions(from), QStringList());
+
+    showAndAwaitFocus(showing);
+    from = m_standIn->messages().size();
+    m_input->takeFocusAway();
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
+    QCOMPARE(settledActions(from), expected);
 }
 
 void TestPopupE2E::hiddenPopupTakesNoPopupRequests()

@@ -1,6 +1,7 @@
 // Locked memory: the wipe zeroes exactly the storage it is given, in place,
 // the locks are real (the kernel's count of locked memory moves), and below
 // the version gate nothing is touched.
+#include "lockedmemory.h"
 #include "securememory.h"
 #include "systemversion.h"
 
@@ -15,20 +16,6 @@
 namespace {
 const unsigned char kFill = 0xa5;
 const int kGuard = 16;
-
-// The kernel's count of this process's locked memory, in kB; -1 when it
-// cannot be read.
-long lockedKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmLck:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // A page-aligned block of its own, so that locking it changes the count by
 // whole pages that nothing else has locked.
@@ -46,21 +33,6 @@ struct Pages
     std::size_t size;
     unsigned char *data;
 };
-
-// Whether locking is visible in the kernel's count at all: the sanitizers
-// replace mlock with a no-op, and a process may have no locking allowance.
-bool locksAreObservable()
-{
-    const long before = lockedKilobytes();
-    if (before < 0)
-        return false;
-    Pages probe(1);
-    if (::mlock(probe.data, probe.size) != 0)
-        return false;
-    const bool changed = lockedKilobytes() > before;
-    ::munlock(probe.data, probe.size);
-    return changed;
-}
 
 bool allEqual(const unsigned char *p, std::size_t n, unsigned char value)
 {
@@ -209,23 +181,23 @@ void TestSecureMemory::literalsAreNotWritten()
 
 void TestSecureMemory::locksAreReal()
 {
-    if (!locksAreObservable())
+    if (!LockedMemory::isObservable())
         QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
-    const long before = lockedKilobytes();
+    const long before = LockedMemory::kilobytes();
     Pages pages(2);
     QCOMPARE(secureLock(pages.data, pages.size), 0);
     const long pageKb = ::sysconf(_SC_PAGESIZE) / 1024;
-    QCOMPARE(lockedKilobytes(), before + 2 * pageKb);
+    QCOMPARE(LockedMemory::kilobytes(), before + 2 * pageKb);
     secureWipeUnlock(pages.data, pages.size);
-    QCOMPARE(lockedKilobytes(), before);
+    QCOMPARE(LockedMemory::kilobytes(), before);
     QVERIFY(allEqual(pages.data, pages.size, 0));
 
     // Text and byte-array forms lock their storage too.
     QByteArray bytes(static_cast<int>(pages.size), 'k');
     secureLock(bytes);
-    QVERIFY(lockedKilobytes() > before);
+    QVERIFY(LockedMemory::kilobytes() > before);
     secureWipeUnlock(bytes);
-    QCOMPARE(lockedKilobytes(), before);
+    QCOMPARE(LockedMemory::kilobytes(), before);
 }
 
 void TestSecureMemory::versionGate_data()
@@ -247,14 +219,14 @@ void TestSecureMemory::versionGate()
     const unsigned char expected = acts ? 0 : kFill;
 
     Pages pages(1);
-    const long before = lockedKilobytes();
+    const long before = LockedMemory::kilobytes();
     secureLock(pages.data, pages.size);
     if (before >= 0 && !acts)
-        QCOMPARE(lockedKilobytes(), before);
+        QCOMPARE(LockedMemory::kilobytes(), before);
     secureWipeUnlock(pages.data, pages.size);
     QVERIFY(allEqual(pages.data, pages.size, expected));
     if (before >= 0)
-        QCOMPARE(lockedKilobytes(), before);
+        QCOMPARE(LockedMemory::kilobytes(), before);
 
     QString text = QString::fromLatin1("abcde");
     secureWipeUnlock(text);
@@ -278,14 +250,14 @@ void TestSecureMemory::ungatedHelpers()
     QVERIFY(!isBufferNonZero(nullptr, 4));
 
     // lockBuffer and unlockBuffer ignore the gate.
-    if (!locksAreObservable())
+    if (!LockedMemory::isObservable())
         QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
-    const long before = lockedKilobytes();
+    const long before = LockedMemory::kilobytes();
     Pages pages(1);
     QCOMPARE(lockBuffer(pages.data, pages.size), 0);
-    QVERIFY(lockedKilobytes() > before);
+    QVERIFY(LockedMemory::kilobytes() > before);
     unlockBuffer(pages.data, pages.size);
-    QCOMPARE(lockedKilobytes(), before);
+    QCOMPARE(LockedMemory::kilobytes(), before);
 }
 
 QTEST_APPLESS_MAIN(TestSecureMemory)

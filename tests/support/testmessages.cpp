@@ -1,5 +1,7 @@
 #include "testmessages.h"
 
+#include <QJsonDocument>
+
 namespace TestMessages {
 
 QJsonObject merged(QJsonObject message, const QJsonObject &more)
@@ -36,11 +38,54 @@ QJsonObject showItems(const QString &type, const QJsonArray &items, const QStrin
     return message;
 }
 
+QJsonObject cardField(const QString &label, const QString &value, const QString &type, const QString &uid,
+                      int sensitive, int isDeleted)
+{
+    return QJsonObject{{QStringLiteral("label"), label},         {QStringLiteral("value"), value},
+                       {QStringLiteral("type"), type},           {QStringLiteral("uid"), uid},
+                       {QStringLiteral("sensitive"), sensitive}, {QStringLiteral("isdeleted"), isDeleted}};
+}
+
+QJsonObject cardRecord(const QString &uuid, const QJsonArray &fields, const QString &note, int iconId)
+{
+    QJsonObject record{{QStringLiteral("uuid"), uuid}, {QStringLiteral("iconid"), iconId},
+                       {QStringLiteral("fields"), fields}};
+    if (!note.isEmpty())
+        record.insert(QStringLiteral("note"), note);
+    return record;
+}
+
+QJsonObject gotCardText(const QString &recordText)
+{
+    return QJsonObject{{QStringLiteral("action"), QStringLiteral("gotcardwithuuid")},
+                       {QStringLiteral("data"), recordText}};
+}
+
+QJsonObject gotCard(const QJsonObject &record)
+{
+    return gotCardText(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+}
+
 QJsonObject settings(const QJsonObject &values)
 {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("Settings")},
                        {QStringLiteral("action"), QStringLiteral("InitSettings")},
                        {QStringLiteral("data"), values}};
+}
+
+QJsonObject lock(const QString &action, const QString &type, bool touchAllowed, const QPoint &point)
+{
+    return QJsonObject{{QStringLiteral("type"), type},
+                       {QStringLiteral("action"), action},
+                       {QStringLiteral("extra"), touchAllowed},
+                       {QStringLiteral("point"), QJsonObject{{QStringLiteral("x"), point.x()},
+                                                             {QStringLiteral("y"), point.y()}}}};
+}
+
+QJsonObject unlockVerdict(bool success)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
+                       {QStringLiteral("action"), success ? QStringLiteral("unlockApp") : QStringLiteral("PasswordMisMatch")}};
 }
 
 QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain)

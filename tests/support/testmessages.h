@@ -22,8 +22,30 @@ QJsonObject item(const QString &title, const QString &uuid, int iconId = 0, cons
 QJsonObject showItems(const QString &type, const QJsonArray &items, const QString &tabUrl = QString(),
                       const QPoint &point = QPoint(100, 100));
 
+// One field of an item record ("gotcardwithuuid").
+QJsonObject cardField(const QString &label, const QString &value, const QString &type, const QString &uid,
+                      int sensitive = 0, int isDeleted = 0);
+// An item record: its uuid, icon, fields in display order and note (left
+// out when empty).
+QJsonObject cardRecord(const QString &uuid, const QJsonArray &fields, const QString &note = QString(),
+                       int iconId = 0);
+// The "gotcardwithuuid" message carrying the record as JSON text, as the
+// main application sends it; the second form carries any text.
+QJsonObject gotCard(const QJsonObject &record);
+QJsonObject gotCardText(const QString &recordText);
+
 // A settings message ("Settings" / "InitSettings") carrying the map.
 QJsonObject settings(const QJsonObject &values);
+
+// A lock request: "lockApp" or "lockAppWindow" of the unlock kind
+// ("LOCKTYPEQUICKUNLOCK" or "LOCKTYPEMASTERPASSWORD"), with "extra" true
+// when Touch ID is allowed.
+QJsonObject lock(const QString &action, const QString &type, bool touchAllowed = false,
+                 const QPoint &point = QPoint(100, 100));
+
+// The main application's verdict on an unlock: type "unlock" with action
+// "unlockApp" on success, "PasswordMisMatch" on failure.
+QJsonObject unlockVerdict(bool success);
 
 // One entry of the password history as the main application stores it.
 QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain = QString());

@@ -1,0 +1,976 @@
+// The popup's item detail page inside a real application object: what the
+// main application's record builds, masking, the highlight and its keys, the
+// shortcuts, the live one-time codes on their one timer, links, and what is
+// left of the page when the popup locks.
+#include "inprocesshelper.h"
+#include "referencetotp.h"
+#include "testmessages.h"
+
+#include "detailfieldvalue.h"
+#include "fontfactory.h"
+#include "helperapplication.h"
+#include "ostrelsettings.h"
+#include "pluginwindow.h"
+#include "qroundprogressbar.h"
+#include "standinmain.h"
+#include "totp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace TestMessages;
+using namespace InProcess;
+
+namespace {
+
+const QString kCardUuid = QStringLiteral("4f1c2e7a-card");
+const QString kTitle = QStringLiteral("Example Bank");
+// The key behind the item's one-time code, and its secret as the item holds
+// it (an otpauth URI whose "secret" item is the Base32 of the key).
+const QByteArray kKey = QByteArrayLiteral("Hello!\xDE\xAD\xBE\xEF");
+const QString kOtpUri = QStringLiteral("otpauth://totp/Example:jane?secret=%1&issuer=Example")
+                            .arg(QString::fromLatin1(ReferenceTotp::base32(kKey)));
+const QString kPassword = QStringLiteral("Pa55<w>&rd");
+const QString kUrl = QStringLiteral("https://login.example.com/sign-in?next=%2Fhome");
+// A time on a period boundary.
+const qint64 kPeriodStart = 1700000010;
+
+// Every kind of field, plus a deleted one and one without a value.
+QJsonObject everyKindRecord(const QString &note = QStringLiteral("Branch office on Main Street"))
+{
+    QJsonArray fields;
+    fields.append(cardField("User name", "jane.doe", "username", "11"));
+    fields.append(cardField("Password", kPassword, "password", "12", 1));
+    fields.append(cardField("One-time code", kOtpUri, "totp", "13"));
+    fields.append(cardField("Website", kUrl, "url", "14"));
+    fields.append(cardField("E-mail", "jane@example.com", "email", "15"));
+    fields.append(cardField("Account type", "2-Checking-Gold", "account_options", "16"));
+    fields.append(cardField("PIN", "4821", "pin", "17", 1));
+    fields.append(cardField("Old answer", "gone", "text", "18", 0, 1));
+    fields.append(cardField("Empty", "", "text", "19"));
+    return cardRecord(kCardUuid, fields, note, 5);
+}
+
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
+template<typename T>
+T *child(const char *name)
+{
+    return popup()->findChild<T *>(QLatin1String(name));
+}
+
+void send(const QJsonObject &message)
+{
+    InProcessHelper::instance()->send(message);
+}
+
+QStackedWidget *innerPages()
+{
+    return child<QStackedWidget>("stackedWidget_2");
+}
+
+QWidget *detailPage()
+{
+    return child<QWidget>("detailPage");
+}
+
+bool detailPageCurrent()
+{
+    return innerPages()->currentWidget() == detailPage();
+}
+
+void showList()
+{
+    send(showItems(QStringLiteral("search"), QJsonArray{item("Example Bank", kCardUuid, 5, "jane.doe"),
+                                                        item("Shop", "other-uuid", 8, "jdoe")}));
+    QTRY_VERIFY(popup()->isVisible());
+    QVERIFY(!popup()->isLocked());
+    // Focus moves need the popup to be the active window. The offscreen
+    // platform keeps its native window focused while it is hidden, so the
+    // application's active window is set here once it is shown again.
+    QVERIFY(QTest::qWaitForWindowActive(popup()));
+    if (QApplication::activeWindow() != popup())
+        QApplication::setActiveWindow(popup());
+    QCOMPARE(QApplication::activeWindow(), popup());
+}
+
+// The list asks for the item (as its info button does) and the main
+// application answers with the record.
+void openDetail(const QJsonObject &record = everyKindRecord())
+{
+    showList();
+    popup()->handleListViewCardDetailClicked(kTitle, kCardUuid);
+    send(gotCard(record));
+}
+
+QList<detailfieldvalue *> cells()
+{
+    QList<detailfieldvalue *> out;
+    for (QWidget *row : popup()->detailRows())
+        out << row->findChild<detailfieldvalue *>();
+    return out;
+}
+
+// A row's buttons: the eye is the checkable one, copy is the last.
+QToolButton *eyeButton(QWidget *row)
+{
+    for (QToolButton *button : row->findChildren<QToolButton *>()) {
+        if (button->isCheckable())
+            return button;
+    }
+    return nullptr;
+}
+
+QToolButton *copyButton(QWidget *row)
+{
+    const QList<QToolButton *> buttons = row->findChildren<QToolButton *>();
+    return buttons.isEmpty() ? nullptr : buttons.last();
+}
+
+QRoundProgressBar *ringOf(QWidget *row)
+{
+    return row->findChild<QRoundProgressBar *>();
+}
+
+QTimer *codeTimer()
+{
+    return child<QTimer>("totpTimer");
+}
+
+void keyOnPage(Qt::Key key)
+{
+    QTest::keyRelease(detailPage(), key);
+}
+
+// What the page sent since `from`, leaving out the core's idle notices
+// ("event"), which a slow run may send in between.
+QList<QJsonObject> pageSentSince(int from)
+{
+    QList<QJsonObject> sent = sentSince(from);
+    sent.erase(std::remove_if(sent.begin(), sent.end(),
+                              [](const QJsonObject &m) { return m.value("action").toString() == QLatin1String("event"); }),
+               sent.end());
+    return sent;
+}
+
+QJsonObject onlyMessage(int from)
+{
+    const QList<QJsonObject> sent = pageSentSince(from);
+    if (sent.size() != 1)
+        qWarning() << "sent:" << sent;
+    return sent.size() == 1 ? sent.first() : QJsonObject();
+}
+
+QJsonObject shortcutMessage(const QJsonObject &data)
+{
+    return QJsonObject{{"action", "action_shortcut_triggered"}, {"senderId", "OstrelHelper"}, {"data", data}};
+}
+
+// Clicks the first character of a cell's text, where its link starts.
+void clickText(detailfieldvalue *cell)
+{
+    QTextCursor cursor(cell->document());
+    cursor.setPosition(1);
+    QTest::mouseClick(cell->viewport(), Qt::LeftButton, Qt::NoModifier, cell->cursorRect(cursor).center());
+}
+
+bool documentHasImage(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Every text the popup's widgets hold.
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (QLabel *label : popup()->findChildren<QLabel *>())
+        texts << label->text();
+    for (QTextEdit *edit : popup()->findChildren<QTextEdit *>())
+        texts << edit->toPlainText();
+    return texts;
+}
+
+// The attributes the font factory sets; a widget's font also carries what
+// it inherits from the window.
+bool sameFont(const QFont &a, const QFont &b)
+{
+    return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.weight() == b.weight()
+        && a.letterSpacing() == b.letterSpacing() && a.letterSpacingType() == b.letterSpacingType();
+}
+
+void setHidePassword(bool hide)
+{
+    send(settings(QJsonObject{{"IsHidePassword", hide}}));
+}
+
+} // namespace
+
+class TestDetailPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsInOrder();
+    void askingForTheItem();
+    void masking_data();
+    void masking();
+    void copyButtons_data();
+    void copyButtons();
+    void highlightKeys();
+    void activation_data();
+    void activation();
+    void copyShortcut();
+    void itemShortcuts_data();
+    void itemShortcuts();
+    void countdown_data();
+    void countdown();
+    void codesResetAtPeriodBoundary();
+    void oneRefreshForAllCodes();
+    void leavingStopsTheTimer_data();
+    void leavingStopsTheTimer();
+    void lockReleasesContent_data();
+    void lockReleasesContent();
+    void recordWhileLockedIsNotShown();
+    void links_data();
+    void links();
+    void recordTextsArePlain();
+    void accentColour_data();
+    void accentColour();
+    void note_data();
+    void note();
+    void malformedRecords_data();
+    void malformedRecords();
+    void screenshot();
+};
+
+void TestDetailPage::init()
+{
+    setTotpClock([] { return kPeriodStart + 5; });
+    setHidePassword(true);
+}
+
+void TestDetailPage::cleanup()
+{
+    if (popup()->isLocked() || popup()->currentLoginView())
+        send(action("unlockApp"));
+    if (popup()->isVisible()) {
+        popup()->hideWindow();
+        // Lets the loss of the activation arrive before the next test shows
+        // the popup again.
+        StandInMain::pump(200);
+    }
+    setTotpClock({});
+}
+
+void TestDetailPage::rowsInOrder()
+{
+    openDetail();
+    QVERIFY(detailPageCurrent());
+    QCOMPARE(popup()->findChild<QLabel *>(kCardUuid)->text(), kTitle);
+    QStringList types;
+    QStringList values;
+    QStringList captions;
+    for (QWidget *row : popup()->detailRows()) {
+        QCOMPARE(row->objectName(), QStringLiteral("rootWidget"));
+        types << row->property("type").toString();
+        values << row->property("field_value").toString();
+        captions << row->findChild<QLabel *>()->text();
+    }
+    // The deleted field and the one without a value are left out; a choice
+    // row holds what follows its first hyphen.
+    QCOMPARE(types, (QStringList{"username", "password", "totp", "url", "email", "account_options", "pin"}));
+    QCOMPARE(values, (QStringList{"jane.doe", kPassword, kOtpUri, kUrl, "jane@example.com", "Checking-Gold", "4821"}));
+    QCOMPARE(captions, (QStringList{"User name", "Password", "One-time code", "Website", "E-mail", "Account type", "PIN"}));
+
+    // Sensitive rows have the eye, code rows the ring, every row a copy
+    // button; cells are named after their field's uid.
+    const QList<QWidget *> rows = popup()->detailRows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString type = types.at(i);
+        QCOMPARE(eyeButton(rows.at(i)) != nullptr, type == "password" || type == "pin");
+        QCOMPARE(ringOf(rows.at(i)) != nullptr, type == "totp");
+        QVERIFY(copyButton(rows.at(i)));
+        QCOMPARE(copyButton(rows.at(i))->toolTip(), QStringLiteral("Copy"));
+        QCOMPARE(cells().at(i)->objectName(), QString::number(11 + i));
+        QCOMPARE(cells().at(i)->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(eyeButton(rows.at(1))->toolTip(), QStringLiteral("Show/Hide"));
+    // The choice cell shows the chosen option.
+    QCOMPARE(cells().at(5)->toPlainText(), QStringLiteral("Gold"));
+    // The user name can be selected; the masked password cannot.
+    QVERIFY(cells().at(0)->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(!(cells().at(1)->textInteractionFlags() & Qt::TextSelectableByMouse));
+    QCOMPARE(popup()->highlightedDetailRow(), -1);
+    QVERIFY(detailPage()->hasFocus());
+    QVERIFY(!child<QToolButton>("favButton")->isVisibleTo(popup()));
+}
+
+void TestDetailPage::askingForTheItem()
+{
+    // The title line is set before the reply, and the request names the
+    // item; the page stays as it is until the record comes.
+    showList();
+    const int from = sentCount();
+    const int pageBefore = innerPages()->currentIndex();
+    popup()->handleListViewCardDetailClicked(QStringLiteral("Shop"), QStringLiteral("other-uuid"));
+    QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "getCardWithUUID"},
+                                             {"senderId", "OstrelHelper"},
+                                             {"data", QJsonObject{{"CardUUID", "other-uuid"}}}}));
+    QCOMPARE(innerPages()->currentIndex(), pageBefore);
+    auto *title = popup()->findChild<QLabel *>(QStringLiteral("other-uuid"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Shop"));
+    QCOMPARE(title->font().weight(), int(QFont::Bold));
+}
+
+void TestDetailPage::masking_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("IsHidePassword true") << true;
+    QTest::newRow("IsHidePassword false") << false;
+}
+
+void TestDetailPage::masking()
+{
+    QFETCH(bool, hide);
+    setHidePassword(hide);
+    openDetail();
+    QWidget *passwordRow = popup()->detailRows().at(1);
+    detailfieldvalue *password = cells().at(1);
+    detailfieldvalue *pin = cells().at(6);
+    const QString mask(5, QChar(0x25CF));
+    if (!hide) {
+        // Shown at once, the password coloured, and no eye to hide them.
+        QCOMPARE(password->toPlainText(), kPassword);
+        QVERIFY(password->toHtml().contains(QLatin1String("#1867c4")));
+        QCOMPARE(password->font().family(), QStringLiteral("Menlo"));
+        QCOMPARE(pin->toPlainText(), QStringLiteral("4821"));
+        QVERIFY(!eyeButton(passwordRow)->isVisibleTo(passwordRow));
+        return;
+    }
+    QCOMPARE(password->toPlainText(), mask);
+    QCOMPARE(pin->toPlainText(), mask);
+    QVERIFY(sameFont(password->font(), normalFont(false)));
+    QVERIFY(!shownTexts().contains(kPassword));
+    QToolButton *eye = eyeButton(passwordRow);
+    QVERIFY(eye->isVisibleTo(passwordRow));
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(password->toPlainText(), kPassword);
+    QVERIFY(password->toHtml().contains(QLatin1String("#1867c4")));
+    QVERIFY(password->toHtml().contains(QLatin1String("#cd0a0a")));
+    QVERIFY(sameFont(password->font(), passwordFont(false)));
+    // The PIN has an eye of its own.
+    QCOMPARE(pin->toPlainText(), mask);
+
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(password->toPlainText(), mask);
+    QVERIFY(sameFont(password->font(), normalFont(false)));
+    QVERIFY(!password->toHtml().contains(QLatin1String("#cd0a0a")));
+}
+
+void TestDetailPage::copyButtons_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("user name") << 0 << "jane.doe";
+    // Masked on the page, the real password is what is copied.
+    QTest::newRow("masked password") << 1 << kPassword;
+    QTest::newRow("one-time code") << 2 << ReferenceTotp::code(kKey, kPeriodStart + 5);
+    QTest::newRow("url with its query") << 3 << kUrl;
+    QTest::newRow("e-mail") << 4 << "jane@example.com";
+    QTest::newRow("chosen option") << 5 << "Gold";
+    QTest::newRow("masked pin") << 6 << "4821";
+}
+
+void TestDetailPage::copyButtons()
+{
+    QFETCH(int, row);
+    QFETCH(QString, copied);
+    openDetail();
+    const int from = sentCount();
+    QTest::mouseClick(copyButton(popup()->detailRows().at(row)), Qt::LeftButton);
+    QCOMPARE(onlyMessage(from),
+             (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", copied}}));
+    QVERIFY(popup()->isVisible());
+}
+
+void TestDetailPage::highlightKeys()
+{
+    openDetail();
+    const QList<QWidget *> rows = popup()->detailRows();
+    const QString colour = QApplication::palette().color(QPalette::Highlight).name();
+    const auto check = [&](int expected) {
+        QCOMPARE(popup()->highlightedDetailRow(), expected);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString style = rows.at(i)->styleSheet();
+            if (i == expected) {
+                QVERIFY2(style.contains("border-style: solid") && style.contains(colour), qPrintable(style));
+                QVERIFY(rows.at(i)->hasFocus());
+            } else {
+                QVERIFY2(!style.contains("solid"), qPrintable(style));
+            }
+        }
+    };
+
+    // Up on a fresh page does nothing.
+    keyOnPage(Qt::Key_Up);
+    QCOMPARE(popup()->highlightedDetailRow(), -1);
+    for (QWidget *row : rows)
+        QVERIFY(row->styleSheet().isEmpty());
+    keyOnPage(Qt::Key_Down);
+    check(0);
+    keyOnPage(Qt::Key_Down);
+    check(1);
+    keyOnPage(Qt::Key_Up);
+    check(0);
+    // Up on the first row keeps it, focused again.
+    detailPage()->setFocus();
+    keyOnPage(Qt::Key_Up);
+    check(0);
+    for (int i = 0; i < rows.size() + 2; ++i)
+        keyOnPage(Qt::Key_Down);
+    check(rows.size() - 1);
+    // The last row is scrolled into view.
+    QScrollArea *area = child<QScrollArea>("detailScrollArea");
+    const QRect visible(QPoint(0, area->verticalScrollBar()->value()), area->viewport()->size());
+    QVERIFY(visible.intersects(rows.last()->geometry().translated(rows.last()->parentWidget()->pos())));
+
+    // A click on the page hands the focus back to the highlighted row.
+    child<QLineEdit>("searchTextEdit")->setFocus();
+    QTest::mouseRelease(detailPage(), Qt::LeftButton);
+    QVERIFY(rows.last()->hasFocus());
+    // Tab takes the search field.
+    keyOnPage(Qt::Key_Tab);
+    QVERIFY(child<QLineEdit>("searchTextEdit")->hasFocus());
+
+    // A new page starts without a highlight.
+    send(gotCard(everyKindRecord()));
+    QCOMPARE(popup()->highlightedDetailRow(), -1);
+}
+
+void TestDetailPage::activation_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<bool>("hides");
+    const QString shortcut = QStringLiteral("action_shortcut_triggered");
+    QTest::newRow("user name") << 0 << shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", "jane.doe"}})
+                               << false;
+    QTest::newRow("password") << 1 << shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", kPassword}})
+                              << false;
+    // A code row sends the field's own value, not the code on screen.
+    QTest::newRow("one-time code") << 2 << shortcutMessage({{"isCopyTotp", true}, {"totpValue", kOtpUri}}) << false;
+    QTest::newRow("url") << 3
+                         << QJsonObject{{"action", "autofill_with_url"},
+                                        {"senderId", "OstrelHelper"},
+                                        {"data", QJsonObject{{"CardUUID", kCardUuid}, {"uid", 14}, {"urlvalue", kUrl}}}}
+                         << true;
+    QTest::newRow("e-mail") << 4
+                            << shortcutMessage({{"isLaunchEmail", true}, {"DetailFieldEmail", "jane@example.com"}})
+                            << true;
+    QTest::newRow("choice") << 5
+                            << shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", "Checking-Gold"}})
+                            << false;
+}
+
+void TestDetailPage::activation()
+{
+    QFETCH(int, row);
+    QFETCH(QJsonObject, message);
+    QFETCH(bool, hides);
+    openDetail();
+
+    // Nothing is highlighted yet: Return sends nothing.
+    int from = sentCount();
+    keyOnPage(Qt::Key_Return);
+    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
+
+    for (int i = 0; i <= row; ++i)
+        keyOnPage(Qt::Key_Down);
+    from = sentCount();
+    keyOnPage(row % 2 ? Qt::Key_Enter : Qt::Key_Return);
+    QCOMPARE(onlyMessage(from), message);
+    QVERIFY(popup()->isVisible());
+    if (hides) {
+        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 1000);
+        QCOMPARE(pageSentSince(from).value(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(popup()->isVisible());
+    }
+}
+
+void TestDetailPage::copyShortcut()
+{
+    openDetail();
+    // Without a highlighted row Ctrl+C sends nothing.
+    auto *copy = detailPage()->findChildren<QShortcut *>().value(0);
+    QVERIFY(copy);
+    QCOMPARE(copy->key(), QKeySequence(QStringLiteral("Ctrl+C")));
+    int from = sentCount();
+    QTest::keySequence(popup(), QKeySequence::Copy);
+    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
+
+    // The choice row: its value after the first hyphen.
+    for (int i = 0; i < 6; ++i)
+        keyOnPage(Qt::Key_Down);
+    from = sentCount();
+    QTest::keySequence(popup(), QKeySequence::Copy);
+    QCOMPARE(onlyMessage(from), shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", "Checking-Gold"}}));
+    QVERIFY(popup()->isVisible());
+}
+
+void TestDetailPage::itemShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("password") << "passwordShortcut" << QKeySequence("Ctrl+Shift+P") << "isPasswordCopy";
+    QTest::newRow("user name") << "usernameShortcut" << QKeySequence("Ctrl+Shift+U") << "isUsernameCopy";
+    QTest::newRow("url") << "urlShortcut" << QKeySequence("Ctrl+Shift+R") << "isUrlCopy";
+    QTest::newRow("launch url") << "launchUrlShortcut" << QKeySequence("Ctrl+Shift+L") << "isLaunchUrl";
+    QTest::newRow("code") << "copyTotpShortcut" << QKeySequence("Ctrl+Shift+T") << "isCopyTotp";
+}
+
+void TestDetailPage::itemShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, flag);
+    // The title came from the list, the uuid sent is the record's own.
+    QJsonObject record = everyKindRecord();
+    record.insert("uuid", "record-own-uuid");
+    openDetail(record);
+    auto *shortcut = detailPage()->findChild<QShortcut *>(name);
+    QVERIFY(shortcut);
+    QCOMPARE(shortcut->key(), keys);
+    QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+    const int from = sentCount();
+    QTest::keySequence(popup(), keys);
+    QCOMPARE(onlyMessage(from), shortcutMessage({{flag, true}, {"uuid", "record-own-uuid"}}));
+}
+
+void TestDetailPage::countdown_data()
+{
+    QTest::addColumn<int>("secondsIntoPeriod");
+    QTest::addColumn<int>("ringValue");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("start of a period") << 0 << 30 << false;
+    QTest::newRow("22 s") << 22 << 8 << false;
+    QTest::newRow("23 s") << 23 << 7 << true;
+    QTest::newRow("last second") << 29 << 1 << true;
+}
+
+void TestDetailPage::countdown()
+{
+    QFETCH(int, secondsIntoPeriod);
+    QFETCH(int, ringValue);
+    QFETCH(bool, red);
+    const qint64 now = kPeriodStart + secondsIntoPeriod;
+    setTotpClock([now] { return now; });
+    openDetail();
+    QRoundProgressBar *ring = ringOf(popup()->detailRows().at(2));
+    QCOMPARE(ring->maximum(), 30.0);
+    QCOMPARE(ring->minimum(), 0.0);
+    QCOMPARE(ring->ringStyle(), QRoundProgressBar::Pie);
+    QCOMPARE(ring->startAngle(), 90.0);
+    QVERIFY(ring->maximumWidth() <= 18 && ring->maximumHeight() <= 18);
+    QCOMPARE(ring->value(), double(ringValue));
+    QCOMPARE(ring->warning, red);
+    QCOMPARE(ring->valueColors(), (QGradientStops{{0.0, red ? QColor(214, 45, 45) : QColor(192, 192, 192)}}));
+    QCOMPARE(cells().at(2)->toPlainText(), ReferenceTotp::code(kKey, now));
+}
+
+void TestDetailPage::codesResetAtPeriodBoundary()
+{
+    qint64 now = kPeriodStart + 29;
+    setTotpClock([&now] { return now; });
+    openDetail();
+    QRoundProgressBar *ring = ringOf(popup()->detailRows().at(2));
+    QCOMPARE(ring->value(), 1.0);
+    QVERIFY(ring->warning);
+    QCOMPARE(cells().at(2)->toPlainText(), ReferenceTotp::code(kKey, now));
+
+    // The next tick is in the next period: a new code and a full grey ring.
+    now = kPeriodStart + 30;
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 30.0, 2000);
+    QVERIFY(!ring->warning);
+    QCOMPARE(ring->valueColors().value(0).second, QColor(192, 192, 192));
+    QCOMPARE(cells().at(2)->toPlainText(), ReferenceTotp::code(kKey, now));
+    QVERIFY(ReferenceTotp::code(kKey, now) != ReferenceTotp::code(kKey, now - 1));
+}
+
+void TestDetailPage::oneRefreshForAllCodes()
+{
+    qint64 now = kPeriodStart + 10;
+    setTotpClock([&now] { return now; });
+    const QByteArray keys[] = {"first key", "second key", "third key"};
+    QJsonArray fields;
+    fields.append(cardField("User name", "jane", "username", "20"));
+    for (int i = 0; i < 3; ++i)
+        fields.append(cardField("Code", QString::fromLatin1(ReferenceTotp::base32(keys[i])), "totp", QString::number(21 + i)));
+    openDetail(cardRecord(kCardUuid, fields));
+    // A second page replaces the first one's timer.
+    send(gotCard(cardRecord(kCardUuid, fields)));
+
+    QList<QTimer *> running;
+    for (QTimer *timer : popup()->findChildren<QTimer *>()) {
+        if (timer->isActive() && timer->interval() == 1000)
+            running << timer;
+    }
+    QCOMPARE(running.size(), 1);
+    QTimer *timer = codeTimer();
+    QCOMPARE(running.first(), timer);
+    QVERIFY(timer->isSingleShot());
+
+    // Each tick refreshes every code: one tick into a new period shows the
+    // new codes everywhere.
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    now = kPeriodStart + 40;
+    QVERIFY(ticks.wait(1500));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(cells().at(1 + i)->toPlainText(), ReferenceTotp::code(keys[i], now));
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(ringOf(popup()->detailRows().at(i))->value(), 20.0);
+
+    // Once a second, whatever the number of code fields.
+    ticks.clear();
+    QTest::qWait(3300);
+    QVERIFY2(ticks.count() >= 2 && ticks.count() <= 4, qPrintable(QString::number(ticks.count())));
+}
+
+void TestDetailPage::leavingStopsTheTimer_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("back button") << "back";
+    QTest::newRow("Left key") << "left";
+    QTest::newRow("click on the title") << "title";
+    QTest::newRow("showItems") << "showItems";
+    QTest::newRow("hiding") << "hide";
+}
+
+void TestDetailPage::leavingStopsTheTimer()
+{
+    QFETCH(QString, way);
+    openDetail();
+    QTimer *timer = codeTimer();
+    QVERIFY(timer && timer->isActive());
+    if (way == "back")
+        QTest::mouseClick(child<QToolButton>("backButton"), Qt::LeftButton);
+    else if (way == "left")
+        keyOnPage(Qt::Key_Left);
+    else if (way == "title")
+        QTest::mouseRelease(popup()->findChild<QLabel *>(kCardUuid), Qt::LeftButton);
+    else if (way == "showItems")
+        send(showItems(QStringLiteral("domain"), QJsonArray{item("Mail", "m-1")}, QStringLiteral("example.org")));
+    else
+        popup()->hideWindow();
+    QVERIFY(!detailPageCurrent());
+    QCOMPARE(innerPages()->currentIndex(), 0);
+    QVERIFY(!timer->isActive());
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QVERIFY(!ticks.wait(1100));
+    // The content stays until the next item.
+    QCOMPARE(popup()->detailRows().size(), 7);
+}
+
+void TestDetailPage::lockReleasesContent_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("lockApp") << "lockApp";
+    QTest::newRow("lockAppWindow") << "lockAppWindow";
+    QTest::newRow("lock button") << "button";
+    QTest::newRow("lockApp while hidden") << "hiddenLockApp";
+}
+
+void TestDetailPage::lockReleasesContent()
+{
+    QFETCH(QString, way);
+    setHidePassword(false);
+    openDetail();
+    QVERIFY(shownTexts().contains(kPassword));
+    QPointer<QTimer> timer = codeTimer();
+    QVERIFY(timer);
+    if (way == "lockApp") {
+        send(action("lockApp", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    } else if (way == "lockAppWindow") {
+        send(action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    } else if (way == "button") {
+        QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
+    } else {
+        popup()->hideWindow();
+        StandInMain::pump(50);
+        QVERIFY(!popup()->isVisible());
+        send(action("lockApp", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    }
+    // Values, codes, rings and the timer are gone from the popup.
+    QTRY_VERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
+    QVERIFY(popup()->findChildren<QRoundProgressBar *>().isEmpty());
+    QVERIFY(!timer);
+    QVERIFY(popup()->detailRows().isEmpty());
+    for (const QString &text : shownTexts()) {
+        QVERIFY2(!text.contains(kPassword) && !text.contains("jane.doe") && !text.contains("Branch office"),
+                 qPrintable(text));
+    }
+}
+
+void TestDetailPage::recordWhileLockedIsNotShown()
+{
+    // The reply to a detail request comes after the popup locked.
+    showList();
+    popup()->handleListViewCardDetailClicked(kTitle, kCardUuid);
+    send(action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    QVERIFY(popup()->isLocked());
+    send(gotCard(everyKindRecord()));
+    QVERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
+    QVERIFY(!codeTimer());
+    // Unlocked, the list is up and a new request builds the page.
+    send(action("unlockApp"));
+    send(gotCard(everyKindRecord()));
+    QVERIFY(detailPageCurrent());
+    QCOMPARE(popup()->detailRows().size(), 7);
+}
+
+void TestDetailPage::links_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QJsonObject>("message");
+    QTest::newRow("url") << "url" << kUrl
+                         << QJsonObject{{"action", "autofill_with_url"},
+                                        {"senderId", "OstrelHelper"},
+                                        {"data", QJsonObject{{"CardUUID", kCardUuid}, {"uid", 31}, {"urlvalue", kUrl}}}};
+    // A link to a local file is not loaded into the cell either.
+    QTest::newRow("local file") << "url" << "file:///etc/hostname"
+                                << QJsonObject{{"action", "autofill_with_url"},
+                                               {"senderId", "OstrelHelper"},
+                                               {"data", QJsonObject{{"CardUUID", kCardUuid},
+                                                                    {"uid", 31},
+                                                                    {"urlvalue", "file:///etc/hostname"}}}};
+    QTest::newRow("e-mail") << "email" << "jane@example.com"
+                            << shortcutMessage({{"isLaunchEmail", true}, {"DetailFieldEmail", "jane@example.com"}});
+}
+
+void TestDetailPage::links()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QJsonObject, message);
+    // The uuid sent is the one the details were asked for.
+    openDetail(cardRecord("the-record-uuid", QJsonArray{cardField("Link", value, type, "31")}));
+    detailfieldvalue *cell = cells().value(0);
+    QVERIFY(cell);
+    QVERIFY(!cell->openLinks());
+    QVERIFY(!cell->openExternalLinks());
+    QVERIFY(cell->toHtml().contains(QLatin1String("<a href")));
+    const int from = sentCount();
+    clickText(cell);
+    QCOMPARE(onlyMessage(from), message);
+    QVERIFY(cell->source().isEmpty());
+    QCOMPARE(cell->toPlainText(), type == "url" ? QUrl(value).adjusted(QUrl::RemoveQuery).toString() : value);
+    QVERIFY(!cell->toHtml().contains(QLatin1String("<a href")));
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 1000);
+}
+
+void TestDetailPage::recordTextsArePlain()
+{
+    setHidePassword(false);
+    const QString markup = QStringLiteral("<b>bold</b> <img src=\"qrc:/Images/back.png\"> &amp; \"q\"");
+    QJsonArray fields;
+    for (const char *type : {"text", "url", "email", "password", "x_options"})
+        fields.append(cardField(markup, QStringLiteral("1-") + markup, QString::fromLatin1(type), "41", 1));
+    openDetail(cardRecord(kCardUuid, fields, markup));
+    const QList<QWidget *> rows = popup()->detailRows();
+    QCOMPARE(rows.size(), 5);
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *caption = rows.at(i)->findChild<QLabel *>();
+        QCOMPARE(caption->textFormat(), Qt::PlainText);
+        QCOMPARE(caption->text(), markup);
+        detailfieldvalue *cell = cells().at(i);
+        QVERIFY(!documentHasImage(cell->document()));
+        // The choice row holds what follows the first hyphen.
+        const QString expected = i == 4 ? markup : QStringLiteral("1-") + markup;
+        QCOMPARE(cell->toPlainText(), expected);
+    }
+    // The e-mail cell: unmasked, its link shows and targets the value as
+    // written.
+    QTest::mouseClick(eyeButton(rows.at(2)), Qt::LeftButton);
+    detailfieldvalue *email = cells().at(2);
+    QCOMPARE(email->toPlainText(), QStringLiteral("1-") + markup);
+    QVERIFY(!documentHasImage(email->document()));
+    // Nothing a text names is loaded.
+    QVERIFY(!email->loadResource(QTextDocument::ImageResource, QUrl("qrc:/Images/back.png")).isValid());
+    auto *noteText = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QCOMPARE(noteText->textFormat(), Qt::PlainText);
+    QVERIFY(noteText->text().startsWith(markup.left(20)));
+}
+
+void TestDetailPage::accentColour_data()
+{
+    QTest::addColumn<QJsonValue>("iconId");
+    QTest::addColumn<QColor>("colour");
+    const QImage five(QStringLiteral(":/images/cardicons/i5.png"));
+    const QImage zero(QStringLiteral(":/images/cardicons/i0.png"));
+    QVERIFY(!five.isNull() && !zero.isNull());
+    QTest::newRow("icon 5") << QJsonValue(5) << QColor(five.pixel(20, 4));
+    QTest::newRow("no such icon") << QJsonValue(999) << QColor(Qt::black);
+    QTest::newRow("negative") << QJsonValue(-3) << QColor(Qt::black);
+    QTest::newRow("not a number") << QJsonValue("5") << QColor(zero.pixel(20, 4));
+}
+
+void TestDetailPage::accentColour()
+{
+    QFETCH(QJsonValue, iconId);
+    QFETCH(QColor, colour);
+    QJsonObject record = everyKindRecord();
+    record.insert("iconid", iconId);
+    openDetail(record);
+    const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    for (QWidget *row : popup()->detailRows())
+        QCOMPARE(row->findChild<QLabel *>()->styleSheet(), QStringLiteral("color: %1;").arg(rgb));
+    auto *noteCaption = popup()->findChild<QWidget *>(QStringLiteral("noteWidget"))->findChild<QLabel *>("label");
+    QCOMPARE(noteCaption->text(), QStringLiteral("Note"));
+    QCOMPARE(noteCaption->styleSheet(), QStringLiteral("#label{color: %1;}").arg(rgb));
+}
+
+void TestDetailPage::note_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("41") << 41 << 1;
+    QTest::newRow("42") << 42 << 2;
+    QTest::newRow("80") << 80 << 2;
+    QTest::newRow("81") << 81 << 3;
+    QTest::newRow("200") << 200 << 3;
+}
+
+void TestDetailPage::note()
+{
+    QFETCH(int, length);
+    QFETCH(int, lines);
+    QString noteText;
+    for (int i = 0; i < length; ++i)
+        noteText += QChar('a' + i % 26);
+    openDetail(everyKindRecord(noteText));
+    auto *label = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QVERIFY(label);
+    QCOMPARE(label->height(), lines * QFontMetrics(label->font()).lineSpacing() + 18);
+    QCOMPARE(label->width(), child<QLineEdit>("searchTextEdit")->width());
+    // The note is cut at 670 pixels, then broken after 44 characters and
+    // again 88 characters into the once-broken text, a shorter text padded
+    // with blanks up to a break.
+    QString expected = QFontMetrics(label->font()).elidedText(noteText, Qt::ElideRight, 670);
+    if (lines >= 2)
+        expected = expected.leftJustified(44, ' ').insert(44, '\n');
+    if (lines == 3)
+        expected = expected.leftJustified(88, ' ').insert(88, '\n');
+    QCOMPARE(label->text(), expected);
+    QCOMPARE(label->text().count('\n'), lines - 1);
+    if (length <= 41)
+        QCOMPARE(label->text(), noteText);
+    if (length == 42)
+        QCOMPARE(label->text(), noteText + QStringLiteral("  \n"));
+    if (length == 200) {
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QCOMPARE(label->text().left(44), noteText.left(44));
+    }
+}
+
+void TestDetailPage::malformedRecords_data()
+{
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("empty text") << gotCardText("") << -1;
+    QTest::newRow("not JSON") << gotCardText("{\"uuid\": \"x\", \"fields\": [") << -1;
+    QTest::newRow("array root") << gotCardText("[{\"uuid\": \"x\"}]") << -1;
+    QTest::newRow("empty object") << gotCardText("{}") << -1;
+    QTest::newRow("data an object") << QJsonObject{{"action", "gotcardwithuuid"}, {"data", everyKindRecord()}} << -1;
+    QTest::newRow("data missing") << action("gotcardwithuuid") << -1;
+    QTest::newRow("uuid only") << gotCard(QJsonObject{{"uuid", "u"}}) << 0;
+    QTest::newRow("fields not a list") << gotCard(QJsonObject{{"uuid", "u"}, {"fields", "password"}}) << 0;
+    QTest::newRow("fields not objects")
+        << gotCard(QJsonObject{{"uuid", "u"}, {"fields", QJsonArray{1, "a", QJsonValue::Null, QJsonArray{}}}}) << 0;
+    QTest::newRow("wrong types") << gotCard(QJsonObject{
+        {"uuid", 5},
+        {"iconid", "3"},
+        {"note", QJsonArray{"x"}},
+        {"fields", QJsonArray{QJsonObject{{"label", 1}, {"value", 2}, {"type", "text"}},
+                              QJsonObject{{"label", QJsonObject{}}, {"value", "kept"}, {"type", 7}, {"uid", true},
+                                          {"sensitive", "1"}, {"isdeleted", "1"}},
+                              QJsonObject{{"value", "code"}, {"type", "totp"}, {"uid", QJsonArray{}}}}}}) << 2;
+    QJsonObject longNote = everyKindRecord(QString(100000, QChar('n')));
+    QTest::newRow("100,000-character note") << gotCard(longNote) << 7;
+    QJsonArray many;
+    for (int i = 0; i < 1000; ++i)
+        many.append(cardField(QStringLiteral("Field %1").arg(i), QStringLiteral("value %1").arg(i),
+                              i % 10 == 0 ? "totp" : (i % 3 ? "text" : "password"), QString::number(i), i % 3 == 0));
+    QTest::newRow("1,000 fields") << gotCard(cardRecord("many", many, "note")) << 1000;
+}
+
+void TestDetailPage::malformedRecords()
+{
+    QFETCH(QJsonObject, message);
+    QFETCH(int, rows);
+    openDetail();
+    send(message);
+    if (rows < 0) {
+        // No content: the previous page is released and the list is up.
+        QTRY_COMPARE(innerPages()->currentIndex(), 0);
+        QTRY_VERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
+        QVERIFY(popup()->detailRows().isEmpty());
+    } else {
+        QTRY_COMPARE(popup()->detailRows().size(), rows);
+        QVERIFY(detailPageCurrent());
+    }
+    // Keys still move the highlight without trouble.
+    keyOnPage(Qt::Key_Down);
+    keyOnPage(Qt::Key_Return);
+    // The list stays usable, and a sound record builds again.
+    send(showItems(QStringLiteral("search"), QJsonArray{item("Mail", "m-1"), item("Bank", "b-1")}));
+    QTRY_COMPARE(innerPages()->currentIndex(), 0);
+    QCOMPARE(child<QLabel>("textLabel")->text(), QStringLiteral("2 items found."));
+    send(gotCard(everyKindRecord()));
+    QVERIFY(detailPageCurrent());
+    QCOMPARE(popup()->detailRows().size(), 7);
+}
+
+void TestDetailPage::screenshot()
+{
+    setHidePassword(true);
+    openDetail(everyKindRecord(QStringLiteral("Branch office on Main Street; the safe deposit box is number 1142, "
+                                              "key with the neighbour.")));
+    keyOnPage(Qt::Key_Down);
+    StandInMain::pump(100);
+    const QPixmap shot = popup()->grab();
+    QCOMPARE(shot.size(), QSize(300, 306) * shot.devicePixelRatio());
+    const QString target = qEnvironmentVariable("OSTREL_DETAIL_SCREENSHOT");
+    if (!target.isEmpty())
+        QVERIFY(shot.save(target));
+}
+
+OSTREL_INPROCESS_TEST_MAIN(TestDetailPage)
+#include "tst_detailpage.moc"

@@ -1,0 +1,190 @@
+// The item detail page of the real helper binary, driven with real keys and
+// clicks on a virtual display: the user opens an item, the stand-in main
+// application answers the helper's request with the item's record, and the
+// page's copies and keys come back as the messages the main application
+// acts on.
+#include "realhelper.h"
+#include "referencetotp.h"
+#include "standinmain.h"
+#include "testmessages.h"
+#include "xinput.h"
+#include "xvfbserver.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace TestMessages;
+
+namespace {
+
+const QPoint kPopupAt(120, 80);
+// Inside the popup: the copy button of the first detail row.
+const QPoint kFirstRowCopy(280, 85);
+const QString kItemUuid = QStringLiteral("c0ffee00-bank");
+const QString kPassword = QStringLiteral("Tr0ub4dor&3");
+
+QByteArray randomKey()
+{
+    QByteArray key(20, '\0');
+    for (char &c : key)
+        c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    return key;
+}
+
+} // namespace
+
+class TestDetailE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void copiedCodeIsTheCodeOfTheSecret();
+    void keysOnTheDetailPage();
+
+private:
+    // Shows the list with the item, opens its details with Down and Right,
+    // and answers the helper's request with a record whose first field is
+    // the one-time code of the key.
+    void openItem(const QByteArray &key);
+
+    std::unique_ptr<RealHelper> m_helper;
+    StandInMain *m_standIn = nullptr;
+    std::unique_ptr<XInput> m_input;
+    XvfbServer m_xserver;
+};
+
+void TestDetailE2E::initTestCase()
+{
+    if (!m_xserver.start())
+        QSKIP(qPrintable(m_xserver.errorString()));
+}
+
+void TestDetailE2E::cleanupTestCase()
+{
+    m_xserver.stop();
+}
+
+void TestDetailE2E::init()
+{
+    m_helper = std::make_unique<RealHelper>();
+    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"IsHidePassword", true}}));
+    m_standIn = &m_helper->standIn();
+    m_input = std::make_unique<XInput>(m_xserver.display());
+    if (!m_input->isValid())
+        QSKIP("the X test extension library is not available");
+}
+
+void TestDetailE2E::cleanup()
+{
+    m_input.reset();
+    m_standIn = nullptr;
+    m_helper.reset();
+}
+
+void TestDetailE2E::openItem(const QByteArray &key)
+{
+    m_standIn->send(showItems(QStringLiteral("search"), QJsonArray{item("Example Bank", kItemUuid, 5, "jane")},
+                              QString(), kPopupAt));
+    StandInMain::pump(300);
+    // The popup has the keys once a letter typed into its search field comes
+    // back as a search; the search is then cleared again.
+    bool typed = false;
+    for (int attempt = 0; attempt < 20 && !typed; ++attempt) {
+        const int before = m_standIn->messages().size();
+        m_input->key("x");
+        typed = m_standIn->waitForAction(QStringLiteral("search"), 250, before) >= 0;
+    }
+    QVERIFY(typed);
+    // (A letter of a slow earlier attempt may have come in meanwhile.)
+    const auto emptySearch = [](const QJsonObject &m) {
+        return m.value("data").toObject() == QJsonObject{{"searchText", ""}};
+    };
+    bool cleared = false;
+    for (int attempt = 0; attempt < 25 && !cleared; ++attempt) {
+        const int before = m_standIn->messages().size();
+        m_input->key("BackSpace");
+        cleared = m_standIn->waitForMessage(emptySearch, 250, before) >= 0;
+    }
+    QVERIFY(cleared);
+
+    int from = m_standIn->messages().size();
+
+    m_input->key("Down");
+    m_input->key("Right");
+    const int asked = m_standIn->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from);
+    QVERIFY(asked >= 0);
+    QCOMPARE(m_standIn->messages().at(asked).value("data").toObject(), (QJsonObject{{"CardUUID", kItemUuid}}));
+
+    QJsonArray fields;
+    fields.append(cardField("One-time code", QString::fromLatin1(ReferenceTotp::base32(key)), "totp", "7"));
+    fields.append(cardField("User name", "jane", "username", "8"));
+    fields.append(cardField("Password", kPassword, "password", "9", 1));
+    m_standIn->send(gotCard(cardRecord(kItemUuid, fields, QString(), 5)));
+    StandInMain::pump(500);
+}
+
+void TestDetailE2E::copiedCodeIsTheCodeOfTheSecret()
+{
+    const QByteArray key = randomKey();
+    openItem(key);
+    const int from = m_standIn->messages().size();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    m_input->click(kPopupAt + kFirstRowCopy);
+    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    // The code of the time of the click, which lies between the two readings
+    // of the clock.
+    const QString code = m_standIn->messages().at(copied).value("data").toString();
+    QCOMPARE(code.size(), 6);
+    QVERIFY2(code == ReferenceTotp::code(key, before) || code == ReferenceTotp::code(key, after), qPrintable(code));
+    QCOMPARE(m_standIn->undecodableFrames(), 0);
+}
+
+void TestDetailE2E::keysOnTheDetailPage()
+{
+    const QByteArray key = randomKey();
+    openItem(key);
+    const QString secret = QString::fromLatin1(ReferenceTotp::base32(key));
+
+    // Down onto the code row, Return: its stored value goes back to be copied.
+    int from = m_standIn->messages().size();
+    m_input->key("Down");
+    m_input->key("Return");
+    QList<QJsonObject> sent = m_helper->messagesSince(from, 1);
+    QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("action_shortcut_triggered"));
+    QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"isCopyTotp", true}, {"totpValue", secret}}));
+
+    // Two rows down the masked password: Return copies the password itself.
+    from = m_standIn->messages().size();
+    m_input->key("Down");
+    m_input->key("Down");
+    m_input->key("KP_Enter");
+    sent = m_helper->messagesSince(from, 1);
+    QCOMPARE(sent.value(0).value("data").toObject(),
+             (QJsonObject{{"isCopyToClipboard", true}, {"DetailFieldCopyText", kPassword}}));
+
+    // Command+C (Ctrl here) copies the highlighted row as well.
+    from = m_standIn->messages().size();
+    m_input->key("c", "Control_L");
+    sent = m_helper->messagesSince(from, 1);
+    QCOMPARE(sent.value(0).value("data").toObject(),
+             (QJsonObject{{"isCopyToClipboard", true}, {"DetailFieldCopyText", kPassword}}));
+
+    // Left goes back to the list, where Return fills the selected item.
+    m_input->key("Left");
+    from = m_standIn->messages().size();
+    m_input->key("Return");
+    sent = m_helper->messagesSince(from, 1);
+    QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("autofill"));
+    QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"uuid", kItemUuid}}));
+}
+
+QTEST_MAIN(TestDetailE2E)
+#include "tst_detail_e2e.moc"
