@@ -29,8 +29,13 @@ void measure()
         failure = display.errorString();
         return;
     }
+    // Without the toolkit's OpenGL integration: on a virtual display it
+    // would load the software renderer (Mesa with LLVM, some 50 MB) that
+    // nothing of the helper draws with.
+    QProcessEnvironment environment = display.environment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     RealHelper helper;
-    if (!helper.start(display.environment(), QJsonObject{{"language", "default"}})) {
+    if (!helper.start(environment, QJsonObject{{"language", "default"}})) {
         failure = QStringLiteral("the helper did not start");
         return;
     }
