@@ -58,11 +58,11 @@ GeneratePasswordWidget::GeneratePasswordWidget(bool showRecipe, bool saveMode, Q
     : QWidget(parent)
     , ui(new Ui_GeneratePasswordWidget)
     , m_saveMode(saveMode)
+    , m_settings(OstrelSettings::instance())
 {
     ui->setupUi(this);
     connectFormSlots();
     qApp->installEventFilter(this);
-    m_settings = OstrelSettings::instance();
 
     ui->pswHistoryButton->setIcon(QIcon(QStringLiteral(":/image/../images/Password_history.png")));
     ui->showrecipe->setIcon(QIcon(QStringLiteral(":/image/../images/recipe.png")));
@@ -71,8 +71,8 @@ GeneratePasswordWidget::GeneratePasswordWidget(bool showRecipe, bool saveMode, Q
         ui->separatorComboBox->addItem(tr(choice.text), QString::fromLatin1(choice.separator));
     // Exact text: a separator that is none of the seven leaves no selection,
     // and the stored one is still used.
-    ui->separatorComboBox->setCurrentIndex(
-        ui->separatorComboBox->findData(m_settings->passwordSeparator(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ui->separatorComboBox->setCurrentIndex(ui->separatorComboBox->findData(
+        m_settings->passwordSeparator(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     connect(ui->separatorComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneratePasswordWidget::on_separator_currentIndexChanged);
 
@@ -198,7 +198,8 @@ void GeneratePasswordWidget::connectFormSlots()
             &GeneratePasswordWidget::on_symbolSpinBox_valueChanged);
     connect(ui->uppercaseSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &GeneratePasswordWidget::on_uppercaseSpinBox_valueChanged);
-    connect(ui->excludeLineEdit, &QLineEdit::textChanged, this, &GeneratePasswordWidget::on_excludeLineEdit_textChanged);
+    connect(ui->excludeLineEdit, &QLineEdit::textChanged, this,
+            &GeneratePasswordWidget::on_excludeLineEdit_textChanged);
     connect(ui->excludeSymbolcheckBox, &QCheckBox::clicked, this,
             &GeneratePasswordWidget::on_excludeSymbolcheckBox_clicked);
 }
@@ -242,7 +243,9 @@ void GeneratePasswordWidget::centerPasswordText(QTextBrowser *browser)
 void GeneratePasswordWidget::toggleRecipePanel()
 {
     QWidget *panel = m_settings->isPronounceable() ? ui->PronounceableWidget : ui->non_PronounceableWidget;
-    panel->setVisible(!panel->isVisible());
+    const bool show = panel->isHidden();
+    ui->showrecipe->setToolTip(show ? tr("Hide Recipe") : tr("Show Recipe"));
+    panel->setHidden(!show);
 }
 
 // ---------------------------------------------------------------------------

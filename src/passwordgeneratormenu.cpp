@@ -196,6 +196,8 @@ void PasswordGeneratorMenu::handleDeleteLater()
 
 void PasswordGeneratorMenu::handleGotPassword(QString)
 {
+    // The form's new password after a save (its save variant); the
+    // generator menu takes passwords through handleCopiedPassword only.
 }
 
 void PasswordGeneratorMenu::handleCopiedPassword(QString password)
@@ -264,8 +266,8 @@ QScrollArea *PasswordGeneratorMenu::createHistoryPage()
     auto *back = new QToolButton(header);
     back->setIcon(QIcon(QStringLiteral(":/Images/back.png")));
     back->setIconSize(QSize(16, 16));
-    back->setStyleSheet(
-        QStringLiteral("QToolButton {background-color: none;border: none;}QToolButton:pressed {background-color: #dbdbdb;}"));
+    back->setStyleSheet(QStringLiteral(
+        "QToolButton {background-color: none;border: none;}QToolButton:pressed {background-color: #dbdbdb;}"));
     back->setToolTip(tr("Back"));
     back->setCursor(Qt::ArrowCursor);
     connect(back, &QToolButton::clicked, this, &PasswordGeneratorMenu::handleHideHistory);

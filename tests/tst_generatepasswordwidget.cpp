@@ -215,6 +215,13 @@ void TestGeneratePasswordWidget::formAsBuilt()
     QSignalSpy recipeClicked(open.get(), &GeneratePasswordWidget::recipeClicked);
     QTest::mouseClick(control<QPushButton>(open.get(), "showrecipe"), Qt::LeftButton);
     QCOMPARE(recipeClicked.count(), 1);
+    // Toggling the panel in place flips it and the button's tooltip.
+    open->toggleRecipePanel();
+    QVERIFY(!control<QWidget>(open.get(), "non_PronounceableWidget")->isVisible());
+    QCOMPARE(control<QPushButton>(open.get(), "showrecipe")->toolTip(), QStringLiteral("Show Recipe"));
+    open->toggleRecipePanel();
+    QVERIFY(control<QWidget>(open.get(), "non_PronounceableWidget")->isVisible());
+    QCOMPARE(control<QPushButton>(open.get(), "showrecipe")->toolTip(), QStringLiteral("Hide Recipe"));
 }
 
 void TestGeneratePasswordWidget::randomCharacters_data()

@@ -145,12 +145,7 @@ void TestGeneratorE2E::showPopup(bool tray)
 
 QRect TestGeneratorE2E::frontWindow() const
 {
-    const QList<QRect> windows = m_input->viewableWindows();
-    for (int i = windows.size() - 1; i >= 0; --i) {
-        if (windows.at(i) != m_popup)
-            return windows.at(i);
-    }
-    return QRect();
+    return m_input->frontWindowBesides(m_popup);
 }
 
 QRect TestGeneratorE2E::frontMenu()

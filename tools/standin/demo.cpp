@@ -162,17 +162,6 @@ QRect popupRect(const XInput &input)
     return QRect();
 }
 
-// The window in front that is not the popup: a menu just opened.
-QRect frontMenu(const XInput &input, const QRect &popup)
-{
-    const QList<QRect> windows = input.viewableWindows();
-    for (int i = windows.size() - 1; i >= 0; --i) {
-        if (windows.at(i) != popup)
-            return windows.at(i);
-    }
-    return QRect();
-}
-
 // Grabs the screen into "NN-name.png", NN counting the screenshots in the
 // order the steps take them.
 void screenshot(const QString &folder, const QString &name)
@@ -216,45 +205,35 @@ void runGenerator(StandInMain &standIn, XInput &input, const QString &shots, int
     // the fonts: the header row at the top, the bar at the bottom.
     const auto recipeButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(19, -15); };
     const auto historyButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(46, -15); };
-    const auto settle = [pause] { StandInMain::pump(qMax(600, pause / 2)); };
+    // Clicks there and returns the menu in front once the helper has settled.
+    const auto press = [&input, &popup, pause](const QPoint &at) {
+        input.click(at);
+        StandInMain::pump(qMax(600, pause / 2));
+        return input.frontWindowBesides(popup);
+    };
 
-    input.click(popup.topLeft() + QPoint(24, 285));
-    settle();
-    QRect menu = frontMenu(input, popup);
+    QRect menu = press(popup.topLeft() + QPoint(24, 285));
     step(QStringLiteral("pressed the generator button: a random-character password and its strength"));
     screenshot(shots, QStringLiteral("generator-characters"));
 
-    input.click(recipeButton(menu));
-    settle();
-    menu = frontMenu(input, popup);
+    menu = press(recipeButton(menu));
     step(QStringLiteral("pressed the recipe button: the options of random characters"));
     screenshot(shots, QStringLiteral("generator-recipe"));
 
     // The recipe closed, the mode switch is in the row above the bar.
-    input.click(recipeButton(menu));
-    settle();
-    menu = frontMenu(input, popup);
-    input.click(QPoint(menu.right() - 28, menu.bottom() - 50));
-    settle();
-    menu = frontMenu(input, popup);
-    input.click(recipeButton(menu));
-    settle();
-    menu = frontMenu(input, popup);
+    menu = press(recipeButton(menu));
+    menu = press(QPoint(menu.right() - 28, menu.bottom() - 50));
+    menu = press(recipeButton(menu));
     step(QStringLiteral("switched to \"Pronounceable\": a passphrase of Diceware words, with its options"));
     screenshot(shots, QStringLiteral("generator-passphrase"));
 
-    input.click(historyButton(menu));
-    settle();
-    menu = frontMenu(input, popup);
+    menu = press(historyButton(menu));
     step(QStringLiteral("pressed the history button: the passwords taken last, newest first"));
     screenshot(shots, QStringLiteral("password-history"));
 
-    input.click(menu.topLeft() + QPoint(20, 20));
-    settle();
-    menu = frontMenu(input, popup);
+    menu = press(menu.topLeft() + QPoint(20, 20));
     const int from = standIn.messages().size();
-    input.click(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
-    settle();
+    press(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
     QStringList sent;
     for (const QJsonObject &message : standIn.messages().mid(from))
         sent << message.value(QStringLiteral("action")).toString();

@@ -259,3 +259,13 @@ QList<QRect> XInput::viewableWindows() const
         m_free(children);
     return out;
 }
+
+QRect XInput::frontWindowBesides(const QRect &other) const
+{
+    const QList<QRect> windows = viewableWindows();
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        if (windows.at(i) != other)
+            return windows.at(i);
+    }
+    return QRect();
+}

@@ -48,6 +48,9 @@ public:
     // The windows on the screen (top-level and mapped), bottom to top: the
     // last is the one in front, such as a pop-up menu just opened.
     QList<QRect> viewableWindows() const;
+    // The window in front other than the one given (a pop-up menu over a
+    // popup); an empty rectangle when there is none.
+    QRect frontWindowBesides(const QRect &other) const;
 
 private:
     template<typename F>
