@@ -190,10 +190,10 @@ PasswordGeneratorMenu *generator()
 
 // Presses the popup's generator button; returns when its first menu has
 // closed. Then waits until the generator is gone.
-void runGenerator(MenuDriver &driver)
+void runGenerator(MenuDriver &driver, int timeoutMs = 20000)
 {
     QTest::mouseClick(popup()->findChild<QPushButton *>(QStringLiteral("generatePasswordBtn")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(driver.finished() && !generator() && !QApplication::activePopupWidget(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.finished() && !generator() && !QApplication::activePopupWidget(), timeoutMs);
 }
 
 QStringList actionsOf(const QList<QJsonObject> &messages)
@@ -477,7 +477,8 @@ void TestPasswordGeneratorMenu::thousandReopeningsKeepTheStack()
     script << closeWithEscape;
     const int from = standIn()->frames().size();
     MenuDriver driver(script);
-    runGenerator(driver);
+    // A few seconds normally; much longer in a sanitizer build.
+    runGenerator(driver, 150000);
     QCOMPARE(driver.shown(), reopenings + 1);
     // From the second menu on, every menu came up at the same depth.
     const QList<quintptr> &stack = driver.stackPositions();
