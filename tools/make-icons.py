@@ -232,11 +232,15 @@ POPUP_IMAGES = [
     ("OstrelPortable.png", 64, (2,), logo_image),
     ("eye.png", 20, (2,), lambda s: plain_glyph("eye", s, GREY, 0.8)),
     ("copy.png", 20, (2,), lambda s: plain_glyph("clone", s, GREY, 0.75)),
+    # The password generator's bottom bar.
+    ("Password_history.png", 20, (2,), lambda s: plain_glyph("history", s, TOOLBAR, 0.8)),
+    ("recipe.png", 20, (2,), lambda s: plain_glyph("sliders", s, TOOLBAR, 0.8)),
 ]
 
-# Images that the windows ask for under ":/images" (the detail page by
-# ":/image/../images/..."); the rest lie under ":/Images".
-LOWER_CASE_PREFIX = {"ic_tray.png", "eye.png", "copy.png"}
+# Images that the windows ask for under ":/images" (the detail page, the
+# generator and its history rows by ":/image/../images/..."); the rest lie
+# under ":/Images".
+LOWER_CASE_PREFIX = {"ic_tray.png", "eye.png", "copy.png", "Password_history.png", "recipe.png"}
 
 # The unlock view's pictures, under ":/login_slices" (sizes are heights).
 LOGIN_IMAGES = [
@@ -255,7 +259,7 @@ def variant_name(name, factor):
 
 def main():
     missing = [g for g in ITEM_GLYPHS + ["search", "chevron-left", "times-circle", "magic", "lock",
-                                         "ellipsis-h", "info-circle", "key", "eye", "clone"] if g not in GLYPHS]
+                                         "ellipsis-h", "info-circle", "key", "eye", "clone", "history", "sliders"] if g not in GLYPHS]
     if missing:
         sys.exit("glyphs not in the font: " + ", ".join(missing))
     os.makedirs(IMAGES_DIR, exist_ok=True)

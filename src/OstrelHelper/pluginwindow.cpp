@@ -14,6 +14,7 @@
 #include "ostrelrequest.h"
 #include "outgoingrequest.h"
 #include "ostrelsettings.h"
+#include "passwordgeneratormenu.h"
 #include "qroundprogressbar.h"
 #include "totp.h"
 #include "utils.h"
@@ -329,6 +330,13 @@ void PluginWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
+void PluginWindow::hideEvent(QHideEvent *event)
+{
+    if (passwordGeneratorMenu)
+        passwordGeneratorMenu->close();
+    QMainWindow::hideEvent(event);
+}
+
 void PluginWindow::hideWindow()
 {
     quietClearSearch();
@@ -436,6 +444,16 @@ void PluginWindow::buzz()
 
 void PluginWindow::presentLoginView(OstrelRequest *request)
 {
+    if (passwordGeneratorMenu) {
+        // The generator reports the settings and a password taken before it
+        // goes, so that nothing the user took is lost.
+        PasswordGeneratorMenu *generator = passwordGeneratorMenu;
+        passwordGeneratorMenu = nullptr;
+        generator->handleDeleteLater();
+        generator->close();
+        generator->deleteLater();
+    }
+
     if (moreMenu && moreMenu->isVisible())
         moreMenu->hide();
 
@@ -473,13 +491,23 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
 
 void PluginWindow::handleGeneratePassword()
 {
-    // The password generator's menu opens from here once it is part of the
-    // helper; until then the button has no visible effect.
+    auto *generator = new PasswordGeneratorMenu(0, this);
+    passwordGeneratorMenu = generator;
+    const QPointer<PasswordGeneratorMenu> guard(generator);
+    generator->showMenu(generatePasswordButton->x(), generatePasswordButton->y() + 200, false);
+    // The menu has closed and the generator has scheduled its deletion,
+    // unless a lock handled while the menu was up has taken it down already.
+    if (guard)
+        connect(guard, &QObject::destroyed, this, &PluginWindow::handlePasswordMenuDeleteLater);
 }
 
 void PluginWindow::handlePasswordMenuDeleteLater()
 {
-    passwordGeneratorMenu = nullptr;
+    // Runs while the generator is being destroyed. The guarded field lets go
+    // of it by itself once it is gone; a newer generator that has replaced
+    // it meanwhile (the button pressed again before the old one went) stays.
+    if (passwordGeneratorMenu.isNull())
+        passwordGeneratorMenu = nullptr;
 }
 
 void PluginWindow::handleLockButtonClicked()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -114,6 +115,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // An open generator menu closes with the popup.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     explicit PluginWindow(QWidget *parent = nullptr);
@@ -141,7 +144,8 @@ private:
     Ui::PluginWindow *ui = nullptr;
     LoginView *loginView = nullptr;
     QPushButton *generatePasswordButton = nullptr;
-    PasswordGeneratorMenu *passwordGeneratorMenu = nullptr;
+    // Guarded: the generator deletes itself when its last menu has closed.
+    QPointer<PasswordGeneratorMenu> passwordGeneratorMenu;
     QLabel *noteLabel = nullptr;
     QAction *showOstrelAction = nullptr;
     QAction *quitOstrelAction = nullptr;

@@ -10,30 +10,17 @@
 #include "estimatebench.h"
 #include "helperapplication.h"
 #include "pluginwindow.h"
+#include "residentmemory.h"
 #include "strengthmeter.h"
 #include "utils.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QFile>
 
 #include <cstdlib>
 #include <unistd.h>
 
 
 namespace {
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
-    }
-    return -1;
-}
 
 double rssBefore = -1;
 double rssAfter = -1;

@@ -88,4 +88,16 @@ QJsonObject unlockVerdict(bool success)
                        {QStringLiteral("action"), success ? QStringLiteral("unlockApp") : QStringLiteral("PasswordMisMatch")}};
 }
 
+QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain)
+{
+    return QJsonObject{{QStringLiteral("password"), password},
+                       {QStringLiteral("updatetime"), updatetime},
+                       {QStringLiteral("domain"), domain}};
+}
+
+QJsonObject passwordHistory(const QJsonArray &entries)
+{
+    return action(QStringLiteral("passwordhistoryitems"), {{QStringLiteral("data"), entries}});
+}
+
 } // namespace TestMessages

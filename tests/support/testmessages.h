@@ -47,6 +47,12 @@ QJsonObject lock(const QString &action, const QString &type, bool touchAllowed =
 // "unlockApp" on success, "PasswordMisMatch" on failure.
 QJsonObject unlockVerdict(bool success);
 
+// One entry of the password history as the main application stores it.
+QJsonObject historyEntry(const QString &password, qint64 updatetime, const QString &domain = QString());
+
+// A "passwordhistoryitems" message replacing the history with the entries.
+QJsonObject passwordHistory(const QJsonArray &entries);
+
 // A copy of the message with the other keys merged in (they win).
 QJsonObject merged(QJsonObject message, const QJsonObject &more);
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,6 +150,18 @@ void step(const QString &text)
     out().flush();
 }
 
+// Where the helper's popup and its menus stand on the screen.
+const QSize kPopupSize(300, 306);
+
+QRect popupRect(const XInput &input)
+{
+    for (const QRect &window : input.viewableWindows()) {
+        if (window.size() == kPopupSize)
+            return window;
+    }
+    return QRect();
+}
+
 // Grabs the screen into "NN-name.png", NN counting the screenshots in the
 // order the steps take them.
 void screenshot(const QString &folder, const QString &name)
@@ -165,6 +178,69 @@ void screenshot(const QString &folder, const QString &name)
         out().flush();
     }
 }
+
+// The password generator, pressed as the user would press it (with the X
+// test extension): random characters, the recipe, a passphrase, the history
+// page, and a password taken for the page.
+void runGenerator(StandInMain &standIn, XInput &input, const QString &shots, int pause)
+{
+    const QRect popup = popupRect(input);
+    if (!input.isValid() || popup.isNull()) {
+        step(QStringLiteral("no X test extension or no popup on the screen: the generator is left out"));
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    standIn.send(QJsonObject{
+        {QStringLiteral("action"), QStringLiteral("passwordhistoryitems")},
+        {QStringLiteral("data"),
+         QJsonArray{QJsonObject{{QStringLiteral("password"), QStringLiteral("Tq7#mZ2!vKp9xL4@")},
+                                {QStringLiteral("updatetime"), now - 3600},
+                                {QStringLiteral("domain"), QStringLiteral("login.example.com")}},
+                    QJsonObject{{QStringLiteral("password"), QStringLiteral("Olive5-crane-Moss-ridge")},
+                                {QStringLiteral("updatetime"), now - 40 * 86400},
+                                {QStringLiteral("domain"), QString()}}}}});
+    step(QStringLiteral("sent \"passwordhistoryitems\" with two passwords taken earlier"));
+
+    // Places in the generator's menus, from the edges that do not move with
+    // the fonts: the header row at the top, the bar at the bottom.
+    const auto recipeButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(19, -15); };
+    const auto historyButton = [](const QRect &menu) { return menu.bottomLeft() + QPoint(46, -15); };
+    // Clicks there and returns the menu in front once the helper has settled.
+    const auto press = [&input, &popup, pause](const QPoint &at) {
+        input.click(at);
+        StandInMain::pump(qMax(600, pause / 2));
+        return input.frontWindowBesides(popup);
+    };
+
+    QRect menu = press(popup.topLeft() + QPoint(24, 285));
+    step(QStringLiteral("pressed the generator button: a random-character password and its strength"));
+    screenshot(shots, QStringLiteral("generator-characters"));
+
+    menu = press(recipeButton(menu));
+    step(QStringLiteral("pressed the recipe button: the options of random characters"));
+    screenshot(shots, QStringLiteral("generator-recipe"));
+
+    // The recipe closed, the mode switch is in the row above the bar.
+    menu = press(recipeButton(menu));
+    menu = press(QPoint(menu.right() - 28, menu.bottom() - 50));
+    menu = press(recipeButton(menu));
+    step(QStringLiteral("switched to \"Pronounceable\": a passphrase of Diceware words, with its options"));
+    screenshot(shots, QStringLiteral("generator-passphrase"));
+
+    menu = press(historyButton(menu));
+    step(QStringLiteral("pressed the history button: the passwords taken last, newest first"));
+    screenshot(shots, QStringLiteral("password-history"));
+
+    menu = press(menu.topLeft() + QPoint(20, 20));
+    const int from = standIn.messages().size();
+    press(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
+    QStringList sent;
+    for (const QJsonObject &message : standIn.messages().mid(from))
+        sent << message.value(QStringLiteral("action")).toString();
+    step(QStringLiteral("back, then \"Fill & Copy\": the helper sent %1").arg(sent.join(QStringLiteral(", "))));
+    screenshot(shots, QStringLiteral("generator-filled"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -373,6 +449,8 @@ int main(int argc, char *argv[])
         step(QStringLiteral("pressed Left: back to the list"));
         StandInMain::pump(pause / 2);
     }
+
+    runGenerator(standIn, keys, shots, pause);
 
     // The same popup in other languages: a settings message that carries
     // "language" loads its catalogues and retranslates the popup, and the

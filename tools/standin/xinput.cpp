@@ -7,6 +7,38 @@
 
 #include <dlfcn.h>
 
+namespace {
+
+// The layout of Xlib's XWindowAttributes, which the X11 library fills in.
+struct WindowAttributes
+{
+    int x, y;
+    int width, height;
+    int borderWidth;
+    int depth;
+    void *visual;
+    unsigned long root;
+    int windowClass;
+    int bitGravity;
+    int winGravity;
+    int backingStore;
+    unsigned long backingPlanes;
+    unsigned long backingPixel;
+    int saveUnder;
+    unsigned long colormap;
+    int mapInstalled;
+    int mapState;
+    long allEventMasks;
+    long yourEventMask;
+    long doNotPropagateMask;
+    int overrideRedirect;
+    void *screen;
+};
+
+const int kIsViewable = 2;
+
+} // namespace
+
 template<typename F>
 void XInput::resolve(void *library, const char *name, F &function)
 {
@@ -37,6 +69,8 @@ XInput::XInput(const QString &display)
     resolve(m_x11, "XSetInputFocus", m_setInputFocus);
     resolve(m_x11, "XGrabKeyboard", m_grabKeyboard);
     resolve(m_x11, "XUngrabKeyboard", m_ungrabKeyboard);
+    resolve(m_x11, "XQueryTree", m_queryTree);
+    resolve(m_x11, "XGetWindowAttributes", m_windowAttributes);
     if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
         && m_fakeButton)
         m_display = m_open(display.toLocal8Bit().constData());
@@ -203,4 +237,35 @@ void XInput::click(const QPoint &at, int count)
         StandInMain::pump(30);
     }
     StandInMain::pump(100);
+}
+
+QList<QRect> XInput::viewableWindows() const
+{
+    QList<QRect> out;
+    if (!m_display || !m_queryTree || !m_windowAttributes || !m_defaultRootWindow || !m_free)
+        return out;
+    unsigned long root = 0;
+    unsigned long parent = 0;
+    unsigned long *children = nullptr;
+    unsigned int count = 0;
+    if (!m_queryTree(m_display, m_defaultRootWindow(m_display), &root, &parent, &children, &count))
+        return out;
+    for (unsigned int i = 0; i < count; ++i) {
+        WindowAttributes attributes{};
+        if (m_windowAttributes(m_display, children[i], &attributes) && attributes.mapState == kIsViewable)
+            out << QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+    }
+    if (children)
+        m_free(children);
+    return out;
+}
+
+QRect XInput::frontWindowBesides(const QRect &other) const
+{
+    const QList<QRect> windows = viewableWindows();
+    for (int i = windows.size() - 1; i >= 0; --i) {
+        if (windows.at(i) != other)
+            return windows.at(i);
+    }
+    return QRect();
 }

@@ -1,7 +1,9 @@
 #ifndef XINPUT_H
 #define XINPUT_H
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 // Keyboard and pointer input into an X display through the X test
@@ -43,6 +45,12 @@ public:
     // Waits until a program holds the keyboard grab, as an open menu does.
     // False on time-out.
     bool waitForKeyboardGrab(int timeoutMs = 5000);
+    // The windows on the screen (top-level and mapped), bottom to top: the
+    // last is the one in front, such as a pop-up menu just opened.
+    QList<QRect> viewableWindows() const;
+    // The window in front other than the one given (a pop-up menu over a
+    // popup); an empty rectangle when there is none.
+    QRect frontWindowBesides(const QRect &other) const;
 
 private:
     template<typename F>
@@ -69,6 +77,9 @@ private:
     int (*m_setInputFocus)(void *, unsigned long, int, unsigned long) = nullptr;
     int (*m_grabKeyboard)(void *, unsigned long, int, int, int, unsigned long) = nullptr;
     int (*m_ungrabKeyboard)(void *, unsigned long) = nullptr;
+    int (*m_queryTree)(void *, unsigned long, unsigned long *, unsigned long *, unsigned long **, unsigned int *) =
+        nullptr;
+    int (*m_windowAttributes)(void *, unsigned long, void *) = nullptr;
 };
 
 #endif

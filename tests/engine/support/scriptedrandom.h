@@ -49,6 +49,36 @@ private:
     bool m_overrun = false;
 };
 
+// While it lives, the k-th 32-bit draw (from 0) returns k times the step:
+// a reproducible source that never repeats a small draw the way a constant
+// one does, so loops that wait for distinct draws end.
+class CountingRandom
+{
+public:
+    explicit CountingRandom(quint32 step = 1) : m_step(step)
+    {
+        SecureRandom::setSourceForTesting(&CountingRandom::source, this);
+    }
+    ~CountingRandom() { SecureRandom::setSourceForTesting(nullptr, nullptr); }
+    CountingRandom(const CountingRandom &) = delete;
+    CountingRandom &operator=(const CountingRandom &) = delete;
+
+    quint32 used() const { return m_next; }
+
+private:
+    static void source(unsigned char *buffer, std::size_t size, void *context)
+    {
+        auto *self = static_cast<CountingRandom *>(context);
+        for (std::size_t at = 0; at < size; at += 4) {
+            const quint32 value = self->m_next++ * self->m_step;
+            std::memcpy(buffer + at, &value, size - at < 4 ? size - at : 4);
+        }
+    }
+
+    quint32 m_step;
+    quint32 m_next = 0;
+};
+
 // A value that a chi-square statistic with df degrees of freedom exceeds
 // with a probability of at most p, from the Chernoff bound
 // P(X >= x) <= (x / df)^(df / 2) * exp((df - x) / 2) for x > df.

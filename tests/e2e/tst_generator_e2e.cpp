@@ -1,0 +1,318 @@
+// The password generator seen from the main application's side: the real
+// helper binary, driven through the stand-in main application, with real
+// clicks on a virtual X display. The popup's generator button opens the
+// menu; what the user takes comes back as the messages of the generator,
+// in order.
+#include "realhelper.h"
+#include "standinmain.h"
+#include "testmessages.h"
+#include "xinput.h"
+#include "xvfbserver.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+using TestMessages::action;
+
+namespace {
+
+const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
+// The generator button inside the popup's toolbar.
+const QPoint kGeneratorButton(24, 285);
+const QString kSite = QStringLiteral("example.org");
+
+// Places in the generator's menus, from the edges that do not move with the
+// fonts: the header row at the top, the bar of fixed height at the bottom.
+QPoint copyButton(const QRect &menu)
+{
+    return QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15);
+}
+QPoint recipeButton(const QRect &menu)
+{
+    return menu.bottomLeft() + QPoint(19, -15);
+}
+QPoint historyButton(const QRect &menu)
+{
+    return menu.bottomLeft() + QPoint(46, -15);
+}
+// With the recipe closed, the switch is in the last row above the bar.
+QPoint pronounceableSwitch(const QRect &menu)
+{
+    return QPoint(menu.right() - 28, menu.bottom() - 50);
+}
+// The copy button of the history page's first row.
+QPoint firstRowCopy(const QRect &menu)
+{
+    return QPoint(menu.right() - 28, menu.top() + 55);
+}
+// Inside the popup, beside its search field: a click there closes a menu
+// and leaves the popup up.
+const QPoint kBesideTheMenu(150, 20);
+
+QStringList actionsOf(const QJsonValue &frame)
+{
+    QStringList out;
+    const QJsonArray list = frame.isArray() ? frame.toArray() : QJsonArray{frame};
+    for (const QJsonValue &element : list)
+        out << element.toObject().value(QStringLiteral("action")).toString();
+    return out;
+}
+
+} // namespace
+
+class TestGeneratorE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void buttonOpensTheMenu();
+    void takingForAPage();
+    void takingFromTheTray();
+    void historyListsWhatWasTaken();
+
+private:
+    void showPopup(bool tray = false);
+    // Presses the generator button and returns the menu that came up.
+    QRect openGenerator();
+    // The window in front that is not the popup, now; and once a menu has
+    // come up.
+    QRect frontWindow() const;
+    QRect frontMenu();
+    // Whether no menu is on the screen, once the helper has settled.
+    bool noMenu();
+    // Every frame since `from`, each as its list of actions.
+    QList<QStringList> framesSince(int from, int count, int timeoutMs = 5000);
+
+    std::unique_ptr<RealHelper> m_helper;
+    StandInMain *m_standIn = nullptr;
+    std::unique_ptr<XInput> m_input;
+    XvfbServer m_xserver;
+    QRect m_popup;
+};
+
+void TestGeneratorE2E::initTestCase()
+{
+    if (!m_xserver.start())
+        QSKIP(qPrintable(m_xserver.errorString()));
+}
+
+void TestGeneratorE2E::cleanupTestCase()
+{
+    m_xserver.stop();
+}
+
+void TestGeneratorE2E::init()
+{
+    m_helper = std::make_unique<RealHelper>();
+    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"PasswordLength", 20},
+                                                                 {"PasswordWordsCount", 4}, {"IsHidePassword", true}}));
+    m_standIn = &m_helper->standIn();
+    m_input = std::make_unique<XInput>(m_xserver.display());
+    if (!m_input->isValid())
+        QSKIP("the X test extension library is not available");
+}
+
+void TestGeneratorE2E::cleanup()
+{
+    m_input.reset();
+    m_standIn = nullptr;
+    m_helper.reset();
+}
+
+void TestGeneratorE2E::showPopup(bool tray)
+{
+    QJsonObject message = TestMessages::showItems(
+        QStringLiteral("domain"), QJsonArray{TestMessages::item(QStringLiteral("Mail"), QStringLiteral("u1"))}, kSite,
+        kPopupAt);
+    message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
+    m_standIn->send(message);
+    StandInMain::pump(500);
+    m_popup = QRect();
+    for (const QRect &window : m_input->viewableWindows()) {
+        if (window.size() == kPopupSize)
+            m_popup = window;
+    }
+    QCOMPARE(m_popup.topLeft(), kPopupAt);
+}
+
+QRect TestGeneratorE2E::frontWindow() const
+{
+    return m_input->frontWindowBesides(m_popup);
+}
+
+QRect TestGeneratorE2E::frontMenu()
+{
+    // A menu being replaced goes before the next one comes; a slow helper
+    // takes its time to map it.
+    StandInMain::pump(300);
+    QElapsedTimer clock;
+    clock.start();
+    while (frontWindow().isNull() && clock.elapsed() < 3000)
+        StandInMain::pump(50);
+    StandInMain::pump(200);
+    return frontWindow();
+}
+
+bool TestGeneratorE2E::noMenu()
+{
+    StandInMain::pump(400);
+    return frontWindow().isNull();
+}
+
+QRect TestGeneratorE2E::openGenerator()
+{
+    m_input->click(m_popup.topLeft() + kGeneratorButton);
+    return frontMenu();
+}
+
+QList<QStringList> TestGeneratorE2E::framesSince(int from, int count, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_standIn->frames().size() - from < count && clock.elapsed() < timeoutMs)
+        StandInMain::pump(50);
+    StandInMain::pump(300);
+    QList<QStringList> out;
+    for (const QJsonValue &frame : m_standIn->frames().mid(from))
+        out << actionsOf(frame);
+    return out;
+}
+
+void TestGeneratorE2E::buttonOpensTheMenu()
+{
+    // The menu comes up below the generator button, left-aligned with it;
+    // closed without a password taken, it reports the settings alone.
+    showPopup();
+    const int from = m_standIn->frames().size();
+    const QRect menu = openGenerator();
+    QVERIFY(menu.isValid());
+    QVERIFY(menu.width() > 200 && menu.height() > 150);
+    // At the button's x, 250 below its y: over the toolbar's lower part.
+    QCOMPARE(menu.left(), m_popup.left() + 12);
+    QVERIFY(menu.top() >= m_popup.top() + 250 && menu.top() <= m_popup.top() + kGeneratorButton.y());
+    QCOMPARE(m_standIn->frames().size(), from);
+
+    m_input->click(m_popup.topLeft() + kBesideTheMenu);
+    QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
+    const QJsonObject report = m_standIn->messages().last();
+    QCOMPARE(report.value("type").toString(), QStringLiteral("settings"));
+    QCOMPARE(report.value("data").toObject().value("PasswordLength").toInt(), 20);
+    QCOMPARE(report.value("data").toObject().size(), 13);
+    // The menu went, the popup stays.
+    QVERIFY(noMenu());
+    QVERIFY(m_input->viewableWindows().contains(m_popup));
+}
+
+void TestGeneratorE2E::takingForAPage()
+{
+    // Switched to a passphrase, then "Fill & Copy": the switch reports the
+    // changed settings at once; taking sends "textCopy", then
+    // "fillGeneratedPassword", then one list message with the settings and
+    // "copypassword"; the popup goes.
+    showPopup();
+    const int from = m_standIn->frames().size();
+    const int messagesFrom = m_standIn->messages().size();
+    QRect menu = openGenerator();
+    m_input->click(pronounceableSwitch(menu));
+    QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
+    QVERIFY(m_standIn->messages().last().value("data").toObject().value("IsPronounceable").toBool());
+    menu = frontMenu();
+    m_input->click(copyButton(menu));
+    const QList<QStringList> frames = framesSince(from, 5);
+    QCOMPARE(frames.mid(0, 4), (QList<QStringList>{{"updateSettings"},
+                                                   {"textCopy"},
+                                                   {"fillGeneratedPassword"},
+                                                   {"updateSettings", "copypassword"}}));
+    // Then the popup reports that it went (the helper's leaving the front
+    // may report it once more).
+    QVERIFY(frames.size() >= 5);
+    for (const QStringList &frame : frames.mid(4))
+        QCOMPARE(frame, QStringList{"PluginWindowHidden"});
+
+    const QList<QJsonObject> sent = m_standIn->messages().mid(messagesFrom);
+    const QString password = sent.at(1).value("data").toString();
+    // A passphrase of four words.
+    QVERIFY2(QRegularExpression(QStringLiteral("^([0-9]?[a-z]{3,}[0-9]?-){3}[0-9]?[a-z]{3,}[0-9]?$")).match(password).hasMatch(),
+             qPrintable(password));
+    QCOMPARE(sent.at(2).value("data").toObject(), (QJsonObject{{"password", password}}));
+    const QJsonObject settings = sent.at(3).value("data").toObject();
+    QCOMPARE(sent.at(3).value("type").toString(), QStringLiteral("settings"));
+    QVERIFY(settings.value("IsPronounceable").toBool());
+    QCOMPARE(settings.value("PasswordWordsCount").toInt(), 4);
+    const QJsonObject copied = sent.at(4).value("data").toObject();
+    QCOMPARE(copied.value("password").toString(), password);
+    QCOMPARE(copied.value("domain").toString(), kSite);
+    QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - copied.value("updatetime").toDouble()) < 30);
+    // Nothing of the helper is left on the screen.
+    QVERIFY(noMenu());
+}
+
+void TestGeneratorE2E::takingFromTheTray()
+{
+    // From the tray: "textCopy" at once, the menu stays; the list message
+    // when the menu closes.
+    showPopup(true);
+    const int from = m_standIn->frames().size();
+    const QRect menu = openGenerator();
+    m_input->click(copyButton(menu));
+    QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"textCopy"}}));
+    const QString password = m_standIn->messages().last().value("data").toString();
+    QCOMPARE(password.size(), 20);
+    QCOMPARE(frontMenu(), menu);
+
+    m_input->click(m_popup.topLeft() + kBesideTheMenu);
+    QCOMPARE(framesSince(from, 2), (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}}));
+    QCOMPARE(m_standIn->messages().last().value("data").toObject().value("password").toString(), password);
+    QVERIFY(noMenu());
+    QVERIFY(m_input->viewableWindows().contains(m_popup));
+}
+
+void TestGeneratorE2E::historyListsWhatWasTaken()
+{
+    // A password taken comes first on the history page the next time; its
+    // row copies exactly that password.
+    m_standIn->send(TestMessages::passwordHistory(
+        QJsonArray{TestMessages::historyEntry(QStringLiteral("Older-entry-1"), 1600000000, QStringLiteral("a.example"))}));
+    showPopup(true);
+    int from = m_standIn->messages().size();
+    QRect menu = openGenerator();
+    m_input->click(copyButton(menu));
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from) >= 0);
+    const QString taken = m_standIn->messages().at(from).value("data").toString();
+    m_input->click(m_popup.topLeft() + kBesideTheMenu);
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("copypassword"), 5000, from) >= 0);
+    StandInMain::pump(300);
+
+    menu = openGenerator();
+    from = m_standIn->messages().size();
+    m_input->click(historyButton(menu));
+    // Leaving the generator menu for the history page reports the settings.
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("updateSettings"), 5000, from) >= 0);
+    const QRect history = frontMenu();
+    QVERIFY(history.isValid());
+    QVERIFY(history != menu);
+    from = m_standIn->messages().size();
+    m_input->click(firstRowCopy(history));
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from) >= 0);
+    StandInMain::pump(300);
+    const QList<QJsonObject> sent = m_standIn->messages().mid(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("data").toString(), taken);
+    // The page stays up; it closes without a report.
+    QCOMPARE(frontMenu(), history);
+    m_input->click(m_popup.topLeft() + kBesideTheMenu);
+    StandInMain::pump(400);
+    QCOMPARE(m_standIn->messages().size(), from + 1);
+    QVERIFY(noMenu());
+}
+
+QTEST_MAIN(TestGeneratorE2E)
+#include "tst_generator_e2e.moc"

@@ -1,0 +1,756 @@
+// The generator menu as the popup runs it: opened by the generator button,
+// reopened for the recipe, the mode and the history page, and closed by the
+// user, by a password taken, by a lock or by the popup going away; the
+// messages each road sends, in order; the history page it builds.
+//
+// The menus are modal. A MenuDriver plays the user: each time a menu of the
+// generator comes up it runs the next step from inside that menu's loop.
+//
+// This test runs from a bundle of its own (see tests/CMakeLists.txt), so the
+// form's strength strip rates with the shipped data.
+#include "inprocesshelper.h"
+#include "standinmain.h"
+#include "testmessages.h"
+
+#include "custommenu.h"
+#include "dswitch.h"
+#include "generatedpasswordmeta.h"
+#include "generatepasswordwidget.h"
+#include "helperapplication.h"
+#include "ostrelsettings.h"
+#include "passwordgeneratormenu.h"
+#include "passwordhistorylabel.h"
+#include "pluginwindow.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace TestMessages;
+using namespace InProcess;
+
+namespace {
+
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
+StandInMain *standIn()
+{
+    return InProcessHelper::instance()->standIn();
+}
+
+const QString kSite = QStringLiteral("login.example.com");
+
+void showPopup(bool tray)
+{
+    QJsonObject message = showItems(QStringLiteral("domain"),
+                                    QJsonArray{item(QStringLiteral("Mail"), QStringLiteral("u1"))}, kSite);
+    message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
+    InProcessHelper::instance()->send(message);
+    QTRY_VERIFY(popup()->isVisible());
+    QVERIFY(!popup()->isLocked());
+}
+
+// Plays the user on the generator's menus: every time one of them comes up,
+// the next step runs from inside its loop, with the menu it came up in. It
+// notes the stack position at each showing.
+class MenuDriver : public QObject
+{
+public:
+    using Step = std::function<void(QMenu *)>;
+
+    explicit MenuDriver(QList<Step> steps) : m_steps(std::move(steps)) { qApp->installEventFilter(this); }
+    ~MenuDriver() override { qApp->removeEventFilter(this); }
+
+    // Menus shown so far, and the generator menus among them.
+    int shown() const { return m_stack.size(); }
+    const QList<quintptr> &stackPositions() const { return m_stack; }
+    QList<QMenu *> menus() const
+    {
+        QList<QMenu *> out;
+        for (const QPointer<QMenu> &menu : m_menus)
+            out << menu.data();
+        return out;
+    }
+    bool finished() const { return m_next >= m_steps.size(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("includewheelevent")) {
+            if (auto *menu = qobject_cast<QMenu *>(watched)) {
+                const char marker = 0;
+                m_stack << reinterpret_cast<quintptr>(&marker);
+                m_menus << menu;
+                if (m_next < m_steps.size()) {
+                    const Step step = m_steps.at(m_next++);
+                    const QPointer<QMenu> guard(menu);
+                    QTimer::singleShot(0, menu, [step, guard] {
+                        if (guard)
+                            step(guard);
+                    });
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<Step> m_steps;
+    int m_next = 0;
+    QList<quintptr> m_stack;
+    QList<QPointer<QMenu>> m_menus;
+};
+
+GeneratePasswordWidget *formIn(QMenu *menu)
+{
+    return menu->findChild<GeneratePasswordWidget *>();
+}
+
+template<typename T>
+T *inMenu(QMenu *menu, const char *name)
+{
+    return menu->findChild<T *>(QLatin1String(name));
+}
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Steps.
+void takePassword(QMenu *menu)
+{
+    click(inMenu<QPushButton>(menu, "CopyButton"));
+}
+// The menu closes when Escape goes down. (Its release, anywhere in the
+// helper, hides the popup.)
+void closeWithEscape(QMenu *menu)
+{
+    QTest::keyPress(menu, Qt::Key_Escape);
+}
+void toggleRecipe(QMenu *menu)
+{
+    click(inMenu<QPushButton>(menu, "showrecipe"));
+}
+void switchMode(QMenu *menu)
+{
+    click(inMenu<DSwitch>(menu, "pronounceable"));
+}
+void openHistory(QMenu *menu)
+{
+    click(inMenu<QToolButton>(menu, "pswHistoryButton"));
+}
+void backFromHistory(QMenu *menu)
+{
+    for (QToolButton *button : menu->findChildren<QToolButton *>()) {
+        if (button->toolTip() == QLatin1String("Back")) {
+            click(button);
+            return;
+        }
+    }
+    QFAIL("no back button on the history page");
+}
+MenuDriver::Step setLength(int length)
+{
+    return [length](QMenu *menu) { inMenu<QSpinBox>(menu, "lengthSpinBox")->setValue(length); };
+}
+MenuDriver::Step steps(QList<MenuDriver::Step> list)
+{
+    return [list](QMenu *menu) {
+        for (const MenuDriver::Step &step : list)
+            step(menu);
+    };
+}
+// A message from the main application, handled now, from inside the loop.
+MenuDriver::Step arrives(const QJsonObject &message)
+{
+    return [message](QMenu *) { HelperApplication::instance()->parseRequest(message); };
+}
+
+PasswordGeneratorMenu *generator()
+{
+    return popup()->findChild<PasswordGeneratorMenu *>();
+}
+
+// Presses the popup's generator button; returns when its first menu has
+// closed. Then waits until the generator is gone.
+void runGenerator(MenuDriver &driver, int timeoutMs = 20000)
+{
+    QTest::mouseClick(popup()->findChild<QPushButton *>(QStringLiteral("generatePasswordBtn")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.finished() && !generator() && !QApplication::activePopupWidget(), timeoutMs);
+}
+
+QStringList actionsOf(const QList<QJsonObject> &messages)
+{
+    QStringList out;
+    for (const QJsonObject &message : messages)
+        out << message.value(QStringLiteral("action")).toString();
+    return out;
+}
+
+// The frames the stand-in received since `from`, each as its list of
+// actions (a single message is a list of one).
+QList<QStringList> framesSince(int from)
+{
+    StandInMain::pump(150);
+    QList<QStringList> out;
+    const QList<QJsonValue> frames = standIn()->frames().mid(from);
+    for (const QJsonValue &frame : frames) {
+        QStringList actions;
+        if (frame.isArray()) {
+            for (const QJsonValue &element : frame.toArray())
+                actions << element.toObject().value(QStringLiteral("action")).toString();
+        } else {
+            actions << frame.toObject().value(QStringLiteral("action")).toString();
+        }
+        out << actions;
+    }
+    return out;
+}
+
+QJsonObject settingsReport()
+{
+    return QJsonObject::fromVariantMap(OstrelSettings::instance()->toMap());
+}
+
+} // namespace
+
+class TestPasswordGeneratorMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openAndClose();
+    void takingForAPage();
+    void takingFromTheTray();
+    void trayTakeThenSwitch();
+    void reopenings_data();
+    void reopenings();
+    void reportBeforeTheNextMenu();
+    void thousandReopeningsKeepTheStack();
+    void lockOrHideWhileOpen_data();
+    void lockOrHideWhileOpen();
+    void lockBetweenMenus();
+    void generatorGoneBeforeTheButtonReturns();
+    void historyListsWhatWasTaken();
+    void historyPage();
+    void historyRowCopies_data();
+    void historyRowCopies();
+    void passwordsAreNeverLogged();
+    void screenshots();
+};
+
+void TestPasswordGeneratorMenu::init()
+{
+    OstrelSettings *s = OstrelSettings::instance();
+    s->setIsPronounceable(false);
+    s->setPasswordLength(18);
+    s->setPasswordWordsCount(4);
+    s->setPasswordSeparator(QStringLiteral("-"));
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray()), 20);
+    showPopup(false);
+}
+
+void TestPasswordGeneratorMenu::cleanup()
+{
+    // Back to an unlocked, hidden popup without a generator.
+    if (QWidget *open = QApplication::activePopupWidget())
+        open->hide();
+    QTRY_VERIFY(!generator());
+    if (popup()->isVisible())
+        popup()->hideWindow();
+    InProcessHelper::instance()->send(action(QStringLiteral("unlockApp")), 20);
+    StandInMain::pump(50);
+}
+
+void TestPasswordGeneratorMenu::openAndClose()
+{
+    // The button opens the menu with a form; closing it without taking a
+    // password sends the settings alone.
+    const int from = standIn()->frames().size();
+    QPointer<QMenu> seen;
+    MenuDriver driver({[&seen](QMenu *menu) {
+        seen = menu;
+        QVERIFY(qobject_cast<CustomMenu *>(menu));
+        QVERIFY(formIn(menu));
+        QCOMPARE(menu->maximumHeight(), 500);
+        QCOMPARE(formIn(menu)->password().size(), 18);
+        closeWithEscape(menu);
+    }});
+    runGenerator(driver);
+    QCOMPARE(driver.shown(), 1);
+    QCOMPARE(framesSince(from), (QList<QStringList>{{"updateSettings"}}));
+    const QJsonObject report = standIn()->messages().last();
+    QCOMPARE(report.value("type").toString(), QStringLiteral("settings"));
+    QCOMPARE(report.value("data").toObject(), settingsReport());
+    QCOMPARE(report.value("data").toObject().size(), 13);
+    // The menu and the generator are gone.
+    QVERIFY(!seen);
+    QVERIFY(popup()->isVisible());
+}
+
+void TestPasswordGeneratorMenu::takingForAPage()
+{
+    // "textCopy", "fillGeneratedPassword", then one list message with the
+    // settings and "copypassword"; the menu and the popup go.
+    const int from = standIn()->frames().size();
+    const int messagesFrom = sentCount();
+    QString taken;
+    MenuDriver driver({steps({setLength(21), [&taken](QMenu *menu) { taken = formIn(menu)->password(); },
+                              takePassword})});
+    runGenerator(driver);
+    QCOMPARE(taken.size(), 21);
+    const QList<QStringList> frames = framesSince(from);
+    QCOMPARE(frames.mid(0, 3),
+             (QList<QStringList>{{"textCopy"}, {"fillGeneratedPassword"}, {"updateSettings", "copypassword"}}));
+    // Hiding the popup is reported last.
+    QVERIFY(frames.size() >= 4);
+    for (const QStringList &frame : frames.mid(3))
+        QCOMPARE(frame, QStringList{"PluginWindowHidden"});
+    QVERIFY(!popup()->isVisible());
+
+    const QList<QJsonObject> sent = sentSince(messagesFrom);
+    QCOMPARE(sent.at(0).value("data").toString(), taken);
+    QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"password", taken}}));
+    QCOMPARE(sent.at(1).value("type").toString(), QString());
+    QCOMPARE(sent.at(2).value("type").toString(), QStringLiteral("settings"));
+    QCOMPARE(sent.at(2).value("data").toObject().value("PasswordLength").toInt(), 21);
+    QCOMPARE(sent.at(2).value("data").toObject(), settingsReport());
+    const QJsonObject copied = sent.at(3).value("data").toObject();
+    QCOMPARE(copied.value("password").toString(), taken);
+    QCOMPARE(copied.value("domain").toString(), kSite);
+    QVERIFY(!sent.at(3).contains("type"));
+    // The history has it first, with the same time.
+    const auto &history = HelperApplication::instance()->passwordHistory();
+    QCOMPARE(history.size(), 1);
+    QCOMPARE(history.first()->password(), taken);
+    QCOMPARE(history.first()->domain(), kSite);
+    QCOMPARE(static_cast<qint64>(static_cast<quint32>(history.first()->updatetime())),
+             static_cast<qint64>(copied.value("updatetime").toDouble()));
+    QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - copied.value("updatetime").toDouble()) < 10);
+}
+
+void TestPasswordGeneratorMenu::takingFromTheTray()
+{
+    // From the tray "textCopy" goes at once, the menu stays, and the list
+    // goes when it closes; nothing is filled and the popup stays.
+    showPopup(true);
+    const int from = standIn()->frames().size();
+    QString taken;
+    MenuDriver driver({[&taken, from](QMenu *menu) {
+        QCOMPARE(inMenu<QPushButton>(menu, "CopyButton")->text(), QStringLiteral("Copy"));
+        takePassword(menu);
+        taken = formIn(menu)->password();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(framesSince(from), (QList<QStringList>{{"textCopy"}}));
+        closeWithEscape(menu);
+    }});
+    runGenerator(driver);
+    QCOMPARE(framesSince(from), (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}}));
+    QCOMPARE(standIn()->messages().last().value("data").toObject().value("password").toString(), taken);
+    QVERIFY(popup()->isVisible());
+    QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 1);
+}
+
+void TestPasswordGeneratorMenu::trayTakeThenSwitch()
+{
+    // Taken from the tray, then the mode switched: "copypassword" goes at
+    // the switch; the next menu closed without a password sends the
+    // settings alone.
+    showPopup(true);
+    const int from = standIn()->frames().size();
+    bool wordsForm = false;
+    MenuDriver driver({steps({takePassword, switchMode}), [&wordsForm](QMenu *menu) {
+                           wordsForm = inMenu<QLabel>(menu, "lengthLabel")->text() == QLatin1String("Words");
+                           closeWithEscape(menu);
+                       }});
+    runGenerator(driver);
+    QCOMPARE(driver.shown(), 2);
+    QCOMPARE(framesSince(from),
+             (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}, {"updateSettings"}}));
+    QVERIFY(wordsForm);
+    QVERIFY(OstrelSettings::instance()->isPronounceable());
+}
+
+void TestPasswordGeneratorMenu::reopenings_data()
+{
+    // Each reopening reports the settings and opens a new menu with a new
+    // form, read afresh from the settings.
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("menus");
+    QTest::addColumn<bool>("recipeShown");
+    QTest::addColumn<bool>("words");
+    QTest::newRow("recipe") << "recipe" << 2 << true << false;
+    QTest::newRow("recipe twice") << "recipe twice" << 3 << false << false;
+    QTest::newRow("mode switch") << "mode" << 2 << false << true;
+    QTest::newRow("recipe, then mode switch keeps the recipe") << "recipe, mode" << 3 << true << true;
+    QTest::newRow("history and back") << "history" << 3 << false << false;
+    QTest::newRow("recipe, history and back") << "recipe, history" << 4 << true << false;
+}
+
+void TestPasswordGeneratorMenu::reopenings()
+{
+    QFETCH(QString, road);
+    QFETCH(int, menus);
+    QFETCH(bool, recipeShown);
+    QFETCH(bool, words);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    QList<MenuDriver::Step> script;
+    for (const QString &part : road.split(QStringLiteral(", "))) {
+        if (part == QLatin1String("recipe"))
+            script << toggleRecipe;
+        else if (part == QLatin1String("recipe twice"))
+            script << toggleRecipe << toggleRecipe;
+        else if (part == QLatin1String("mode"))
+            script << switchMode;
+        else if (part == QLatin1String("history"))
+            script << openHistory << backFromHistory;
+    }
+    QPointer<GeneratePasswordWidget> lastForm;
+    bool panelShown = false;
+    script << [&](QMenu *menu) {
+        lastForm = formIn(menu);
+        const char *panel = OstrelSettings::instance()->isPronounceable() ? "PronounceableWidget" : "non_PronounceableWidget";
+        panelShown = inMenu<QWidget>(menu, panel)->isVisible();
+        closeWithEscape(menu);
+    };
+    const int from = standIn()->frames().size();
+    MenuDriver driver(script);
+    runGenerator(driver);
+    QCOMPARE(driver.shown(), menus);
+    // Every generator menu reported once; the history menu reports nothing.
+    const int generatorMenus = menus - (road.contains(QLatin1String("history")) ? 1 : 0);
+    QList<QStringList> expected;
+    for (int i = 0; i < generatorMenus; ++i)
+        expected << QStringList{"updateSettings"};
+    QCOMPARE(framesSince(from), expected);
+    QCOMPARE(panelShown, recipeShown);
+    QCOMPARE(OstrelSettings::instance()->isPronounceable(), words);
+    // Each menu was a new one, and all are gone.
+    const QList<QMenu *> seen = driver.menus();
+    for (QMenu *menu : seen)
+        QVERIFY(!menu);
+    QVERIFY(!lastForm);
+}
+
+void TestPasswordGeneratorMenu::reportBeforeTheNextMenu()
+{
+    // The report of a menu goes out when it is left: the first report holds
+    // the first menu's length, the second the one set in the next menu.
+    const int messagesFrom = sentCount();
+    MenuDriver driver({steps({setLength(20), toggleRecipe}), steps({setLength(30), closeWithEscape})});
+    runGenerator(driver);
+    const QList<QJsonObject> sent = sentSince(messagesFrom);
+    QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "updateSettings"}));
+    QCOMPARE(sent.at(0).value("data").toObject().value("PasswordLength").toInt(), 20);
+    QCOMPARE(sent.at(1).value("data").toObject().value("PasswordLength").toInt(), 30);
+}
+
+void TestPasswordGeneratorMenu::thousandReopeningsKeepTheStack()
+{
+    // A thousand reopenings by recipe, mode and history: each new menu runs
+    // its loop from where the first one ran, not inside the one before.
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    const int reopenings = 1000;
+    const QList<MenuDriver::Step> cycle{toggleRecipe, switchMode, openHistory, backFromHistory};
+    QList<MenuDriver::Step> script;
+    for (int i = 0; i < reopenings; ++i)
+        script << cycle.at(i % cycle.size());
+    script << closeWithEscape;
+    const int from = standIn()->frames().size();
+    MenuDriver driver(script);
+    // A few seconds normally; much longer in a sanitizer build.
+    runGenerator(driver, 150000);
+    QCOMPARE(driver.shown(), reopenings + 1);
+    // From the second menu on, every menu came up at the same depth.
+    const QList<quintptr> &stack = driver.stackPositions();
+    quintptr low = stack.at(1);
+    quintptr high = stack.at(1);
+    for (int i = 1; i < stack.size(); ++i) {
+        low = qMin(low, stack.at(i));
+        high = qMax(high, stack.at(i));
+    }
+    QVERIFY2(high - low < 16 * 1024, qPrintable(QStringLiteral("the stack moved by %1 bytes").arg(high - low)));
+    // One report per generator menu: every fourth step opened the history.
+    const int historyMenus = reopenings / cycle.size();
+    QCOMPARE(framesSince(from).size(), reopenings + 1 - historyMenus);
+}
+
+void TestPasswordGeneratorMenu::lockOrHideWhileOpen_data()
+{
+    // From the tray a password is taken first; then the message arrives in
+    // the generator menu or, after a move to the history page, in the
+    // history menu. The generator's reports, one entry per frame.
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<bool>("inHistory");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QStringList>("reports");
+    const QJsonObject lock = action("lockApp", {{"type", "LOCKTYPEMASTERPASSWORD"}});
+    const QJsonObject hide = action("hideWindow");
+    const QString taken = QStringLiteral("updateSettings+copypassword");
+    // The lock lets the generator report what it holds, also after the
+    // history page was reached.
+    QTest::newRow("lockApp, generator menu") << lock << false << true << QStringList{taken};
+    QTest::newRow("lockApp, history menu") << lock << true << true << QStringList{taken, "updateSettings"};
+    QTest::newRow("hideWindow, generator menu") << hide << false << false << QStringList{taken};
+    QTest::newRow("hideWindow, history menu") << hide << true << false << QStringList{taken};
+}
+
+void TestPasswordGeneratorMenu::lockOrHideWhileOpen()
+{
+    // A lock or a hide handled while a menu's loop runs closes the menu and
+    // takes the generator down; nothing is left over the locked or hidden
+    // popup, a password taken is not lost, and the button works again.
+    QFETCH(QJsonObject, message);
+    QFETCH(bool, inHistory);
+    QFETCH(bool, locked);
+    QFETCH(QStringList, reports);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    showPopup(true);
+    QList<MenuDriver::Step> script;
+    if (inHistory)
+        script << steps({takePassword, openHistory}) << arrives(message);
+    else
+        script << steps({takePassword, arrives(message)});
+    const int from = standIn()->frames().size();
+    MenuDriver driver(script);
+    runGenerator(driver);
+    QCOMPARE(driver.shown(), inHistory ? 2 : 1);
+    for (QMenu *menu : driver.menus())
+        QVERIFY(!menu);
+    QCOMPARE(popup()->isLocked(), locked);
+    QCOMPARE(popup()->isVisible(), locked);
+    if (locked)
+        QVERIFY(popup()->currentLoginView());
+    QStringList reported;
+    for (const QStringList &frame : framesSince(from)) {
+        if (frame.first() == QLatin1String("updateSettings"))
+            reported << frame.join(QLatin1Char('+'));
+    }
+    QCOMPARE(reported, reports);
+
+    // Nothing dangles: another lock and the generator button afterwards.
+    const int after = standIn()->frames().size();
+    HelperApplication::instance()->parseRequest(action("lockApp"));
+    showPopup(false);
+    QCOMPARE(framesSince(after), QList<QStringList>());
+    MenuDriver again({closeWithEscape});
+    runGenerator(again);
+    QCOMPARE(again.shown(), 1);
+}
+
+void TestPasswordGeneratorMenu::lockBetweenMenus()
+{
+    // A lock that comes after a menu was left for the next one and before
+    // the next one opens: no menu opens over the locked popup.
+    const int from = standIn()->frames().size();
+    MenuDriver driver({steps({toggleRecipe, arrives(action("lockApp"))})});
+    runGenerator(driver);
+    StandInMain::pump(100);
+    QCOMPARE(driver.shown(), 1);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(popup()->isLocked());
+    // The menu left reported; the lock lets the generator report once more.
+    QCOMPARE(framesSince(from), (QList<QStringList>{{"updateSettings"}, {"updateSettings"}}));
+}
+
+void TestPasswordGeneratorMenu::generatorGoneBeforeTheButtonReturns()
+{
+    // A loop nested inside the menu's (a modal dialog, say) runs the
+    // generator's deletion while the button's handler still waits for the
+    // menu. The popup's hold on the generator lets go with it: a lock and a
+    // hide afterwards find nothing to close and send nothing.
+    QPointer<PasswordGeneratorMenu> seen;
+    MenuDriver driver({[&seen](QMenu *menu) {
+        seen = generator();
+        closeWithEscape(menu);
+        QTest::qWait(20);
+        QVERIFY(!seen);
+    }});
+    runGenerator(driver);
+    const int from = standIn()->frames().size();
+    HelperApplication::instance()->parseRequest(action("lockApp"));
+    popup()->hideWindow();
+    const QList<QStringList> frames = framesSince(from);
+    QVERIFY(!frames.contains(QStringList{"updateSettings"}));
+}
+
+void TestPasswordGeneratorMenu::historyListsWhatWasTaken()
+{
+    // Taken in one generator, listed first on the history page of the next.
+    MenuDriver first({takePassword});
+    runGenerator(first);
+    const QString taken = HelperApplication::instance()->passwordHistory().first()->password();
+    showPopup(false);
+    QStringList rows;
+    MenuDriver second({openHistory, [&rows](QMenu *menu) {
+                           for (PasswordHistoryLabel *label : menu->findChildren<PasswordHistoryLabel *>())
+                               rows << label->toPlainText();
+                           // The row shows the site and the time.
+                           const QList<QLabel *> labels = menu->findChildren<QLabel *>();
+                           bool siteShown = false;
+                           for (QLabel *label : labels)
+                               siteShown = siteShown || label->text().startsWith(QStringLiteral("<span>%1 , ").arg(kSite));
+                           QVERIFY(siteShown);
+                           closeWithEscape(menu);
+                       }});
+    runGenerator(second);
+    QCOMPARE(second.shown(), 2);
+    QCOMPARE(rows.size(), 1);
+    // Masked, as the user keeps passwords hidden by default.
+    QCOMPARE(rows.first(), PasswordHistoryLabel::maskedText());
+    // Copying it sends exactly the password.
+    showPopup(false);
+    const int from = sentCount();
+    MenuDriver third({openHistory, [](QMenu *menu) {
+                          for (QToolButton *button : menu->findChildren<QToolButton *>()) {
+                              if (button->toolTip() == QLatin1String("Copy"))
+                                  click(button);
+                          }
+                          closeWithEscape(menu);
+                      }});
+    runGenerator(third);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
+    QCOMPARE(sent.at(1).value("data").toString(), taken);
+}
+
+void TestPasswordGeneratorMenu::historyPage()
+{
+    // Rows in the history's order; the site first when there is one; the
+    // time alone for today, date and time otherwise; rebuilt on each call.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 old = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch();
+    InProcessHelper::instance()->send(
+        passwordHistory(QJsonArray{historyEntry("newest", now, "<b>bold</b>.example"), historyEntry("older", old)}), 20);
+    PasswordGeneratorMenu menu(0, popup());
+    std::unique_ptr<QScrollArea> page(menu.createHistoryPage());
+    QVERIFY(!page->parent());
+    QCOMPARE(page->maximumHeight(), 500);
+    QCOMPARE(page->styleSheet(), QStringLiteral(" QScrollArea { border: none;background-color: #FFFFFF;}"));
+    auto *layout = qobject_cast<QFormLayout *>(page->widget()->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->rowCount(), 3);
+    const auto rowText = [layout](int row) {
+        QWidget *widget = layout->itemAt(row, QFormLayout::SpanningRole)->widget();
+        return widget->findChildren<QLabel *>().value(0)->text();
+    };
+    // The header: back button and title.
+    QCOMPARE(rowText(0), QStringLiteral("<span>Password History</span>"));
+    const QLocale locale = QLocale::system();
+    const QDateTime newest = QDateTime::fromSecsSinceEpoch(now);
+    QCOMPARE(rowText(1), QStringLiteral("<span>&lt;b&gt;bold&lt;/b&gt;.example , %1</span>")
+                             .arg(locale.toString(newest.time(), QLocale::LongFormat)));
+    QCOMPARE(rowText(2), QStringLiteral("<span>%1</span>")
+                             .arg(locale.toString(QDateTime::fromSecsSinceEpoch(old), QLocale::LongFormat).toHtmlEscaped()));
+    // A later page follows the history.
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("only", now)}), 20);
+    std::unique_ptr<QScrollArea> again(menu.createHistoryPage());
+    QCOMPARE(qobject_cast<QFormLayout *>(again->widget()->layout())->rowCount(), 2);
+}
+
+void TestPasswordGeneratorMenu::historyRowCopies_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("masked") << true;
+    QTest::newRow("shown") << false;
+}
+
+void TestPasswordGeneratorMenu::historyRowCopies()
+{
+    // A row's copy sends "textCopy" with its own password, masked or not,
+    // and nothing else: no history entry, no "copypassword".
+    QFETCH(bool, hidden);
+    OstrelSettings::instance()->loadFromMap({{"IsHidePassword", hidden}});
+    InProcessHelper::instance()->send(
+        passwordHistory(QJsonArray{historyEntry("first1!", 1700000000), historyEntry("second2?", 1600000000)}), 20);
+    PasswordGeneratorMenu menu(0, popup());
+    std::unique_ptr<QScrollArea> page(menu.createHistoryPage());
+    const QList<PasswordHistoryLabel *> labels = page->findChildren<PasswordHistoryLabel *>();
+    QCOMPARE(labels.size(), 2);
+    QCOMPARE(labels.at(1)->toPlainText(), hidden ? PasswordHistoryLabel::maskedText() : QStringLiteral("second2?"));
+    QList<QToolButton *> copies;
+    for (QToolButton *button : page->findChildren<QToolButton *>()) {
+        if (button->toolTip() == QLatin1String("Copy"))
+            copies << button;
+    }
+    QCOMPARE(copies.size(), 2);
+    const int from = sentCount();
+    copies.at(1)->click();
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(actionsOf(sent), QStringList{"textCopy"});
+    QCOMPARE(sent.at(0).value("data").toString(), QStringLiteral("second2?"));
+    QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 2);
+    OstrelSettings::instance()->loadFromMap({{"IsHidePassword", true}});
+}
+
+void TestPasswordGeneratorMenu::passwordsAreNeverLogged()
+{
+    // Nothing the generator does writes a password to the log.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        logged << text;
+    });
+    QStringList passwords;
+    const auto note = [&passwords](QMenu *menu) { passwords << formIn(menu)->password(); };
+    MenuDriver driver({steps({note, toggleRecipe}), steps({note, switchMode}), steps({note, takePassword})});
+    runGenerator(driver);
+    showPopup(false);
+    MenuDriver history({openHistory, [](QMenu *menu) {
+                            // Every row's eye and copy button.
+                            for (QToolButton *button : menu->findChildren<QToolButton *>()) {
+                                if (button->toolTip() != QLatin1String("Back"))
+                                    button->click();
+                            }
+                            closeWithEscape(menu);
+                        }});
+    runGenerator(history);
+    qInstallMessageHandler(previous);
+    QCOMPARE(passwords.size(), 3);
+    for (const QString &line : logged) {
+        for (const QString &password : passwords)
+            QVERIFY2(!line.contains(password), qPrintable(line));
+    }
+}
+
+void TestPasswordGeneratorMenu::screenshots()
+{
+    // The menus as the user sees them, grabbed for a look.
+    InProcessHelper::instance()->send(
+        passwordHistory(QJsonArray{historyEntry("Kx9!pLq2zRt8&wEb", QDateTime::currentSecsSinceEpoch(), kSite),
+                                   historyEntry("crisp-Ivory7-tulip-gown", 1600000000)}),
+        20);
+    OstrelSettings::instance()->loadFromMap({{"IsHidePassword", false}});
+    int shot = 0;
+    const auto grab = [&shot](QMenu *menu) {
+        QTest::qWait(50);
+        QVERIFY(menu->grab().save(QStringLiteral("/tmp/ostrel-generator-menu-%1.png").arg(++shot)));
+    };
+    MenuDriver driver({steps({grab, toggleRecipe}), steps({grab, switchMode}), steps({grab, openHistory}),
+                       steps({grab, closeWithEscape})});
+    runGenerator(driver);
+    QCOMPARE(shot, 4);
+    OstrelSettings::instance()->loadFromMap({{"IsHidePassword", true}});
+}
+
+OSTREL_INPROCESS_TEST_MAIN(TestPasswordGeneratorMenu)
+#include "tst_passwordgeneratormenu.moc"
