@@ -3,6 +3,7 @@
 // application answers the helper's request with the item's record, and the
 // page's copies and keys come back as the messages the main application
 // acts on.
+#include "displaytest.h"
 #include "realhelper.h"
 #include "referencetotp.h"
 #include "standinmain.h"
@@ -36,14 +37,16 @@ QByteArray randomKey()
 
 } // namespace
 
-class TestDetailE2E : public QObject
+class TestDetailE2E : public DisplayTest
 {
     Q_OBJECT
+public:
+    TestDetailE2E()
+        : DisplayTest(QJsonObject{{"language", "default"}, {"IsHidePassword", true}}, InputRequired)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void copiedCodeIsTheCodeOfTheSecret();
     void keysOnTheDetailPage();
 
@@ -53,39 +56,7 @@ private:
     // the one-time code of the key.
     void openItem(const QByteArray &key);
 
-    std::unique_ptr<RealHelper> m_helper;
-    StandInMain *m_standIn = nullptr;
-    std::unique_ptr<XInput> m_input;
-    XvfbServer m_xserver;
 };
-
-void TestDetailE2E::initTestCase()
-{
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
-}
-
-void TestDetailE2E::cleanupTestCase()
-{
-    m_xserver.stop();
-}
-
-void TestDetailE2E::init()
-{
-    m_helper = std::make_unique<RealHelper>();
-    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"IsHidePassword", true}}));
-    m_standIn = &m_helper->standIn();
-    m_input = std::make_unique<XInput>(m_xserver.display());
-    if (!m_input->isValid())
-        QSKIP("the X test extension library is not available");
-}
-
-void TestDetailE2E::cleanup()
-{
-    m_input.reset();
-    m_standIn = nullptr;
-    m_helper.reset();
-}
 
 void TestDetailE2E::openItem(const QByteArray &key)
 {

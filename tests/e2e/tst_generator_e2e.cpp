@@ -3,6 +3,7 @@
 // clicks on a virtual X display. The popup's generator button opens the
 // menu; what the user takes comes back as the messages of the generator,
 // in order.
+#include "displaytest.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -64,14 +65,18 @@ QStringList actionsOf(const QJsonValue &frame)
 
 } // namespace
 
-class TestGeneratorE2E : public QObject
+class TestGeneratorE2E : public DisplayTest
 {
     Q_OBJECT
+public:
+    TestGeneratorE2E()
+        : DisplayTest(QJsonObject{{"language", "default"}, {"PasswordLength", 20}, {"PasswordWordsCount", 4},
+                                  {"IsHidePassword", true}},
+                      InputRequired)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void buttonOpensTheMenu();
     void takingForAPage();
@@ -91,41 +96,8 @@ private:
     // Every frame since `from`, each as its list of actions.
     QList<QStringList> framesSince(int from, int count, int timeoutMs = 5000);
 
-    std::unique_ptr<RealHelper> m_helper;
-    StandInMain *m_standIn = nullptr;
-    std::unique_ptr<XInput> m_input;
-    XvfbServer m_xserver;
     QRect m_popup;
 };
-
-void TestGeneratorE2E::initTestCase()
-{
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
-}
-
-void TestGeneratorE2E::cleanupTestCase()
-{
-    m_xserver.stop();
-}
-
-void TestGeneratorE2E::init()
-{
-    m_helper = std::make_unique<RealHelper>();
-    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"PasswordLength", 20},
-                                                                 {"PasswordWordsCount", 4}, {"IsHidePassword", true}}));
-    m_standIn = &m_helper->standIn();
-    m_input = std::make_unique<XInput>(m_xserver.display());
-    if (!m_input->isValid())
-        QSKIP("the X test extension library is not available");
-}
-
-void TestGeneratorE2E::cleanup()
-{
-    m_input.reset();
-    m_standIn = nullptr;
-    m_helper.reset();
-}
 
 void TestGeneratorE2E::showPopup(bool tray)
 {

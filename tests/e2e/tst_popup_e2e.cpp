@@ -1,6 +1,7 @@
 // The popup seen from the main application's side: the real helper binary,
 // driven through the stand-in main application, reports what its popup does
 // in the messages it sends.
+#include "displaytest.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -48,14 +49,16 @@ QJsonObject showItems(const QString &type)
 }
 } // namespace
 
-class TestPopupE2E : public QObject
+class TestPopupE2E : public DisplayTest
 {
     Q_OBJECT
+public:
+    TestPopupE2E()
+        : DisplayTest(QJsonObject{{"language", "default"}, {"RecentItemsCount", 3}}, NoOption)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
     void popupReportsItsHiding_data();
     void popupReportsItsHiding();
     void hideOrderedByTheMainApplicationSendsNothing_data();
@@ -96,39 +99,7 @@ private:
         return m_standIn->actions().mid(from);
     }
 
-    std::unique_ptr<RealHelper> m_helper;
-    StandInMain *m_standIn = nullptr;
-    std::unique_ptr<XInput> m_input;
-    // A virtual X display for the helper: there, as on the desktop, the
-    // helper loses the activation when its popup goes away.
-    XvfbServer m_xserver;
 };
-
-void TestPopupE2E::initTestCase()
-{
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
-}
-
-void TestPopupE2E::cleanupTestCase()
-{
-    m_xserver.stop();
-}
-
-void TestPopupE2E::init()
-{
-    m_helper = std::make_unique<RealHelper>();
-    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"RecentItemsCount", 3}}));
-    m_standIn = &m_helper->standIn();
-    m_input = std::make_unique<XInput>(m_xserver.display());
-}
-
-void TestPopupE2E::cleanup()
-{
-    m_input.reset();
-    m_standIn = nullptr;
-    m_helper.reset();
-}
 
 void TestPopupE2E::showPopup(const QJsonObject &more)
 {

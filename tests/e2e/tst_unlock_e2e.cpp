@@ -2,6 +2,7 @@
 // on a virtual X display, driven through the stand-in main application with
 // real keys. The secret in every "unlock" is decrypted here with the channel
 // key and compared with what was typed.
+#include "displaytest.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -21,14 +22,16 @@ const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 const QPoint kPopupAt(120, 80);
 } // namespace
 
-class TestUnlockE2E : public QObject
+class TestUnlockE2E : public DisplayTest
 {
     Q_OBJECT
+public:
+    TestUnlockE2E()
+        : DisplayTest(QJsonObject{{"language", "default"}, {"mac_touch_id", false}}, QuitAfterEachTest)
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void unlockSendsTheTypedSecret_data();
     void unlockSendsTheTypedSecret();
@@ -50,43 +53,11 @@ private:
     QList<QJsonObject> messagesWithAction(const QString &name, int from, int count, int timeoutMs = 5000);
     QString secretOf(const QJsonObject &unlock) const;
 
-    std::unique_ptr<RealHelper> m_helper;
-    StandInMain *m_standIn = nullptr;
-    std::unique_ptr<XInput> m_input;
-    XvfbServer m_xserver;
 };
 
 #define REQUIRE_INPUT() \
     if (!m_input || !m_input->isValid())                                                                    \
         QSKIP("the X test extension library is not available");
-
-void TestUnlockE2E::initTestCase()
-{
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
-}
-
-void TestUnlockE2E::cleanupTestCase()
-{
-    m_xserver.stop();
-}
-
-void TestUnlockE2E::init()
-{
-    m_helper = std::make_unique<RealHelper>();
-    QVERIFY(m_helper->start(m_xserver.environment(), QJsonObject{{"language", "default"}, {"mac_touch_id", false}}));
-    m_standIn = &m_helper->standIn();
-    m_input = std::make_unique<XInput>(m_xserver.display());
-}
-
-void TestUnlockE2E::cleanup()
-{
-    if (m_helper)
-        QVERIFY(m_helper->quit());
-    m_input.reset();
-    m_standIn = nullptr;
-    m_helper.reset();
-}
 
 void TestUnlockE2E::showUnlockPage(const QString &kind)
 {
