@@ -181,7 +181,9 @@ QPasswordEdit::QPasswordEdit(QWidget *parent)
 QPasswordEdit::~QPasswordEdit()
 {
     secureWipeUnlock(m_textCopy);
-    d.clear();
+    // The link goes first: the field, destroyed with the widget, loses the
+    // focus on the way and must find no half-destroyed widget to tell.
+    delete d.data();
     m_textCopy = QString();
 }
 

@@ -114,7 +114,11 @@ void showList()
 void openDetail(const QJsonObject &record = everyKindRecord())
 {
     showList();
+    // The request reaches the stand-in before the answer goes out, so that
+    // a test counting what the page sends next does not count it.
+    const int from = sentCount();
     popup()->handleListViewCardDetailClicked(kTitle, kCardUuid);
+    QVERIFY(InProcessHelper::instance()->standIn()->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from) >= 0);
     send(gotCard(record));
 }
 

@@ -88,6 +88,7 @@ private slots:
     void nonAsciiValues_data();
     void nonAsciiValues();
     void focusAndCaret();
+    void destroyingTheFocusedFieldSignalsNothing();
     void setupFieldGeometry();
     void placeholderText();
     void typedTextIsNeverLogged();
@@ -412,6 +413,17 @@ void TestQPasswordEdit::typedTextIsNeverLogged()
     g_logged = nullptr;
     for (const QString &message : logged)
         QVERIFY2(!message.contains(QLatin1String("zebra")), qPrintable(message));
+}
+
+void TestQPasswordEdit::destroyingTheFocusedFieldSignalsNothing()
+{
+    // The field loses the focus while the widget is destroyed; that is no
+    // end of editing to report from a widget half gone.
+    Window w;
+    QVERIFY(w.field()->hasFocus());
+    QSignalSpy finished(w.edit, &QPasswordEdit::editingFinished);
+    delete w.edit;
+    QCOMPARE(finished.count(), 0);
 }
 
 QTEST_MAIN(TestQPasswordEdit)
