@@ -6,12 +6,18 @@
 // receives, and which ones were installed is told by texts that only they
 // translate.
 
+#include "autosaveplugindialog.h"
+#include "generatepasswordwidget.h"
 #include "helperapplication.h"
 #include "inprocesshelper.h"
+#include "loginview.h"
+#include "ostrelsettings.h"
 #include "machelper.h"
 #include "pluginwindow.h"
 #include "testmessages.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,11 +30,13 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -351,6 +359,134 @@ QString misfit(QWidget *widget, Shown shown, const QString &text)
     return QString();
 }
 
+
+// The texts a window shows in part only: every visible label, button and
+// list of the window whose whole text needs more room than the widget has.
+// Labels that wrap need the height for their width, the others the width.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList clipped;
+    const auto report = [&clipped](QWidget *widget, const QString &text, const QSize &needed) {
+        clipped << QStringLiteral("%1 \"%2\": needs %3 x %4 px, has %5 x %6")
+                       .arg(widget->objectName(), text)
+                       .arg(needed.width()).arg(needed.height())
+                       .arg(widget->width()).arg(widget->height());
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || label->hasScaledContents())
+                continue;
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height())
+                    report(label, label->text(), QSize(label->width(), needed));
+            } else if (label->minimumSizeHint().width() > label->width()) {
+                report(label, label->text(), label->minimumSizeHint());
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+                report(button, button->text(), button->sizeHint());
+        } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            // The longest entry, shown in the closed list.
+            for (int i = 0; i < list->count(); ++i) {
+                const QString entry = list->itemText(i);
+                const int needed = list->fontMetrics().horizontalAdvance(entry) + 30;
+                if (needed > list->width())
+                    report(list, entry, QSize(needed, list->height()));
+            }
+        }
+    }
+    return clipped;
+}
+
+// The plain text of a label's rich text, as it is drawn.
+QString plainTextOf(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// The windows whose texts are checked whole: the unlock view in the popup,
+// the generator form in its two modes and the save dialog in each of its
+// modes. Each brings its window up in the language in force and returns it.
+struct WindowCase
+{
+    QString name;
+    std::function<QWidget *()> bringUp;
+};
+
+std::unique_ptr<GeneratePasswordWidget> g_form;
+
+QWidget *unlockView(const QString &type)
+{
+    send(TestMessages::lock(QStringLiteral("lockAppWindow"), type, true));
+    if (!waitFor([] { return popup()->isVisible() && popup()->currentLoginView(); }))
+        return nullptr;
+    popup()->layout()->activate();
+    return popup();
+}
+
+QWidget *generatorForm(bool words)
+{
+    OstrelSettings::instance()->setIsPronounceable(words);
+    g_form = std::make_unique<GeneratePasswordWidget>(true, false, nullptr);
+    g_form->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    g_form->show();
+    g_form->layout()->activate();
+    return g_form.get();
+}
+
+QWidget *saveDialog(const QJsonObject &message)
+{
+    send(message);
+    AutoSavePluginDialog *dialog = nullptr;
+    if (!waitFor([&dialog] {
+            dialog = HelperApplication::instance()->autoSaveDialog();
+            return dialog && dialog->isVisible();
+        }))
+        return nullptr;
+    dialog->layout()->activate();
+    return dialog;
+}
+
+QJsonObject dialogMessage(const char *name, const QJsonObject &fields)
+{
+    QJsonObject message = fields;
+    message.insert(QStringLiteral("action"), QLatin1String(name));
+    return message;
+}
+
+QList<WindowCase> windowCases()
+{
+    const QJsonArray cards{QJsonObject{{"title", "Bank"}, {"uuid", "u1"}, {"isPasswordMatched", true}}};
+    const QJsonObject url{{"url", "https://www.example.com/login"}};
+    return {
+        {"unlock view, master password", [] { return unlockView(QStringLiteral("LOCKTYPEMASTERPASSWORD")); }},
+        {"unlock view, PIN", [] { return unlockView(QStringLiteral("LOCKTYPEQUICKUNLOCK")); }},
+        {"generator, characters", [] { return generatorForm(false); }},
+        {"generator, words", [] { return generatorForm(true); }},
+        {"save dialog, save", [url] { return saveDialog(dialogMessage("Save", {{"type", "login"}, {"data", url}})); }},
+        {"save dialog, update or new", [cards] {
+             QJsonObject data{{"url", "https://www.example.com/login"}, {"isUsernameExist", true}, {"existingCards", cards}};
+             return saveDialog(dialogMessage("UpdateOrNew", {{"data", data}}));
+         }},
+        {"save dialog, update password", [cards] {
+             return saveDialog(dialogMessage("updatePassword", {{"data", QJsonObject{{"matchedCards", cards}}}}));
+         }},
+        {"save dialog, unlock", [] {
+             return saveDialog(dialogMessage("lockAppDialog", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+         }},
+        {"save dialog, address", [] {
+             QJsonObject data{{"title", "Bank"}, {"newUrlToAdd", "https://online.bank.example.com/start"}, {"iconId", 4}};
+             return saveDialog(dialogMessage("askToSaveUrl", {{"data", data}}));
+         }},
+    };
+}
 } // namespace
 
 class TestTranslations : public QObject
@@ -392,6 +528,9 @@ private slots:
     void layoutDirection();
     void textsFit_data();
     void textsFit();
+    // Last: it leaves the popup locked.
+    void windowTextsShowWhole_data();
+    void windowTextsShowWhole();
 
 private:
     void loadTranslation(const QString &language) { HelperApplication::instance()->loadTranslation(language); }
@@ -757,6 +896,52 @@ void TestTranslations::textsFit()
     QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(": ") + expected));
     // Nothing pushed the window past its size.
     QCOMPARE(popup()->size(), QSize(300, 306));
+}
+
+void TestTranslations::windowTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("window");
+    const QList<WindowCase> cases = windowCases();
+    for (const QString &language : QStringList{QString()} + kHelperLanguages) {
+        for (int i = 0; i < cases.size(); ++i) {
+            const QString name = (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(": ")
+                + cases.at(i).name;
+            QTest::newRow(qPrintable(name)) << language << i;
+        }
+    }
+}
+
+void TestTranslations::windowTextsShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, window);
+    if (!language.isEmpty())
+        sendLanguage(language);
+    const WindowCase which = windowCases().at(window);
+    QWidget *shown = which.bringUp();
+    QVERIFY(shown);
+    const QStringList clipped = clippedTexts(shown);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+
+    if (auto *view = popup()->currentLoginView(); view && shown == popup()) {
+        // The view's status texts take the prompt's place in its label.
+        auto *message = view->findChild<QLabel *>(QStringLiteral("messageLabel"));
+        QVERIFY(message);
+        const QString prompt = plainTextOf(message->text()).trimmed();
+        QCOMPARE(prompt, which.name.endsWith(QLatin1String("PIN")) ? LoginView::tr("PIN") : LoginView::tr("Master Password"));
+        for (const char *status : {"Validating..", "Try Again", "Unlocked", "Upgrading.."}) {
+            const QString text = QLatin1Char(' ') + LoginView::tr(status) + QLatin1Char(' ');
+            const int width = message->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(width <= message->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(text).arg(width).arg(message->contentsRect().width())));
+        }
+        // Nothing pushed the popup past its size.
+        QCOMPARE(popup()->size(), QSize(300, 306));
+    }
+    if (auto *dialog = qobject_cast<AutoSavePluginDialog *>(shown))
+        dialog->close();
+    g_form.reset();
 }
 
 int main(int argc, char **argv)
