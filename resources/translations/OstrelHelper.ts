@@ -113,10 +113,6 @@
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Generate Password</source>
         <translation>Generate Password</translation>
     </message>

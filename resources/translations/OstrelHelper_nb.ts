@@ -113,10 +113,6 @@
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Generate Password</source>
         <translation type="unfinished"></translation>
     </message>
