@@ -5,212 +5,212 @@
     <name>AutoSavePluginDialog</name>
     <message>
         <source>Choose an item..</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un élément…</translation>
     </message>
     <message>
         <source>Save as new login in Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouvel identifiant dans Ostrel.</translation>
     </message>
     <message>
         <source>Never ask for this site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne jamais demander pour ce site</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Change password of selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe de l’élément sélectionné.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le mot de passe</translation>
     </message>
     <message>
         <source>Save new login</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un nouvel identifiant</translation>
     </message>
     <message>
         <source>Update Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour un élément existant</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">Code PIN</translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished">Mot de passe principal</translation>
+        <translation>Mot de passe principal</translation>
     </message>
     <message>
         <source>Unlock Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller Ostrel</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN incorrect</translation>
     </message>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe principal</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>You are trying to fill &lt;b&gt;%1&lt;/b&gt; page with the &lt;b&gt;%2&lt;/b&gt; item. Do you want to mark this &lt;b&gt;%2&lt;/b&gt; item as &lt;b&gt;%1&lt;/b&gt; for autofilling in future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous essayez de remplir la page &lt;b&gt;%1&lt;/b&gt; avec l’élément &lt;b&gt;%2&lt;/b&gt;. Voulez-vous désormais marquer l’élément &lt;b&gt;%2&lt;/b&gt; comme &lt;b&gt;%1&lt;/b&gt; pour le remplissage automatique&#xa0;?</translation>
     </message>
     <message>
         <source>No, Autofill only</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, juste remplir</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
 </context>
 <context>
     <name>Biometrichandler</name>
     <message>
         <source>Unlock using your fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller avec votre empreinte digitale</translation>
     </message>
 </context>
 <context>
     <name>CommonUtils</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/Masquer</translation>
     </message>
 </context>
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
         <source>Generate Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un mot de passe</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Régénérer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Pronounceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononçable</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscules</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <source>Avoid Ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter les ambiguïtés</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>Exclude Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure des symboles</translation>
     </message>
     <message>
         <source>Enter up to 10 symbols to be excluded from passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez jusqu’à 10 symboles à exclure des mots de passe.</translation>
     </message>
     <message>
         <source>Show Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la composition</translation>
     </message>
     <message>
         <source>Show History</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’historique</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret bas</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait d’union</translation>
     </message>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollar</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <source>Hide Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la composition</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
 </context>
 <context>
@@ -236,53 +236,53 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel portable is ready to start with last accessed database:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; La version portable d’Ostrel est prête à démarrer avec la dernière base de données utilisée&#xa0;:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>En choisir une autre</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillé</translation>
     </message>
     <message>
         <source>Upgrading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau…</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
 </context>
 <context>
     <name>PasswordGeneratorMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Password History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des mots de passe</translation>
     </message>
 </context>
 <context>
     <name>PasswordStrengthWidget</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Suggestions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -345,15 +345,15 @@
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/Masquer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -368,127 +368,127 @@
     <name>StrengthMeter</name>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un ou deux mots de plus. Les mots peu courants sont préférables.</translation>
     </message>
     <message>
         <source>Use a few words, avoid common phrases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez quelques mots et évitez les expressions courantes.</translation>
     </message>
     <message>
         <source>No need for symbols, digits, or uppercase letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles, les chiffres et les majuscules ne sont pas nécessaires.</translation>
     </message>
     <message>
         <source>This is a top-10 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe fait partie des 10 plus courants.</translation>
     </message>
     <message>
         <source>This is a top-100 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe fait partie des 100 plus courants.</translation>
     </message>
     <message>
         <source>This is a very common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe est très courant.</translation>
     </message>
     <message>
         <source>This is similar to a commonly used password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe ressemble à un mot de passe très utilisé.</translation>
     </message>
     <message>
         <source>A word by itself is easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot seul est facile à deviner.</translation>
     </message>
     <message>
         <source>Names and surnames by themselves are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prénoms et les noms de famille seuls sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Common names and surnames are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prénoms et les noms de famille courants sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Capitalization doesn&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une majuscule initiale n’aide pas beaucoup.</translation>
     </message>
     <message>
         <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout en majuscules est presque aussi facile à deviner que tout en minuscules.</translation>
     </message>
     <message>
         <source>Reversed words aren&apos;t much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots écrits à l’envers ne sont guère plus difficiles à deviner.</translation>
     </message>
     <message>
         <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les substitutions prévisibles comme &apos;@&apos; au lieu de &apos;a&apos; n’aident pas beaucoup.</translation>
     </message>
     <message>
         <source>Straight rows of keys are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rangées de touches consécutives sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Short keyboard patterns are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les motifs de clavier courts sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Use a longer keyboard pattern with more turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez un motif de clavier plus long avec davantage de changements de direction.</translation>
     </message>
     <message>
         <source>Repeats like &apos;aaa&apos; are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les répétitions comme &apos;aaa&apos; sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Repeats like &apos;abcabcabc&apos; are only slightly harder to guess than &apos;abc&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les répétitions comme &apos;abcabcabc&apos; sont à peine plus difficiles à deviner que &apos;abc&apos;.</translation>
     </message>
     <message>
         <source>Avoid repeated words and characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évitez les mots et les caractères répétés.</translation>
     </message>
     <message>
         <source>Sequences like abc or 6543 are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les suites comme abc ou 6543 sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Avoid sequences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évitez les suites.</translation>
     </message>
     <message>
         <source>Recent years are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les années récentes sont faciles à deviner.</translation>
     </message>
     <message>
         <source>Avoid recent years, avoid years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évitez les années récentes et les années qui vous sont associées.</translation>
     </message>
     <message>
         <source>Dates are often easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates sont souvent faciles à deviner.</translation>
     </message>
     <message>
         <source>Avoid dates and years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évitez les dates et les années qui vous sont associées.</translation>
     </message>
     <message>
         <source>Very Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Très faible</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
 </context>
 <context>

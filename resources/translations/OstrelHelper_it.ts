@@ -5,212 +5,212 @@
     <name>AutoSavePluginDialog</name>
     <message>
         <source>Choose an item..</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un elemento…</translation>
     </message>
     <message>
         <source>Save as new login in Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come nuovo login in Ostrel.</translation>
     </message>
     <message>
         <source>Never ask for this site</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiedere mai per questo sito</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Change password of selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la password dell&apos;elemento selezionato.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna password</translation>
     </message>
     <message>
         <source>Save new login</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovo login</translation>
     </message>
     <message>
         <source>Update Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna esistente</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">PIN</translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished">Password principale</translation>
+        <translation>Password principale</translation>
     </message>
     <message>
         <source>Unlock Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Ostrel</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN errato</translation>
     </message>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password principale</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>You are trying to fill &lt;b&gt;%1&lt;/b&gt; page with the &lt;b&gt;%2&lt;/b&gt; item. Do you want to mark this &lt;b&gt;%2&lt;/b&gt; item as &lt;b&gt;%1&lt;/b&gt; for autofilling in future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di compilare la pagina &lt;b&gt;%1&lt;/b&gt; con l&apos;elemento &lt;b&gt;%2&lt;/b&gt;. Vuoi contrassegnare l&apos;elemento &lt;b&gt;%2&lt;/b&gt; come &lt;b&gt;%1&lt;/b&gt; per la compilazione automatica in futuro?</translation>
     </message>
     <message>
         <source>No, Autofill only</source>
-        <translation type="unfinished"></translation>
+        <translation>No, compila soltanto</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
 </context>
 <context>
     <name>Biometrichandler</name>
     <message>
         <source>Unlock using your fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca con l&apos;impronta digitale</translation>
     </message>
 </context>
 <context>
     <name>CommonUtils</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/Nascondi</translation>
     </message>
 </context>
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
         <source>Generate Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera password</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Pronounceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciabile</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscole</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatore</translation>
     </message>
     <message>
         <source>Avoid Ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita ambiguità</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>Exclude Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi simboli</translation>
     </message>
     <message>
         <source>Enter up to 10 symbols to be excluded from passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci fino a 10 simboli da escludere dalle password.</translation>
     </message>
     <message>
         <source>Show Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra opzioni</translation>
     </message>
     <message>
         <source>Show History</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra cronologia</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattino basso</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelletto</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola</translation>
     </message>
     <message>
         <source>Hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattino</translation>
     </message>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila</translation>
     </message>
     <message>
         <source>Hide Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi opzioni</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
 </context>
 <context>
@@ -236,53 +236,53 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel portable is ready to start with last accessed database:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; La versione portatile di Ostrel è pronta per l&apos;avvio con l&apos;ultimo database usato:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegline un altro</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbloccato</translation>
     </message>
     <message>
         <source>Upgrading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
 </context>
 <context>
     <name>PasswordGeneratorMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Password History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia password</translation>
     </message>
 </context>
 <context>
     <name>PasswordStrengthWidget</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: %1</translation>
     </message>
     <message>
         <source>Suggestions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti: %1</translation>
     </message>
 </context>
 <context>
@@ -345,15 +345,15 @@
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/Nascondi</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -368,127 +368,127 @@
     <name>StrengthMeter</name>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ancora una o due parole. Le parole poco comuni sono migliori.</translation>
     </message>
     <message>
         <source>Use a few words, avoid common phrases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa alcune parole ed evita le frasi comuni.</translation>
     </message>
     <message>
         <source>No need for symbols, digits, or uppercase letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non servono simboli, cifre o lettere maiuscole.</translation>
     </message>
     <message>
         <source>This is a top-10 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è una delle 10 password più comuni.</translation>
     </message>
     <message>
         <source>This is a top-100 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è una delle 100 password più comuni.</translation>
     </message>
     <message>
         <source>This is a very common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è una password molto comune.</translation>
     </message>
     <message>
         <source>This is similar to a commonly used password.</source>
-        <translation type="unfinished"></translation>
+        <translation>È simile a una password di uso comune.</translation>
     </message>
     <message>
         <source>A word by itself is easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parola da sola è facile da indovinare.</translation>
     </message>
     <message>
         <source>Names and surnames by themselves are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi e cognomi da soli sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Common names and surnames are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi e cognomi comuni sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Capitalization doesn&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una maiuscola iniziale non aiuta molto.</translation>
     </message>
     <message>
         <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto in maiuscolo è facile da indovinare quasi quanto tutto in minuscolo.</translation>
     </message>
     <message>
         <source>Reversed words aren&apos;t much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole scritte al contrario non sono molto più difficili da indovinare.</translation>
     </message>
     <message>
         <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sostituzioni prevedibili come &apos;@&apos; al posto di &apos;a&apos; non aiutano molto.</translation>
     </message>
     <message>
         <source>Straight rows of keys are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le file di tasti adiacenti sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Short keyboard patterns are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sequenze brevi sulla tastiera sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Use a longer keyboard pattern with more turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un percorso più lungo sulla tastiera, con più cambi di direzione.</translation>
     </message>
     <message>
         <source>Repeats like &apos;aaa&apos; are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ripetizioni come &apos;aaa&apos; sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Repeats like &apos;abcabcabc&apos; are only slightly harder to guess than &apos;abc&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ripetizioni come &apos;abcabcabc&apos; sono solo un po&apos; più difficili da indovinare di &apos;abc&apos;.</translation>
     </message>
     <message>
         <source>Avoid repeated words and characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita parole e caratteri ripetuti.</translation>
     </message>
     <message>
         <source>Sequences like abc or 6543 are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sequenze come abc o 6543 sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Avoid sequences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita le sequenze.</translation>
     </message>
     <message>
         <source>Recent years are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli anni recenti sono facili da indovinare.</translation>
     </message>
     <message>
         <source>Avoid recent years, avoid years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita gli anni recenti e gli anni legati a te.</translation>
     </message>
     <message>
         <source>Dates are often easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le date sono spesso facili da indovinare.</translation>
     </message>
     <message>
         <source>Avoid dates and years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita date e anni legati a te.</translation>
     </message>
     <message>
         <source>Very Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto debole</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Discreta</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
 </context>
 <context>

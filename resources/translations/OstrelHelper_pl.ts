@@ -5,212 +5,212 @@
     <name>AutoSavePluginDialog</name>
     <message>
         <source>Choose an item..</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz element…</translation>
     </message>
     <message>
         <source>Save as new login in Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj jako nowe dane logowania w programie Ostrel.</translation>
     </message>
     <message>
         <source>Never ask for this site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie pytaj o tę witrynę</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>Change password of selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło zaznaczonego elementu.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktualnij hasło</translation>
     </message>
     <message>
         <source>Save new login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj nowe dane logowania</translation>
     </message>
     <message>
         <source>Update Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktualnij istniejący</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">PIN</translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished">Hasło główne</translation>
+        <translation>Hasło główne</translation>
     </message>
     <message>
         <source>Unlock Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj Ostrel</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy PIN</translation>
     </message>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź hasło główne</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>You are trying to fill &lt;b&gt;%1&lt;/b&gt; page with the &lt;b&gt;%2&lt;/b&gt; item. Do you want to mark this &lt;b&gt;%2&lt;/b&gt; item as &lt;b&gt;%1&lt;/b&gt; for autofilling in future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbujesz wypełnić stronę &lt;b&gt;%1&lt;/b&gt; elementem &lt;b&gt;%2&lt;/b&gt;. Czy chcesz oznaczyć ten element &lt;b&gt;%2&lt;/b&gt; jako &lt;b&gt;%1&lt;/b&gt; do automatycznego wypełniania w przyszłości?</translation>
     </message>
     <message>
         <source>No, Autofill only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie, tylko wypełnij</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktualnij</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie…</translation>
     </message>
 </context>
 <context>
     <name>Biometrichandler</name>
     <message>
         <source>Unlock using your fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj odciskiem palca</translation>
     </message>
 </context>
 <context>
     <name>CommonUtils</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj</translation>
     </message>
 </context>
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
         <source>Generate Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj hasło</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Pronounceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymawialne</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfry</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkie litery</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator</translation>
     </message>
     <message>
         <source>Avoid Ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj niejednoznaczności</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Exclude Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyklucz symbole</translation>
     </message>
     <message>
         <source>Enter up to 10 symbols to be excluded from passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz do 10 symboli, które mają być wykluczone z haseł.</translation>
     </message>
     <message>
         <source>Show Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opcje</translation>
     </message>
     <message>
         <source>Show History</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż historię</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzyżyk</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek</translation>
     </message>
     <message>
         <source>Hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącznik</translation>
     </message>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolar</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Kropka</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij</translation>
     </message>
     <message>
         <source>Hide Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj opcje</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa</translation>
     </message>
 </context>
 <context>
@@ -236,53 +236,53 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel portable is ready to start with last accessed database:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Przenośna wersja Ostrel jest gotowa do uruchomienia z ostatnio używaną bazą danych:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inną</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokowano</translation>
     </message>
     <message>
         <source>Upgrading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Uaktualnianie…</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie…</translation>
     </message>
 </context>
 <context>
     <name>PasswordGeneratorMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Password History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia haseł</translation>
     </message>
 </context>
 <context>
     <name>PasswordStrengthWidget</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie: %1</translation>
     </message>
     <message>
         <source>Suggestions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestie: %1</translation>
     </message>
 </context>
 <context>
@@ -345,15 +345,15 @@
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż/ukryj</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka</translation>
     </message>
 </context>
 <context>
@@ -368,127 +368,127 @@
     <name>StrengthMeter</name>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj jeszcze jedno lub dwa słowa. Rzadko używane słowa są lepsze.</translation>
     </message>
     <message>
         <source>Use a few words, avoid common phrases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kilku słów, unikaj popularnych wyrażeń.</translation>
     </message>
     <message>
         <source>No need for symbols, digits, or uppercase letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole, cyfry i wielkie litery nie są potrzebne.</translation>
     </message>
     <message>
         <source>This is a top-10 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jedno z 10 najpopularniejszych haseł.</translation>
     </message>
     <message>
         <source>This is a top-100 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jedno ze 100 najpopularniejszych haseł.</translation>
     </message>
     <message>
         <source>This is a very common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>To bardzo popularne hasło.</translation>
     </message>
     <message>
         <source>This is similar to a commonly used password.</source>
-        <translation type="unfinished"></translation>
+        <translation>To hasło przypomina często używane hasło.</translation>
     </message>
     <message>
         <source>A word by itself is easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedyncze słowo łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Names and surnames by themselves are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Same imiona i nazwiska łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Common names and surnames are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularne imiona i nazwiska łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Capitalization doesn&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielka litera na początku niewiele pomaga.</translation>
     </message>
     <message>
         <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Same wielkie litery są prawie tak samo łatwe do odgadnięcia jak same małe.</translation>
     </message>
     <message>
         <source>Reversed words aren&apos;t much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa pisane wspak nie są dużo trudniejsze do odgadnięcia.</translation>
     </message>
     <message>
         <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywalne zamiany, takie jak &apos;@&apos; zamiast &apos;a&apos;, niewiele pomagają.</translation>
     </message>
     <message>
         <source>Straight rows of keys are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągi sąsiednich klawiszy w jednym rzędzie łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Short keyboard patterns are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótkie wzory na klawiaturze łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Use a longer keyboard pattern with more turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj dłuższego wzoru na klawiaturze z większą liczbą zmian kierunku.</translation>
     </message>
     <message>
         <source>Repeats like &apos;aaa&apos; are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia, takie jak &apos;aaa&apos;, łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Repeats like &apos;abcabcabc&apos; are only slightly harder to guess than &apos;abc&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzenia, takie jak &apos;abcabcabc&apos;, są tylko trochę trudniejsze do odgadnięcia niż &apos;abc&apos;.</translation>
     </message>
     <message>
         <source>Avoid repeated words and characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj powtarzających się słów i znaków.</translation>
     </message>
     <message>
         <source>Sequences like abc or 6543 are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje, takie jak abc lub 6543, łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Avoid sequences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj sekwencji.</translation>
     </message>
     <message>
         <source>Recent years are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie lata łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Avoid recent years, avoid years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj ostatnich lat oraz lat, które są z tobą związane.</translation>
     </message>
     <message>
         <source>Dates are often easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty często łatwo odgadnąć.</translation>
     </message>
     <message>
         <source>Avoid dates and years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikaj dat i lat, które są z tobą związane.</translation>
     </message>
     <message>
         <source>Very Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo słabe</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne</translation>
     </message>
 </context>
 <context>

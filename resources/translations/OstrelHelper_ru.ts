@@ -5,212 +5,212 @@
     <name>AutoSavePluginDialog</name>
     <message>
         <source>Choose an item..</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите запись…</translation>
     </message>
     <message>
         <source>Save as new login in Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как новую запись в Ostrel.</translation>
     </message>
     <message>
         <source>Never ask for this site</source>
-        <translation type="unfinished"></translation>
+        <translation>Не спрашивать для этого сайта</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>Change password of selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить пароль выбранной записи.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить пароль</translation>
     </message>
     <message>
         <source>Save new login</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить новую запись</translation>
     </message>
     <message>
         <source>Update Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить существующую</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">PIN-код</translation>
+        <translation>PIN-код</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished">Мастер-пароль</translation>
+        <translation>Мастер-пароль</translation>
     </message>
     <message>
         <source>Unlock Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать Ostrel</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный PIN-код</translation>
     </message>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите мастер-пароль</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте ещё раз</translation>
     </message>
     <message>
         <source>You are trying to fill &lt;b&gt;%1&lt;/b&gt; page with the &lt;b&gt;%2&lt;/b&gt; item. Do you want to mark this &lt;b&gt;%2&lt;/b&gt; item as &lt;b&gt;%1&lt;/b&gt; for autofilling in future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы пытаетесь заполнить страницу &lt;b&gt;%1&lt;/b&gt; данными записи &lt;b&gt;%2&lt;/b&gt;. Отметить запись &lt;b&gt;%2&lt;/b&gt; как &lt;b&gt;%1&lt;/b&gt; для последующего автозаполнения?</translation>
     </message>
     <message>
         <source>No, Autofill only</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет, только заполнить</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка…</translation>
     </message>
 </context>
 <context>
     <name>Biometrichandler</name>
     <message>
         <source>Unlock using your fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать с помощью отпечатка пальца</translation>
     </message>
 </context>
 <context>
     <name>CommonUtils</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть</translation>
     </message>
 </context>
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
         <source>Generate Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать пароль</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Pronounceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Произносимый</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифры</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавные</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>Avoid Ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Без похожих символов</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы</translation>
     </message>
     <message>
         <source>Exclude Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключить символы</translation>
     </message>
     <message>
         <source>Enter up to 10 symbols to be excluded from passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите до 10 символов, которые не должны встречаться в паролях.</translation>
     </message>
     <message>
         <source>Show Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать параметры</translation>
     </message>
     <message>
         <source>Show History</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать историю</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Подчёркивание</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Решётка</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Запятая</translation>
     </message>
     <message>
         <source>Hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Дефис</translation>
     </message>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Доллар</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить</translation>
     </message>
     <message>
         <source>Hide Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть параметры</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова</translation>
     </message>
 </context>
 <context>
@@ -236,53 +236,53 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel portable is ready to start with last accessed database:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Портативная версия Ostrel готова к запуску с последней открытой базой данных:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другую</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте ещё раз</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировано</translation>
     </message>
     <message>
         <source>Upgrading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка…</translation>
     </message>
 </context>
 <context>
     <name>PasswordGeneratorMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Password History</source>
-        <translation type="unfinished"></translation>
+        <translation>История паролей</translation>
     </message>
 </context>
 <context>
     <name>PasswordStrengthWidget</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение: %1</translation>
     </message>
     <message>
         <source>Suggestions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендации: %1</translation>
     </message>
 </context>
 <context>
@@ -345,15 +345,15 @@
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
 </context>
 <context>
@@ -368,127 +368,127 @@
     <name>StrengthMeter</name>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте ещё одно или два слова. Лучше — редкие.</translation>
     </message>
     <message>
         <source>Use a few words, avoid common phrases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте несколько слов, избегайте распространённых фраз.</translation>
     </message>
     <message>
         <source>No need for symbols, digits, or uppercase letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы, цифры и заглавные буквы не обязательны.</translation>
     </message>
     <message>
         <source>This is a top-10 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это один из 10 самых распространённых паролей.</translation>
     </message>
     <message>
         <source>This is a top-100 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это один из 100 самых распространённых паролей.</translation>
     </message>
     <message>
         <source>This is a very common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это очень распространённый пароль.</translation>
     </message>
     <message>
         <source>This is similar to a commonly used password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот пароль похож на часто используемый.</translation>
     </message>
     <message>
         <source>A word by itself is easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельное слово легко угадать.</translation>
     </message>
     <message>
         <source>Names and surnames by themselves are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена и фамилии сами по себе легко угадать.</translation>
     </message>
     <message>
         <source>Common names and surnames are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распространённые имена и фамилии легко угадать.</translation>
     </message>
     <message>
         <source>Capitalization doesn&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавная буква в начале почти не помогает.</translation>
     </message>
     <message>
         <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль из одних заглавных букв угадать почти так же легко, как из одних строчных.</translation>
     </message>
     <message>
         <source>Reversed words aren&apos;t much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова, написанные задом наперёд, угадать ненамного сложнее.</translation>
     </message>
     <message>
         <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предсказуемые замены вроде &apos;@&apos; вместо &apos;a&apos; почти не помогают.</translation>
     </message>
     <message>
         <source>Straight rows of keys are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши, идущие подряд в одном ряду, легко угадать.</translation>
     </message>
     <message>
         <source>Short keyboard patterns are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткие клавиатурные шаблоны легко угадать.</translation>
     </message>
     <message>
         <source>Use a longer keyboard pattern with more turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте более длинный клавиатурный шаблон с большим числом поворотов.</translation>
     </message>
     <message>
         <source>Repeats like &apos;aaa&apos; are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторы вроде &apos;aaa&apos; легко угадать.</translation>
     </message>
     <message>
         <source>Repeats like &apos;abcabcabc&apos; are only slightly harder to guess than &apos;abc&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторы вроде &apos;abcabcabc&apos; угадать лишь немного сложнее, чем &apos;abc&apos;.</translation>
     </message>
     <message>
         <source>Avoid repeated words and characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте повторяющихся слов и символов.</translation>
     </message>
     <message>
         <source>Sequences like abc or 6543 are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательности вроде abc или 6543 легко угадать.</translation>
     </message>
     <message>
         <source>Avoid sequences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте последовательностей.</translation>
     </message>
     <message>
         <source>Recent years are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние годы легко угадать.</translation>
     </message>
     <message>
         <source>Avoid recent years, avoid years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используйте недавние годы и годы, связанные с вами.</translation>
     </message>
     <message>
         <source>Dates are often easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Даты часто легко угадать.</translation>
     </message>
     <message>
         <source>Avoid dates and years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используйте даты и годы, связанные с вами.</translation>
     </message>
     <message>
         <source>Very Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень слабый</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабый</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Хороший</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Надёжный</translation>
     </message>
 </context>
 <context>

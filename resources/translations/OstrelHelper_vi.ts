@@ -5,212 +5,212 @@
     <name>AutoSavePluginDialog</name>
     <message>
         <source>Choose an item..</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một mục…</translation>
     </message>
     <message>
         <source>Save as new login in Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thành thông tin đăng nhập mới trong Ostrel.</translation>
     </message>
     <message>
         <source>Never ask for this site</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bao giờ hỏi cho trang này</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>Change password of selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi mật khẩu của mục đã chọn.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật mật khẩu</translation>
     </message>
     <message>
         <source>Save new login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu đăng nhập mới</translation>
     </message>
     <message>
         <source>Update Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật mục có sẵn</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">Mã PIN</translation>
+        <translation>Mã PIN</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished">Mật khẩu chính</translation>
+        <translation>Mật khẩu chính</translation>
     </message>
     <message>
         <source>Unlock Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa Ostrel</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã PIN không đúng</translation>
     </message>
     <message>
         <source>Enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu chính</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>You are trying to fill &lt;b&gt;%1&lt;/b&gt; page with the &lt;b&gt;%2&lt;/b&gt; item. Do you want to mark this &lt;b&gt;%2&lt;/b&gt; item as &lt;b&gt;%1&lt;/b&gt; for autofilling in future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang điền trang &lt;b&gt;%1&lt;/b&gt; bằng mục &lt;b&gt;%2&lt;/b&gt;. Bạn có muốn đánh dấu mục &lt;b&gt;%2&lt;/b&gt; này là &lt;b&gt;%1&lt;/b&gt; để tự động điền về sau không?</translation>
     </message>
     <message>
         <source>No, Autofill only</source>
-        <translation type="unfinished"></translation>
+        <translation>Không, chỉ tự động điền</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực…</translation>
     </message>
 </context>
 <context>
     <name>Biometrichandler</name>
     <message>
         <source>Unlock using your fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa bằng vân tay của bạn</translation>
     </message>
 </context>
 <context>
     <name>CommonUtils</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện/Ẩn</translation>
     </message>
 </context>
 <context>
     <name>GeneratePasswordWidget</name>
     <message>
         <source>Generate Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo mật khẩu</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dài</translation>
     </message>
     <message>
         <source>Pronounceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dễ phát âm</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ số</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ hoa</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu phân cách</translation>
     </message>
     <message>
         <source>Avoid Ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránh ký tự dễ nhầm</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký hiệu</translation>
     </message>
     <message>
         <source>Exclude Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại trừ ký hiệu</translation>
     </message>
     <message>
         <source>Enter up to 10 symbols to be excluded from passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tối đa 10 ký hiệu sẽ bị loại khỏi mật khẩu.</translation>
     </message>
     <message>
         <source>Show Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện công thức</translation>
     </message>
     <message>
         <source>Show History</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện lịch sử</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch dưới</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thăng</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu phẩy</translation>
     </message>
     <message>
         <source>Hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch nối</translation>
     </message>
     <message>
         <source>Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu đô la</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu cách</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu chấm</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền</translation>
     </message>
     <message>
         <source>Hide Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn công thức</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Số từ</translation>
     </message>
 </context>
 <context>
@@ -236,53 +236,53 @@
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel portable is ready to start with last accessed database:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;b&gt; Ostrel bản di động đã sẵn sàng khởi động với cơ sở dữ liệu truy cập gần nhất:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn cơ sở dữ liệu khác</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã mở khóa</translation>
     </message>
     <message>
         <source>Upgrading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nâng cấp…</translation>
     </message>
     <message>
         <source>Validating..</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực…</translation>
     </message>
 </context>
 <context>
     <name>PasswordGeneratorMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <source>Password History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử mật khẩu</translation>
     </message>
 </context>
 <context>
     <name>PasswordStrengthWidget</name>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo: %1</translation>
     </message>
     <message>
         <source>Suggestions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gợi ý: %1</translation>
     </message>
 </context>
 <context>
@@ -345,15 +345,15 @@
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện/Ẩn</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
 </context>
 <context>
@@ -368,127 +368,127 @@
     <name>StrengthMeter</name>
     <message>
         <source>Add another word or two. Uncommon words are better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm một hoặc hai từ nữa. Những từ ít gặp sẽ tốt hơn.</translation>
     </message>
     <message>
         <source>Use a few words, avoid common phrases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng vài từ, tránh các cụm từ phổ biến.</translation>
     </message>
     <message>
         <source>No need for symbols, digits, or uppercase letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không cần ký hiệu, chữ số hay chữ hoa.</translation>
     </message>
     <message>
         <source>This is a top-10 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là một trong 10 mật khẩu phổ biến nhất.</translation>
     </message>
     <message>
         <source>This is a top-100 common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là một trong 100 mật khẩu phổ biến nhất.</translation>
     </message>
     <message>
         <source>This is a very common password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là một mật khẩu rất phổ biến.</translation>
     </message>
     <message>
         <source>This is similar to a commonly used password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu này giống với một mật khẩu thường dùng.</translation>
     </message>
     <message>
         <source>A word by itself is easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một từ đơn lẻ rất dễ đoán.</translation>
     </message>
     <message>
         <source>Names and surnames by themselves are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ riêng tên và họ thì rất dễ đoán.</translation>
     </message>
     <message>
         <source>Common names and surnames are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên và họ phổ biến rất dễ đoán.</translation>
     </message>
     <message>
         <source>Capitalization doesn&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết hoa chữ cái đầu không giúp ích nhiều.</translation>
     </message>
     <message>
         <source>All-uppercase is almost as easy to guess as all-lowercase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết hoa toàn bộ cũng dễ đoán gần như viết thường toàn bộ.</translation>
     </message>
     <message>
         <source>Reversed words aren&apos;t much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ viết ngược không khó đoán hơn là bao.</translation>
     </message>
     <message>
         <source>Predictable substitutions like &apos;@&apos; instead of &apos;a&apos; don&apos;t help very much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thay thế dễ đoán như &apos;@&apos; thay cho &apos;a&apos; không giúp ích nhiều.</translation>
     </message>
     <message>
         <source>Straight rows of keys are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các hàng phím thẳng rất dễ đoán.</translation>
     </message>
     <message>
         <source>Short keyboard patterns are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mẫu phím ngắn rất dễ đoán.</translation>
     </message>
     <message>
         <source>Use a longer keyboard pattern with more turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dùng mẫu phím dài hơn và đổi hướng nhiều hơn.</translation>
     </message>
     <message>
         <source>Repeats like &apos;aaa&apos; are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuỗi lặp như &apos;aaa&apos; rất dễ đoán.</translation>
     </message>
     <message>
         <source>Repeats like &apos;abcabcabc&apos; are only slightly harder to guess than &apos;abc&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuỗi lặp như &apos;abcabcabc&apos; chỉ khó đoán hơn &apos;abc&apos; một chút.</translation>
     </message>
     <message>
         <source>Avoid repeated words and characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránh lặp lại từ và ký tự.</translation>
     </message>
     <message>
         <source>Sequences like abc or 6543 are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các dãy như abc hoặc 6543 rất dễ đoán.</translation>
     </message>
     <message>
         <source>Avoid sequences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránh các dãy liên tiếp.</translation>
     </message>
     <message>
         <source>Recent years are easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các năm gần đây rất dễ đoán.</translation>
     </message>
     <message>
         <source>Avoid recent years, avoid years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránh các năm gần đây và các năm gắn với bạn.</translation>
     </message>
     <message>
         <source>Dates are often easy to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày tháng thường dễ đoán.</translation>
     </message>
     <message>
         <source>Avoid dates and years that are associated with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tránh ngày tháng và năm gắn với bạn.</translation>
     </message>
     <message>
         <source>Very Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất yếu</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Yếu</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốt</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạnh</translation>
     </message>
 </context>
 <context>
