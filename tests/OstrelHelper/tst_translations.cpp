@@ -30,6 +30,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -360,6 +362,12 @@ QString misfit(QWidget *widget, Shown shown, const QString &text)
 }
 
 
+// Reaches the combo box's own style option.
+struct ComboBoxOption : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+
 // The texts a window shows in part only: every visible label, button and
 // list of the window whose whole text needs more room than the widget has.
 // Labels that wrap need the height for their width, the others the width.
@@ -389,12 +397,17 @@ QStringList clippedTexts(QWidget *window)
             if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
                 report(button, button->text(), button->sizeHint());
         } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
-            // The longest entry, shown in the closed list.
+            // Each entry as the closed list shows it: in the edit field its
+            // style keeps inside the frame, beside the arrow.
+            QStyleOptionComboBox option;
+            (list->*&ComboBoxOption::initStyleOption)(&option);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
             for (int i = 0; i < list->count(); ++i) {
                 const QString entry = list->itemText(i);
-                const int needed = list->fontMetrics().horizontalAdvance(entry) + 30;
-                if (needed > list->width())
-                    report(list, entry, QSize(needed, list->height()));
+                const int needed = list->fontMetrics().horizontalAdvance(entry);
+                if (needed > field.width())
+                    report(list, entry, QSize(needed, field.height()));
             }
         }
     }
@@ -435,9 +448,16 @@ QWidget *generatorForm(bool words)
 {
     OstrelSettings::instance()->setIsPronounceable(words);
     g_form = std::make_unique<GeneratePasswordWidget>(true, false, nullptr);
+    // The menu sizes the form to its contents, as here; a language may
+    // make it no wider than it was drawn.
+    const int drawnWidth = g_form->width();
     g_form->layout()->setSizeConstraint(QLayout::SetFixedSize);
     g_form->show();
     g_form->layout()->activate();
+    if (g_form->width() > drawnWidth) {
+        qWarning("the form is %d px wide, drawn %d px", g_form->width(), drawnWidth);
+        return nullptr;
+    }
     return g_form.get();
 }
 
