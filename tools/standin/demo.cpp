@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
 
@@ -261,8 +262,17 @@ int main(int argc, char *argv[])
     if (shots.isEmpty() && qEnvironmentVariableIsSet(kHeadlessVariable))
         shots = QDir::current().filePath(QLatin1String(kHeadlessFolder));
     const int pause = parser.value(pauseOption).toInt();
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         QDir().mkpath(shots);
+        // The screenshots of an earlier run go, so that the numbers in the
+        // folder are this run's steps only.
+        const QRegularExpression numbered(QStringLiteral("^\\d\\d-[a-z0-9-]+\\.png$"));
+        QDir folder(shots);
+        for (const QString &file : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            if (numbered.match(file).hasMatch())
+                folder.remove(file);
+        }
+    }
 
     StandInMain standIn(QStringLiteral("demo channel secret"));
     if (!standIn.listen()) {
@@ -464,6 +474,31 @@ int main(int argc, char *argv[])
         step(QStringLiteral("sent the language \"%1\" and the domain items again").arg(language));
         StandInMain::pump(pause);
         screenshot(shots, QStringLiteral("popup-%1").arg(language));
+
+        // The unlock page in the same language; the main application then
+        // reports the vault unlocked and the list comes back.
+        standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")},
+                                 {QStringLiteral("action"), QStringLiteral("lockApp")}});
+        step(QStringLiteral("sent \"lockApp\" (master password)"));
+        StandInMain::pump(pause);
+        screenshot(shots, QStringLiteral("unlock-%1").arg(language));
+        standIn.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("unlock")},
+                                 {QStringLiteral("action"), QStringLiteral("unlockApp")}});
+        // The page shows its success for a second, then the list again.
+        StandInMain::pump(1500);
+
+        // The generator in the same language, and closed again.
+        const QRect popup = popupRect(keys);
+        if (keys.isValid() && !popup.isNull()) {
+            // Right to left, the toolbar starts at the right edge.
+            const bool rightToLeft = language == QLatin1String("ar");
+            keys.click(rightToLeft ? popup.topRight() + QPoint(-24, 285) : popup.topLeft() + QPoint(24, 285));
+            StandInMain::pump(qMax(600, pause / 2));
+            step(QStringLiteral("pressed the generator button"));
+            screenshot(shots, QStringLiteral("generator-%1").arg(language));
+            keys.key("Escape");
+            StandInMain::pump(pause / 2);
+        }
     }
 
     standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("hideWindow")}});
