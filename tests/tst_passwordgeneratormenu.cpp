@@ -43,11 +43,6 @@ using namespace InProcess;
 
 namespace {
 
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
-}
-
 StandInMain *standIn()
 {
     return InProcessHelper::instance()->standIn();

@@ -63,11 +63,6 @@ QJsonObject everyKindRecord(const QString &note = QStringLiteral("Branch office 
     return cardRecord(kCardUuid, fields, note, 5);
 }
 
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
-}
-
 template<typename T>
 T *child(const char *name)
 {

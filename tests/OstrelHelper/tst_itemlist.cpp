@@ -26,11 +26,6 @@ using namespace TestMessages;
 using namespace InProcess;
 
 namespace {
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
-}
-
 ExtensionCardListView *itemList()
 {
     return popup()->findChild<ExtensionCardListView *>(QStringLiteral("cardListWidget"));

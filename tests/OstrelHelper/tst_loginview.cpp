@@ -36,11 +36,6 @@ namespace {
 const QString kQuick = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
-}
-
 StandInMain *standIn()
 {
     return InProcessHelper::instance()->standIn();

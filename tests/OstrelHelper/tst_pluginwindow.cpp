@@ -21,11 +21,6 @@ using namespace TestMessages;
 using namespace InProcess;
 
 namespace {
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
-}
-
 template<typename T>
 T *child(const char *name)
 {

@@ -40,6 +40,8 @@
 #include <functional>
 #include <memory>
 
+using InProcess::popup;
+
 namespace {
 
 const QStringList kHelperLanguages = {"ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "it", "ja",
@@ -163,11 +165,6 @@ bool isLayoutDirection(const TsMessage &message)
 bool isRightToLeft(const QString &language)
 {
     return language == QLatin1String("ar") || language == QLatin1String("he");
-}
-
-PluginWindow *popup()
-{
-    return HelperApplication::instance()->popup();
 }
 
 // Hands the message to the helper without waiting; the callers wait for

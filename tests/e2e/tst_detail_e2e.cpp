@@ -55,7 +55,6 @@ private:
     // and answers the helper's request with a record whose first field is
     // the one-time code of the key.
     void openItem(const QByteArray &key);
-
 };
 
 void TestDetailE2E::openItem(const QByteArray &key)

@@ -77,7 +77,6 @@ public:
     }
 
 private slots:
-
     void buttonOpensTheMenu();
     void takingForAPage();
     void takingFromTheTray();

@@ -98,7 +98,6 @@ private:
         StandInMain::pump(kDeactivationMs);
         return m_standIn->actions().mid(from);
     }
-
 };
 
 void TestPopupE2E::showPopup(const QJsonObject &more)

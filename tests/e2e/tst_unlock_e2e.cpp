@@ -32,7 +32,6 @@ public:
     }
 
 private slots:
-
     void unlockSendsTheTypedSecret_data();
     void unlockSendsTheTypedSecret();
     void failureTurnsThePinViewIntoAMasterPasswordView();
@@ -52,7 +51,6 @@ private:
     // The messages with the action since `from`, once `count` of them came.
     QList<QJsonObject> messagesWithAction(const QString &name, int from, int count, int timeoutMs = 5000);
     QString secretOf(const QJsonObject &unlock) const;
-
 };
 
 #define REQUIRE_INPUT() \

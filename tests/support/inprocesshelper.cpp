@@ -135,4 +135,9 @@ int sentCount()
     return InProcessHelper::instance()->standIn()->messages().size();
 }
 
+PluginWindow *popup()
+{
+    return HelperApplication::instance()->popup();
+}
+
 } // namespace InProcess

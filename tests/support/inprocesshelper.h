@@ -9,6 +9,7 @@
 #include <memory>
 
 class HelperApplication;
+class PluginWindow;
 class StandInMain;
 
 // A real HelperApplication inside the test process, connected over the
@@ -58,6 +59,8 @@ QList<QJsonObject> sentSince(int from, int settleMs = 100);
 QStringList actionsSince(int from, int settleMs = 100);
 // How many messages the stand-in has seen so far.
 int sentCount();
+// The in-process helper's popup.
+PluginWindow *popup();
 } // namespace InProcess
 
 // A test main for Qt Test classes that need the in-process helper: the
