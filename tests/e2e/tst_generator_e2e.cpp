@@ -81,6 +81,8 @@ private slots:
     void takingForAPage();
     void takingFromTheTray();
     void historyListsWhatWasTaken();
+    void toolbarFollowsTheLanguage_data();
+    void toolbarFollowsTheLanguage();
 
 private:
     void showPopup(bool tray = false);
@@ -283,6 +285,45 @@ void TestGeneratorE2E::historyListsWhatWasTaken()
     StandInMain::pump(400);
     QCOMPARE(m_standIn->messages().size(), from + 1);
     QVERIFY(noMenu());
+}
+
+void TestGeneratorE2E::toolbarFollowsTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("de") << QStringList{"de"} << false;
+    QTest::newRow("ar") << QStringList{"ar"} << true;
+    QTest::newRow("he") << QStringList{"he"} << true;
+    QTest::newRow("de after ar") << QStringList{"ar", "de"} << false;
+}
+
+void TestGeneratorE2E::toolbarFollowsTheLanguage()
+{
+    // The language the main application sets lays the real helper's popup
+    // out in its direction: right to left, the generator button is at the
+    // right edge and the more-button where it was; back to German, the
+    // order returns.
+    QFETCH(QStringList, languages);
+    QFETCH(bool, rightToLeft);
+    for (const QString &language : languages)
+        m_standIn->send(TestMessages::settings(QJsonObject{{"language", language}}));
+    showPopup();
+    const QPoint left = m_popup.topLeft() + kGeneratorButton;
+    const QPoint right = m_popup.topRight() + QPoint(-kGeneratorButton.x(), kGeneratorButton.y());
+
+    const int from = m_standIn->frames().size();
+    m_input->click(rightToLeft ? right : left);
+    const QRect generator = frontMenu();
+    QVERIFY2(generator.width() > 200 && generator.height() > 150, "no generator menu came up");
+    m_input->click(m_popup.topLeft() + kBesideTheMenu);
+    QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
+    QVERIFY(noMenu());
+
+    // The other edge holds the more-button: its small menu comes up.
+    m_input->click(rightToLeft ? left : right);
+    const QRect more = frontMenu();
+    QVERIFY(more.isValid());
+    QVERIFY2(more.width() < 200 && more.height() < 150, "the generator came up at the more-button's place");
 }
 
 QTEST_MAIN(TestGeneratorE2E)
