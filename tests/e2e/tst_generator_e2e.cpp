@@ -107,13 +107,22 @@ void TestGeneratorE2E::showPopup(bool tray)
         kPopupAt);
     message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
     m_standIn->send(message);
-    StandInMain::pump(500);
-    m_popup = QRect();
-    for (const QRect &window : m_input->viewableWindows()) {
-        if (window.size() == kPopupSize)
-            m_popup = window;
-    }
-    QCOMPARE(m_popup.topLeft(), kPopupAt);
+    // The popup is shown, then moved to its place; a slow helper may be
+    // seen between the two.
+    const auto placed = [this] {
+        m_popup = QRect();
+        for (const QRect &window : m_input->viewableWindows()) {
+            if (window.size() == kPopupSize)
+                m_popup = window;
+        }
+        return m_popup.topLeft() == kPopupAt;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!placed() && clock.elapsed() < 5000)
+        StandInMain::pump(50);
+    StandInMain::pump(300);
+    QVERIFY(placed());
 }
 
 QRect TestGeneratorE2E::frontWindow() const
