@@ -43,11 +43,6 @@ using namespace InProcess;
 
 namespace {
 
-StandInMain *standIn()
-{
-    return InProcessHelper::instance()->standIn();
-}
-
 const QString kSite = QStringLiteral("login.example.com");
 
 void showPopup(bool tray)

@@ -129,7 +129,7 @@ QString ignoreText()
 QString decryptedSecret(const QJsonObject &message)
 {
     const QString sealed = message.value("data").toObject().value("masterpassword").toString();
-    return QString::fromUtf8(InProcessHelper::instance()->standIn()->decrypt(sealed));
+    return QString::fromUtf8(standIn()->decrypt(sealed));
 }
 
 enum Step { ClickSave, ClickIgnore, ClickCancel, ReturnInTitle, ReturnInPassword };

@@ -113,7 +113,7 @@ void openDetail(const QJsonObject &record = everyKindRecord())
     // a test counting what the page sends next does not count it.
     const int from = sentCount();
     popup()->handleListViewCardDetailClicked(kTitle, kCardUuid);
-    QVERIFY(InProcessHelper::instance()->standIn()->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from) >= 0);
+    QVERIFY(standIn()->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from) >= 0);
     send(gotCard(record));
 }
 

@@ -36,11 +36,6 @@ namespace {
 const QString kQuick = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 
-StandInMain *standIn()
-{
-    return InProcessHelper::instance()->standIn();
-}
-
 void send(const QJsonObject &message)
 {
     InProcessHelper::instance()->send(message);

@@ -140,4 +140,9 @@ PluginWindow *popup()
     return HelperApplication::instance()->popup();
 }
 
+StandInMain *standIn()
+{
+    return InProcessHelper::instance()->standIn();
+}
+
 } // namespace InProcess

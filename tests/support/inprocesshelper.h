@@ -59,8 +59,9 @@ QList<QJsonObject> sentSince(int from, int settleMs = 100);
 QStringList actionsSince(int from, int settleMs = 100);
 // How many messages the stand-in has seen so far.
 int sentCount();
-// The in-process helper's popup.
+// The in-process helper's popup, and the stand-in it talks to.
 PluginWindow *popup();
+StandInMain *standIn();
 } // namespace InProcess
 
 // A test main for Qt Test classes that need the in-process helper: the
