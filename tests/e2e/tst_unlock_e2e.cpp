@@ -27,7 +27,7 @@ class TestUnlockE2E : public DisplayTest
     Q_OBJECT
 public:
     TestUnlockE2E()
-        : DisplayTest(QJsonObject{{"language", "default"}, {"mac_touch_id", false}}, QuitAfterEachTest)
+        : DisplayTest(QJsonObject{{"language", "default"}, {"mac_touch_id", false}}, InputRequired | QuitAfterEachTest)
     {
     }
 
@@ -52,10 +52,6 @@ private:
     QList<QJsonObject> messagesWithAction(const QString &name, int from, int count, int timeoutMs = 5000);
     QString secretOf(const QJsonObject &unlock) const;
 };
-
-#define REQUIRE_INPUT() \
-    if (!m_input || !m_input->isValid())                                                                    \
-        QSKIP("the X test extension library is not available");
 
 void TestUnlockE2E::showUnlockPage(const QString &kind)
 {
@@ -127,7 +123,6 @@ void TestUnlockE2E::unlockSendsTheTypedSecret()
 {
     QFETCH(QString, kind);
     QFETCH(QString, secret);
-    REQUIRE_INPUT();
     showUnlockPage(kind);
     const int from = m_standIn->messages().size();
     typeSecret(secret);
@@ -144,7 +139,6 @@ void TestUnlockE2E::unlockSendsTheTypedSecret()
 
 void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
 {
-    REQUIRE_INPUT();
     showUnlockPage(kQuick);
     QCOMPARE(submit("1111").value("type").toString(), kQuick);
 
@@ -157,7 +151,6 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
 
 void TestUnlockE2E::successShowsTheMainPageAfterASecond()
 {
-    REQUIRE_INPUT();
     showUnlockPage(kMaster);
     QCOMPARE(secretOf(submit("right")), QStringLiteral("right"));
     // While "Unlocked" is shown, typing goes nowhere; once the main page is
@@ -183,7 +176,6 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
 {
     // A lock that arrives while "Unlocked" is shown leaves the popup locked
     // with a fresh unlock view that takes the next secret.
-    REQUIRE_INPUT();
     showUnlockPage(kMaster);
     QCOMPARE(secretOf(submit("first")), QStringLiteral("first"));
     m_standIn->send(TestMessages::unlockVerdict(true));
@@ -227,7 +219,6 @@ void TestUnlockE2E::saveDialogReplies()
     QFETCH(QByteArray, key);
     QFETCH(QString, reply);
     QFETCH(QJsonObject, data);
-    REQUIRE_INPUT();
     m_standIn->send(message);
     QVERIFY(m_input->waitForFocus());
     const int from = m_standIn->messages().size();
@@ -246,7 +237,6 @@ void TestUnlockE2E::saveDialogUnlockRoad()
 {
     // One Return, one unlock; the failure report turns a PIN into the
     // master password; Escape leaves the unlock.
-    REQUIRE_INPUT();
     m_standIn->send(action("lockAppDialog", {{"type", kQuick}}));
     QVERIFY(m_input->waitForFocus());
     int from = m_standIn->messages().size();

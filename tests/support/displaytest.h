@@ -20,7 +20,7 @@ class StandInMain;
 class DisplayTest : public QObject
 {
     Q_OBJECT
-protected:
+public:
     enum Option {
         NoOption = 0,
         // Skip every test function when the X test extension is missing.
@@ -31,6 +31,7 @@ protected:
     };
     Q_DECLARE_FLAGS(Options, Option)
 
+protected:
     explicit DisplayTest(const QJsonObject &settings, Options options = NoOption);
 
     std::unique_ptr<RealHelper> m_helper;
@@ -48,5 +49,7 @@ private:
     QJsonObject m_settings;
     Options m_options;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DisplayTest::Options)
 
 #endif
