@@ -4,6 +4,7 @@
 #include "testmessages.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 RealHelper::RealHelper(const QString &secret)
     : m_standIn(std::make_unique<StandInMain>(secret))
@@ -57,4 +58,17 @@ bool RealHelper::quit(int timeoutMs)
     m_standIn->send(TestMessages::action(QStringLiteral("QuitHelper")));
     return m_standIn->waitForHelperFinished(timeoutMs) && m_standIn->process()->exitStatus() == QProcess::NormalExit
         && m_standIn->process()->exitCode() == 0;
+}
+
+qint64 RealHelper::statusKilobytes(const char *field) const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_standIn->process()->processId()));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }

@@ -42,6 +42,10 @@ public:
     // Sends "QuitHelper" and waits for the helper to end with status 0.
     bool quit(int timeoutMs = 5000);
 
+    // A field of the helper's /proc status ("VmRSS", "VmHWM", "VmStk") in
+    // kB; -1 when it cannot be read.
+    qint64 statusKilobytes(const char *field) const;
+
 private:
     std::unique_ptr<StandInMain> m_standIn;
 };

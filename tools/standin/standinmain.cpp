@@ -191,6 +191,19 @@ void StandInMain::send(const QJsonArray &messages)
     sendEncrypted(QJsonDocument(messages).toJson(QJsonDocument::Compact));
 }
 
+void StandInMain::sendPaced(const QList<QJsonObject> &messages, int intervalMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < messages.size(); ++i) {
+        // On a fixed schedule, so that a slow turn does not stretch the
+        // stream.
+        while (clock.elapsed() < qint64(i) * intervalMs)
+            pump(1);
+        send(messages.at(i));
+    }
+}
+
 void StandInMain::sendEncrypted(const QByteArray &plain)
 {
     sendRaw(encrypt(plain));

@@ -69,6 +69,9 @@ public:
 
     void send(const QJsonObject &message);
     void send(const QJsonArray &messages);
+    // A stream: each message as a frame of its own, one every `intervalMs`,
+    // the event loop running in between.
+    void sendPaced(const QList<QJsonObject> &messages, int intervalMs);
     void sendEncrypted(const QByteArray &plain);
     void sendRaw(const QString &frame);
     // Drops the connection without a closing handshake.
