@@ -12,9 +12,7 @@
 #include "qpasswordedit.h"
 #include "spinningprogressindicator.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPointer>
@@ -118,8 +116,8 @@ void LoginView::discard()
         return;
     m_discarded = true;
     if (m_nestedLoops > 0) {
-        // Still inside the wait or the shake: out of sight and out of the
-        // page's layout now, released once the sequence has returned.
+        // Still inside the success wait: out of sight and out of the page's
+        // layout now, released once the wait has returned.
         hide();
         if (QWidget *page = parentWidget()) {
             if (QLayout *layout = page->layout())
@@ -127,7 +125,9 @@ void LoginView::discard()
         }
         return;
     }
-    deleteLater();
+    // Nothing of the view runs: it goes at once, so that views replaced one
+    // after another never pile up on the page.
+    delete this;
 }
 
 void LoginView::enterNestedLoop()
@@ -295,12 +295,19 @@ void LoginView::showUnlockFailure()
     showStatus(-1);
     ui->unlockButton->show();
 
-    QPointer<LoginView> self(this);
-    enterNestedLoop();
-    PluginWindow::instance()->buzz();
-    if (!self || leaveNestedLoop())
-        return;
+    // The shake runs on by itself; the view returns to idle when it ends. A
+    // failure while the popup is still shaking shows the failure state again
+    // and waits for the same shake.
+    PluginWindow *popup = PluginWindow::instance();
+    connect(popup, &PluginWindow::buzzEnded, this, &LoginView::finishUnlockFailure, Qt::UniqueConnection);
+    popup->buzz();
+}
 
+void LoginView::finishUnlockFailure()
+{
+    disconnect(PluginWindow::instance(), &PluginWindow::buzzEnded, this, &LoginView::finishUnlockFailure);
+    if (m_discarded)
+        return;
     setDot(Dot::IdleAgain);
     showPrompt();
     passwordField->setEnabled(true);
@@ -309,6 +316,9 @@ void LoginView::showUnlockFailure()
 
 void LoginView::showUnlockSuccess()
 {
+    // A shake still under way from an earlier failure no longer brings the
+    // prompt back.
+    disconnect(PluginWindow::instance(), &PluginWindow::buzzEnded, this, &LoginView::finishUnlockFailure);
     passwordField->hide();
     setDot(Dot::Success);
     spinner->hide();
@@ -331,14 +341,10 @@ void LoginView::showUnlockSuccess()
 
 void LoginView::waitOneSecond(int slice)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    while (clock.elapsed() < kSuccessWaitMs) {
-        const int remaining = kSuccessWaitMs - static_cast<int>(clock.elapsed());
-        QTimer::singleShot(qMax(1, qMin(slice, remaining)), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    // Requests that arrive meanwhile wait for the second to pass; a lock
+    // makes "Unlocked" moot and ends it at once.
+    HelperApplication::instance()->waitHoldingRequests(kSuccessWaitMs, slice,
+                                                       {OstrelAction::lockApp, OstrelAction::lockAppWindow});
 }
 
 // ---------------------------------------------------------------------------

@@ -36,11 +36,10 @@ public:
     // The Touch ID permission the view was made with.
     bool isTouchIdAllowed() const { return m_touchAllowed; }
 
-    // Takes the view out of use and releases it later. A view whose
-    // success wait or shake is still processing events is only hidden: it
-    // stops that sequence where it stands and releases itself once the
-    // sequence has returned, so that no part of the view runs on after its
-    // release.
+    // Takes the view out of use and releases it: at once, or, while its
+    // success wait is still processing events, once the wait has returned
+    // (until then it is only hidden, and the sequence stops where it
+    // stands), so that no part of the view runs on after its release.
     void discard();
     bool isDiscarded() const { return m_discarded; }
 
@@ -48,7 +47,8 @@ public:
     // unlock button shows and the field is emptied.
     void setBusy(bool busy);
     // The success sequence's one-second wait, processing events in slices
-    // of at most `slice` milliseconds.
+    // of at most `slice` milliseconds. Incoming requests are held back
+    // until it is over; a lock ends it early.
     void waitOneSecond(int slice);
     // Empties the field and shows the unlock button and the grey prompt.
     void resetPrompt();
@@ -75,13 +75,15 @@ private:
     enum class Dot { Idle, IdleAgain, Failure, Success };
 
     void showUnlockFailure();
+    // The failure sequence's end, once the popup's shake is over.
+    void finishUnlockFailure();
     void showStatus(int index);
     void showUnlockSuccess();
     void switchToMasterPassword();
     void showPrompt();
     void setDot(Dot dot);
-    // Around the sequences that process events: true when the view was
-    // discarded meanwhile, so that the sequence must stop.
+    // Around the success wait, which processes events: true when the view
+    // was discarded meanwhile, so that the sequence must stop.
     void enterNestedLoop();
     bool leaveNestedLoop();
 

@@ -15,7 +15,9 @@
 #include "stdinworker.h"
 #include "utils.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLocale>
@@ -264,15 +266,126 @@ void HelperApplication::handleOnConnected()
     OutgoingRequest(OstrelAction::ready).type(OstrelType::status).send();
 }
 
+namespace {
+// How many incoming requests are dispatched one after another before the
+// event loop gets its turn again. The frames of one socket read arrive all
+// at once; spread over turns, what each request leaves behind (replaced
+// windows released later, layout and paint requests) is carried out as a
+// burst goes instead of piling up until its end. A few requests in a row,
+// as one frame's list brings them, still go straight through.
+const int kRequestsPerTurn = 16;
+} // namespace
+
 void HelperApplication::processMessageFromOstrel(QString message)
 {
-    if (!m_codec)
+    if (!m_codec || m_quitting)
         return;
     // A frame that does not decode, decrypt or parse holds no objects and
     // is dropped without a reply.
     const QList<QJsonObject> objects = m_codec->readFrame(message);
-    for (const QJsonObject &object : objects)
-        parseRequest(object);
+    // "QuitHelper" is obeyed as soon as it is read, whatever is still
+    // waiting for its turn or running.
+    for (const QJsonObject &object : objects) {
+        if (object.value(QStringLiteral("action")).toString() == OstrelAction::quitHelper) {
+            parseRequest(object);
+            return;
+        }
+    }
+    // The frames of one socket read come one after another within one turn
+    // of the event loop and share its budget; a frame handed over directly
+    // (by an embedding test) is a turn of its own.
+    if (sender() != m_socket)
+        m_dispatchedThisTurn = 0;
+    for (const QJsonObject &object : objects) {
+        m_pendingRequests.enqueue(object);
+        if (m_holdLoop && holdEndsOn(object)) {
+            m_holdEnded = true;
+            m_holdLoop->quit();
+        }
+    }
+    dispatchPendingRequests();
+}
+
+void HelperApplication::dispatchPendingRequests()
+{
+    // Never from inside a dispatch: a window that lets the event loop run
+    // while it handles a request sees the requests behind it only after it
+    // has returned, one level deep at most.
+    if (m_dispatching || m_holds > 0)
+        return;
+    m_dispatching = true;
+    while (!m_pendingRequests.isEmpty() && !m_quitting && m_holds == 0
+           && m_dispatchedThisTurn < kRequestsPerTurn) {
+        ++m_dispatchedThisTurn;
+        parseRequest(m_pendingRequests.dequeue());
+    }
+    m_dispatching = false;
+    if (m_dispatchedThisTurn > 0 || !m_pendingRequests.isEmpty())
+        scheduleDispatchTurn();
+}
+
+void HelperApplication::scheduleDispatchTurn()
+{
+    if (m_turnScheduled || m_quitting)
+        return;
+    m_turnScheduled = true;
+    QMetaObject::invokeMethod(this, &HelperApplication::startNextDispatchTurn, Qt::QueuedConnection);
+}
+
+void HelperApplication::startNextDispatchTurn()
+{
+    m_turnScheduled = false;
+    m_dispatchedThisTurn = 0;
+    dispatchPendingRequests();
+}
+
+bool HelperApplication::holdEndsOn(const QJsonObject &object) const
+{
+    const QString action = object.value(QStringLiteral("action")).toString();
+    for (const QString &ending : m_holdEndingActions) {
+        if (OstrelAction::is(action, ending))
+            return true;
+    }
+    return false;
+}
+
+bool HelperApplication::waitHoldingRequests(int ms, int slice, const QStringList &endingActions)
+{
+    if (m_quitting)
+        return false;
+    // Only one step holds at a time: nothing is dispatched while it runs,
+    // so nothing can start another.
+    const QStringList outerEndingActions = m_holdEndingActions;
+    QEventLoop *const outerLoop = m_holdLoop;
+    m_holdEndingActions = endingActions;
+    for (const QJsonObject &object : qAsConst(m_pendingRequests)) {
+        if (holdEndsOn(object)) {
+            m_holdEndingActions = outerEndingActions;
+            return false;
+        }
+    }
+    ++m_holds;
+    m_holdEnded = false;
+    QEventLoop loop;
+    m_holdLoop = &loop;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_holdEnded && !m_quitting && clock.elapsed() < ms) {
+        const int remaining = ms - static_cast<int>(clock.elapsed());
+        QTimer::singleShot(qMax(1, qMin(slice, remaining)), &loop, &QEventLoop::quit);
+        // A quit of the application ends every event loop for good.
+        if (loop.exec() != 0)
+            break;
+    }
+    const bool whole = !m_holdEnded && !m_quitting && clock.elapsed() >= ms;
+    m_holdLoop = outerLoop;
+    m_holdEndingActions = outerEndingActions;
+    m_holdEnded = false;
+    --m_holds;
+    // What came meanwhile follows: at once when this step ran inside a
+    // dispatch (that dispatch goes on with it), else in the next turn.
+    scheduleDispatchTurn();
+    return whole;
 }
 
 void HelperApplication::parseRequest(const QJsonObject &object)
@@ -325,6 +438,11 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
     using OstrelAction::is;
     const QString &action = request->action;
     if (action == OstrelAction::quitHelper) {
+        // Nothing that still waits for its turn is dispatched any more.
+        m_quitting = true;
+        m_pendingRequests.clear();
+        if (m_holdLoop)
+            m_holdLoop->quit();
         QCoreApplication::quit();
     } else if (is(action, OstrelAction::dbNotFound)) {
         showSetupMessageBox();
@@ -370,17 +488,37 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
 
 void HelperApplication::showSetupMessageBox()
 {
-    QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setText(tr("Please complete Ostrel setup before using extension."));
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    QPushButton *open = box.addButton(tr("Open Ostrel"), QMessageBox::AcceptRole);
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(QStringLiteral("Ostrel"));
-    box.exec();
-    if (box.clickedButton() == open) {
-        OutgoingRequest(OstrelAction::openOstrel).send();
+    // One box at a time: a further "DBNotFound" while it is up only brings
+    // it to the front. The box is shown without an event loop of its own,
+    // so that dispatching goes on; its answer comes by signal.
+    if (m_setupMessageBox) {
+        m_setupMessageBox->raise();
+        m_setupMessageBox->activateWindow();
+        return;
     }
+    auto *box = new QMessageBox();
+    m_setupMessageBox = box;
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setText(tr("Please complete Ostrel setup before using extension."));
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    box->addButton(tr("Open Ostrel"), QMessageBox::AcceptRole);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(QStringLiteral("Ostrel"));
+    connect(box, &QDialog::finished, this, &HelperApplication::handleSetupMessageBoxFinished);
+    connect(this, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
+    box->show();
+}
+
+void HelperApplication::handleSetupMessageBoxFinished()
+{
+    QMessageBox *box = m_setupMessageBox;
+    if (!box)
+        return;
+    m_setupMessageBox = nullptr;
+    const QList<QAbstractButton *> buttons = box->buttons();
+    if (!buttons.isEmpty() && box->clickedButton() == buttons.first())
+        OutgoingRequest(OstrelAction::openOstrel).send();
+    box->deleteLater();
 }
 
 void HelperApplication::loadSettings(OstrelRequest *request)

@@ -7,7 +7,11 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -18,6 +22,7 @@ class ChannelCodec;
 class GeneratedPasswordMeta;
 class OstrelRequest;
 class PluginWindow;
+class QEventLoop;
 class QKeyEvent;
 class QThread;
 class QWebSocket;
@@ -87,6 +92,16 @@ public:
     // until it returns unless a receiver keeps it (OstrelRequest::keep).
     void dispatchRequest(OstrelRequest *request);
 
+    // For a step of a window that must be seen for a while before the
+    // requests behind it take effect (the unlock view's second of
+    // "Unlocked"): lets the event loop run for `ms` milliseconds, in slices
+    // of at most `slice`, while every incoming request is held back in
+    // arrival order; the held requests are dispatched once the step is over.
+    // The wait ends early when the helper quits or when a request arrives,
+    // or is held already, whose action is one of `endingActions` (it would
+    // undo what the step shows). True when the whole time has passed.
+    bool waitHoldingRequests(int ms, int slice, const QStringList &endingActions);
+
 protected:
     void startStdinReader();
     void setupChannelCrypto(const QString &secret);
@@ -119,6 +134,27 @@ private:
     QString m_port;
     QDateTime m_lastSendTime;
     std::function<QDateTime()> m_clock;
+
+    // Incoming requests are dispatched one after another from this queue,
+    // in arrival order, never from inside another dispatch or during a
+    // held step; a burst is spread over several turns of the event loop.
+    void dispatchPendingRequests();
+    void startNextDispatchTurn();
+    void scheduleDispatchTurn();
+    bool holdEndsOn(const QJsonObject &object) const;
+    void handleSetupMessageBoxFinished();
+    QQueue<QJsonObject> m_pendingRequests;
+    bool m_dispatching = false;
+    bool m_turnScheduled = false;
+    int m_dispatchedThisTurn = 0;
+    bool m_quitting = false;
+    // The running held step, if any.
+    QEventLoop *m_holdLoop = nullptr;
+    QStringList m_holdEndingActions;
+    bool m_holdEnded = false;
+    int m_holds = 0;
+    // The setup message box while it is up; one at a time.
+    QPointer<QMessageBox> m_setupMessageBox;
 
     static HelperApplication *s_instance;
 };

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -423,20 +422,42 @@ bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PluginWindow::buzz()
 {
-    const QPoint start = pos();
-    QElapsedTimer clock;
-    clock.start();
-    for (int n = 20; n >= 1; --n) {
-        do {
-            QCoreApplication::processEvents();
-        } while (clock.elapsed() < 1);
+    // A shake under way goes on as it is: a second one would only end where
+    // the first one has put the window.
+    if (buzzTimer && buzzTimer->isActive())
+        return;
+    if (!buzzTimer) {
+        buzzTimer = new QTimer(this);
+        buzzTimer->setTimerType(Qt::PreciseTimer);
+        buzzTimer->setInterval(1);
+        connect(buzzTimer, &QTimer::timeout, this, &PluginWindow::buzzStep);
+    }
+    buzzOrigin = pos();
+    buzzStepsLeft = 20;
+    buzzTimer->start();
+}
+
+bool PluginWindow::isBuzzing() const
+{
+    return buzzTimer && buzzTimer->isActive();
+}
+
+// One step of the shake each millisecond, driven by the timer rather than
+// by an event loop of its own: offsets of n / 4 for n from 20 down to 1,
+// to the right when n mod 4 is 1 or 2, else to the left, then back.
+void PluginWindow::buzzStep()
+{
+    if (buzzStepsLeft >= 1) {
+        const int n = buzzStepsLeft--;
         const int d = n / 4;
         const int remainder = n % 4;
         const int offset = (remainder == 1 || remainder == 2) ? d : -d;
-        move(start.x() + offset, start.y());
-        clock.restart();
+        move(buzzOrigin.x() + offset, buzzOrigin.y());
+        return;
     }
-    move(start);
+    buzzTimer->stop();
+    move(buzzOrigin);
+    emit buzzEnded();
 }
 
 // ---------------------------------------------------------------------------

@@ -82,8 +82,13 @@ public:
     bool isLocked() const { return locked; }
     QAction *clearSearch() const { return clearSearchAction; }
 
+    // True while the popup shakes (buzz).
+    bool isBuzzing() const;
+
 signals:
     void showLoginView();
+    // The shake is over and the window back where it started.
+    void buzzEnded();
 
 public slots:
     // Routes one incoming request; see the .cpp for the order.
@@ -95,6 +100,8 @@ public slots:
     void handleMoreButtonTrigger();
     void handleSearchTextChanged(const QString &text);
     void listviewTriggered(const QString &aSelectedCardUUID);
+    // Shakes the window sideways, step by step on a timer; buzzEnded()
+    // follows. While a shake is under way, a further call does nothing.
     void buzz();
     void setFocusOnSearchWidget();
 
@@ -122,6 +129,7 @@ private:
     explicit PluginWindow(QWidget *parent = nullptr);
 
     void createToolbar();
+    void buzzStep();
     void quietClearSearch();
     void setSearchFont(int pointSize);
     static bool touchIdAvailable();
@@ -167,6 +175,11 @@ private:
     // Set by a hide that was reported or ordered already; cleared when a
     // window of the helper becomes active (see expectDeactivationFromHide).
     bool deactivationFromHide = false;
+    // The shake: its timer, the position it started from and the steps
+    // still to go.
+    QTimer *buzzTimer = nullptr;
+    QPoint buzzOrigin;
+    int buzzStepsLeft = 0;
 };
 
 #endif

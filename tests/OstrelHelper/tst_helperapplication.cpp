@@ -4,9 +4,11 @@
 // through the windows it drives.
 #include "autosaveplugindialog.h"
 #include "channelcodec.h"
+#include "extensionlistviewmodel.h"
 #include "generatedpasswordmeta.h"
 #include "helperapplication.h"
 #include "inprocesshelper.h"
+#include "loginview.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
 #include "outgoingrequest.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -571,6 +574,130 @@ private slots:
         QVERIFY(onTop);
         if (open)
             QCOMPARE(g_standIn->messages().at(index), (QJsonObject{{"action", "openOstrel"}, {"senderId", "OstrelHelper"}}));
+    }
+
+    // -- requests waiting for their turn ------------------------------------
+
+    void setupMessageBoxOnlyOnce()
+    {
+        // Further "DBNotFound"s while the box is up open no second box;
+        // once it has closed, the next one opens a fresh box.
+        const auto visibleBoxes = [] {
+            QList<QMessageBox *> boxes;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+                    boxes << box;
+            }
+            return boxes;
+        };
+        for (int i = 0; i < 3; ++i)
+            g_standIn->send(action(QStringLiteral("DBNotFound")));
+        int counted = -1;
+        // Counted and closed from a timer, which also runs inside a box's
+        // own event loop.
+        QTimer::singleShot(500, this, [&] {
+            const QList<QMessageBox *> boxes = visibleBoxes();
+            counted = boxes.size();
+            for (QMessageBox *box : boxes)
+                box->reject();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(counted >= 0, kTimeout);
+        QTRY_COMPARE(visibleBoxes().size(), 0);
+        QCOMPARE(counted, 1);
+
+        g_standIn->send(action(QStringLiteral("DBNotFound")));
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        visibleBoxes().first()->reject();
+        QTRY_COMPARE(visibleBoxes().size(), 0);
+        StandInMain::pump(100);
+        QVERIFY(!g_standIn->actions().contains(QStringLiteral("openOstrel")));
+    }
+
+    void heldRequestsFollowInOrder_data()
+    {
+        QTest::addColumn<QStringList>("endingActions");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("held for the whole step") << QStringList() << true;
+        // Matched without regard to case, like the dispatcher's tests.
+        QTest::newRow("ended early by an action") << QStringList{QStringLiteral("HIDEWINDOW")} << false;
+    }
+
+    void heldRequestsFollowInOrder()
+    {
+        // Frames that arrive while a window's step holds requests back wait
+        // for it, and are then dispatched in the order they came.
+        QFETCH(QStringList, endingActions);
+        QFETCH(bool, whole);
+        deliver(TestMessages::passwordHistory(QJsonArray()));
+        deliver(TestMessages::showItems(QStringLiteral("search"), QJsonArray()));
+        QVERIFY(popup()->isVisible());
+        const auto history = [] {
+            QStringList passwords;
+            for (const GeneratedPasswordMeta *entry : g_app->passwordHistory())
+                passwords << entry->password();
+            return passwords;
+        };
+        QTimer::singleShot(100, this, [] {
+            g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("first"), 1)}));
+            g_standIn->send(action(QStringLiteral("hideWindow")));
+            g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("second"), 2)}));
+        });
+        QStringList historyDuring;
+        bool visibleDuring = false;
+        QTimer::singleShot(600, this, [&] {
+            historyDuring = history();
+            visibleDuring = popup()->isVisible();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(g_app->waitHoldingRequests(1500, 50, endingActions), whole);
+        const qint64 elapsed = clock.elapsed();
+        QTRY_COMPARE(history(), QStringList{QStringLiteral("second")});
+        QVERIFY(!popup()->isVisible());
+        QTRY_VERIFY(!historyDuring.isEmpty() || visibleDuring);
+        if (whole) {
+            QVERIFY2(elapsed >= 1500, qPrintable(QString::number(elapsed)));
+            QCOMPARE(historyDuring, QStringList());
+            QVERIFY(visibleDuring);
+        } else {
+            QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+            QCOMPARE(historyDuring, QStringList{QStringLiteral("second")});
+            QVERIFY(!visibleDuring);
+        }
+    }
+
+    void burstFreesWhatItReplaces()
+    {
+        // Frames read in one go, each showing a list and locking again: the
+        // unlock view that each lock replaces is gone before the next one
+        // is made, and the burst ends in the last frame's state.
+        const int frames = 200;
+        int mostViews = 0;
+        const QMetaObject::Connection counting = connect(popup(), &PluginWindow::showLoginView, this, [&] {
+            mostViews = qMax(mostViews, popup()->findChildren<LoginView *>().size());
+        });
+        const int from = g_standIn->messages().size();
+        for (int i = 0; i < frames; ++i) {
+            const QJsonArray items{TestMessages::item(QStringLiteral("Item %1").arg(i), QStringLiteral("u-%1").arg(i))};
+            g_standIn->send(QJsonArray{TestMessages::showItems(QStringLiteral("search"), items),
+                                       TestMessages::lock(QStringLiteral("lockApp"), QStringLiteral("LOCKTYPEQUICKUNLOCK"))});
+        }
+        // The unlock dialog opened and closed again right behind the burst
+        // reports "ApplicationInactive" once the burst has been handled.
+        g_standIn->send(QJsonArray{action(QStringLiteral("lockAppDialog")), action(QStringLiteral("lockApp"))});
+        QVERIFY(g_standIn->waitForAction(QStringLiteral("ApplicationInactive"), 60000, from) >= 0);
+        disconnect(counting);
+        QVERIFY2(mostViews <= 2, qPrintable(QString::number(mostViews)));
+        QCOMPARE(popup()->findChildren<LoginView *>().size(), 1);
+        QVERIFY(popup()->isLocked());
+        QVERIFY(popup()->currentLoginView()->isQuickUnlock());
+        auto *label = popup()->findChild<QLabel *>(QStringLiteral("textLabel"));
+        QCOMPARE(label->text(), QStringLiteral("1 item found."));
+        auto *list = popup()->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(list && list->model());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data(ExtensionListViewModel::TitleRole).toString(),
+                 QStringLiteral("Item %1").arg(frames - 1));
     }
 };
 

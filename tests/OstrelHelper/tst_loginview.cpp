@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
@@ -154,8 +155,11 @@ private slots:
     void emptyFieldShakesAndSendsNothing();
     void failureVerdict_data();
     void failureVerdict();
+    void failureDuringTheShake();
     void successVerdict_data();
     void successVerdict();
+    void requestsDuringTheSuccessWaitFollowIt();
+    void lockRightBehindTheSuccessVerdict();
     void otherRequestsLeaveTheViewAlone();
     void lockDuringASequence_data();
     void lockDuringASequence();
@@ -346,6 +350,7 @@ void TestLoginView::emptyFieldShakesAndSendsNothing()
     popup()->installEventFilter(&probe);
     const int from = sentCount();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
+    QTRY_VERIFY(!popup()->isBuzzing());
     popup()->removeEventFilter(&probe);
     QCOMPARE(sentSince(from), QList<QJsonObject>());
     QVERIFY(probe.moves > 0);
@@ -379,6 +384,7 @@ void TestLoginView::failureVerdict()
     probe.start = popup()->pos();
     popup()->installEventFilter(&probe);
     send(verdict);
+    QTRY_VERIFY(!popup()->isBuzzing());
     popup()->removeEventFilter(&probe);
 
     QVERIFY(probe.moves > 0);
@@ -399,6 +405,59 @@ void TestLoginView::failureVerdict()
     QTRY_VERIFY(fieldOf(view)->hasFocus());
 
     QCOMPARE(submit(view, "second"), QStringList{unlockOf(kMaster, "second")});
+}
+
+void TestLoginView::failureDuringTheShake()
+{
+    // A second failure while the popup still shakes: the failure state
+    // stays, no second shake starts, and the view returns to idle once,
+    // when the one shake is over.
+    LoginView *view = lockedView(kMaster);
+    QCOMPARE(submit(view, "guess"), QStringList{unlockOf(kMaster, "guess")});
+    struct SecondFailure : QObject
+    {
+        LoginView *view = nullptr;
+        QPoint start;
+        QList<int> offsets;
+        QString text;
+        QString dot;
+        bool enabled = true;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Move)
+                return false;
+            offsets << static_cast<QWidget *>(watched)->x() - start.x();
+            if (offsets.size() == 3) {
+                OstrelRequest verdict;
+                verdict.type = QStringLiteral("unlock");
+                verdict.action = QStringLiteral("PasswordMisMatch");
+                popup()->handleRequestFromOstrel(&verdict);
+                text = part<QLabel>(view, "messageLabel")->text();
+                dot = part<QLabel>(view, "label")->styleSheet();
+                enabled = fieldOf(view)->isEnabled();
+            }
+            return false;
+        }
+    } second;
+    second.view = view;
+    second.start = popup()->pos();
+    popup()->installEventFilter(&second);
+    QSignalSpy ended(popup(), &PluginWindow::buzzEnded);
+    send(unlockVerdict(false));
+    QTRY_VERIFY(!popup()->isBuzzing());
+    StandInMain::pump(50);
+    popup()->removeEventFilter(&second);
+
+    QCOMPARE(second.text, status("Try Again"));
+    QCOMPARE(second.dot, kFailureDot);
+    QVERIFY(!second.enabled);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(second.offsets, (QList<int>{-5, -4, 4, -4, -3, 3, -3, -2, 2, -2, -1, 1, -1, 0}));
+    QCOMPARE(popup()->pos(), second.start);
+    QCOMPARE(part<QLabel>(view, "messageLabel")->text(), grey("Master Password"));
+    QCOMPARE(part<QLabel>(view, "label")->styleSheet(), kIdleAgainDot);
+    QVERIFY(fieldOf(view)->isEnabled());
+    QCOMPARE(submit(view, "again"), QStringList{unlockOf(kMaster, "again")});
 }
 
 void TestLoginView::successVerdict_data()
@@ -439,6 +498,58 @@ void TestLoginView::successVerdict()
     QCOMPARE(pageDuringWait, 0);
     QVERIFY(!popup()->currentLoginView());
     QVERIFY(!popup()->isLocked());
+}
+
+void TestLoginView::requestsDuringTheSuccessWaitFollowIt()
+{
+    // Two lists arrive while "Unlocked" is shown: they wait until the
+    // second is over and then follow, in the order they came.
+    LoginView *view = lockedView(kMaster);
+    QCOMPARE(submit(view, "right"), QStringList{unlockOf(kMaster, "right")});
+    const auto list = [](int count) {
+        QJsonArray items;
+        for (int i = 0; i < count; ++i)
+            items.append(item(QStringLiteral("Item %1").arg(i), QStringLiteral("uuid-%1").arg(i)));
+        return showItems(QStringLiteral("search"), items);
+    };
+    int pageDuringWait = -1;
+    bool viewDuringWait = false;
+    QTimer::singleShot(200, [&] {
+        standIn()->send(list(1));
+        standIn()->send(list(3));
+    });
+    QTimer::singleShot(700, [&] {
+        pageDuringWait = popup()->currentPageIndex();
+        viewDuringWait = popup()->currentLoginView() == view;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    standIn()->send(unlockVerdict(true));
+    QTRY_COMPARE_WITH_TIMEOUT(popup()->currentPageIndex(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(pageDuringWait, 0);
+    QVERIFY(viewDuringWait);
+    auto *label = popup()->findChild<QLabel *>(QStringLiteral("textLabel"));
+    QTRY_COMPARE(label->text(), QStringLiteral("3 items found."));
+    QVERIFY(!popup()->currentLoginView());
+    QVERIFY(!popup()->isLocked());
+}
+
+void TestLoginView::lockRightBehindTheSuccessVerdict()
+{
+    // A lock that is already waiting when the success wait begins makes
+    // "Unlocked" moot: the wait ends at once and the lock follows.
+    QPointer<LoginView> first = lockedView(kMaster);
+    QCOMPARE(submit(first, "pw"), QStringList{unlockOf(kMaster, "pw")});
+    QElapsedTimer clock;
+    clock.start();
+    standIn()->send(QJsonArray{unlockVerdict(true), lock(QStringLiteral("lockApp"), kQuick)});
+    QTRY_VERIFY(popup()->currentLoginView() && popup()->currentLoginView() != first.data());
+    QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(popup()->currentLoginView()->isQuickUnlock());
+    QVERIFY(popup()->isLocked());
+    QCOMPARE(popup()->currentPageIndex(), 0);
+    QTRY_VERIFY(first.isNull());
 }
 
 void TestLoginView::otherRequestsLeaveTheViewAlone()

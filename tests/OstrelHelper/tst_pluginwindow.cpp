@@ -81,6 +81,7 @@ private slots:
     void placement_data();
     void placement();
     void delayedHideSparesReshownPopup();
+    void buzzEndsWhereItStarted_data();
     void buzzEndsWhereItStarted();
     void messageTextsArePlain();
     void screenshot();
@@ -465,17 +466,31 @@ void TestPluginWindow::delayedHideSparesReshownPopup()
     QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 2000);
 }
 
+void TestPluginWindow::buzzEndsWhereItStarted_data()
+{
+    // The move after which buzz() is called once more; 0 for never.
+    QTest::addColumn<int>("againAfterMove");
+    QTest::newRow("once") << 0;
+    // A shake under way is neither restarted nor doubled.
+    QTest::newRow("called again midway") << 5;
+}
+
 void TestPluginWindow::buzzEndsWhereItStarted()
 {
+    QFETCH(int, againAfterMove);
     // Records the window's horizontal offsets as it moves.
     struct MoveProbe : QObject
     {
         QPoint start;
         QList<int> offsets;
+        int againAfterMove = 0;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Move)
+            if (event->type() == QEvent::Move) {
                 offsets << static_cast<QWidget *>(watched)->x() - start.x();
+                if (offsets.size() == againAfterMove)
+                    popup()->buzz();
+            }
             return false;
         }
     };
@@ -484,10 +499,16 @@ void TestPluginWindow::buzzEndsWhereItStarted()
     StandInMain::pump(20);
     MoveProbe probe;
     probe.start = popup()->pos();
+    probe.againAfterMove = againAfterMove;
     popup()->installEventFilter(&probe);
+    QSignalSpy ended(popup(), &PluginWindow::buzzEnded);
     popup()->buzz();
+    QVERIFY(popup()->isBuzzing());
+    QVERIFY(ended.wait(2000));
     StandInMain::pump(20);
     popup()->removeEventFilter(&probe);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!popup()->isBuzzing());
     QCOMPARE(popup()->pos(), probe.start);
     // Repeated offsets move nothing, so each run of equal ones shows once.
     QCOMPARE(probe.offsets, (QList<int>{-5, -4, 4, -4, -3, 3, -3, -2, 2, -2, -1, 1, -1, 0}));
