@@ -73,6 +73,8 @@ HelperApplication::HelperApplication(int &argc, char **argv)
 
 HelperApplication::~HelperApplication()
 {
+    // A setup box still up has no parent to take it along.
+    delete m_setupMessageBox;
     qDeleteAll(m_passwordHistory);
     m_passwordHistory.clear();
     // Normally the socket went at quit time; without an event loop (an
