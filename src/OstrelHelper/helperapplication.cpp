@@ -355,10 +355,12 @@ bool HelperApplication::waitHoldingRequests(int ms, int slice, const QStringList
 {
     if (m_quitting)
         return false;
-    // Only one step holds at a time: nothing is dispatched while it runs,
-    // so nothing can start another.
+    // Nothing is dispatched while a step runs, so no dispatch starts a step
+    // inside it; one started otherwise (by a timer) leaves the outer step's
+    // state as it found it.
     const QStringList outerEndingActions = m_holdEndingActions;
     QEventLoop *const outerLoop = m_holdLoop;
+    const bool outerEnded = m_holdEnded;
     m_holdEndingActions = endingActions;
     for (const QJsonObject &object : qAsConst(m_pendingRequests)) {
         if (holdEndsOn(object)) {
@@ -382,7 +384,7 @@ bool HelperApplication::waitHoldingRequests(int ms, int slice, const QStringList
     const bool whole = !m_holdEnded && !m_quitting && clock.elapsed() >= ms;
     m_holdLoop = outerLoop;
     m_holdEndingActions = outerEndingActions;
-    m_holdEnded = false;
+    m_holdEnded = outerEnded;
     --m_holds;
     // What came meanwhile follows: at once when this step ran inside a
     // dispatch (that dispatch goes on with it), else in the next turn.
