@@ -270,11 +270,9 @@ void HelperApplication::handleOnConnected()
 
 namespace {
 // How many incoming requests are dispatched one after another before the
-// event loop gets its turn again. The frames of one socket read arrive all
-// at once; spread over turns, what each request leaves behind (replaced
-// windows released later, layout and paint requests) is carried out as a
-// burst goes instead of piling up until its end. A few requests in a row,
-// as one frame's list brings them, still go straight through.
+// event loop gets its turn again. Spread over turns, what each request of a
+// burst leaves behind (a replaced list, layout and paint requests) is
+// carried out as the burst goes instead of piling up until its end.
 const int kRequestsPerTurn = 16;
 } // namespace
 
@@ -293,11 +291,6 @@ void HelperApplication::processMessageFromOstrel(QString message)
             return;
         }
     }
-    // The frames of one socket read come one after another within one turn
-    // of the event loop and share its budget; a frame handed over directly
-    // (by an embedding test) is a turn of its own.
-    if (sender() != m_socket)
-        m_dispatchedThisTurn = 0;
     for (const QJsonObject &object : objects) {
         m_pendingRequests.enqueue(object);
         if (m_holdLoop && holdEndsOn(object)) {
@@ -305,6 +298,18 @@ void HelperApplication::processMessageFromOstrel(QString message)
             m_holdLoop->quit();
         }
     }
+    if (m_socket && sender() == m_socket) {
+        // The socket hands over the frames of one read one after another;
+        // they are dispatched once it has handed over the last of them, so
+        // that a request that waits sees what came right behind it (a lock
+        // behind an unlock verdict), and frames that come later reach the
+        // helper while it waits.
+        scheduleDispatchTurn();
+        return;
+    }
+    // A frame handed over directly (by an embedding test) is dispatched at
+    // once, as a turn of its own.
+    m_dispatchedThisTurn = 0;
     dispatchPendingRequests();
 }
 
@@ -322,7 +327,7 @@ void HelperApplication::dispatchPendingRequests()
         parseRequest(m_pendingRequests.dequeue());
     }
     m_dispatching = false;
-    if (m_dispatchedThisTurn > 0 || !m_pendingRequests.isEmpty())
+    if (!m_pendingRequests.isEmpty())
         scheduleDispatchTurn();
 }
 

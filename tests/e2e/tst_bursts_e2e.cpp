@@ -24,6 +24,14 @@ const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 // far below this; each nested wait takes a few kB more.
 const qint64 kStackBoundKb = 1024;
 
+// Resident memory is bounded only in a normal build: a sanitizer build
+// keeps freed memory in quarantine for a while and adds shadow memory.
+#if defined(__SANITIZE_ADDRESS__)
+const bool kMemoryBounded = false;
+#else
+const bool kMemoryBounded = true;
+#endif
+
 QJsonObject list(int index)
 {
     const QJsonArray items{TestMessages::item(QStringLiteral("Item %1").arg(index), QStringLiteral("u-%1").arg(index)),
@@ -118,7 +126,8 @@ private slots:
         const qint64 resident = helper.statusKilobytes("VmRSS");
         qInfo("answered %lld ms after the stream; stack %lld kB, resident %lld kB", answered, stack, resident);
         QVERIFY2(stack < kStackBoundKb, qPrintable(QStringLiteral("stack %1 kB").arg(stack)));
-        QVERIFY2(resident < 150 * 1000, qPrintable(QStringLiteral("resident %1 kB").arg(resident)));
+        if (kMemoryBounded)
+            QVERIFY2(resident < 150 * 1000, qPrintable(QStringLiteral("resident %1 kB").arg(resident)));
         expectPromptQuit(helper);
     }
 
@@ -150,7 +159,8 @@ private slots:
         const qint64 resident = helper.statusKilobytes("VmRSS");
         const qint64 peak = helper.statusKilobytes("VmHWM");
         qInfo("burst handled in %lld ms; resident %lld kB, peak %lld kB", answered, resident, peak);
-        QVERIFY2(peak < 200 * 1000, qPrintable(QStringLiteral("peak %1 kB").arg(peak)));
+        if (kMemoryBounded)
+            QVERIFY2(peak < 200 * 1000, qPrintable(QStringLiteral("peak %1 kB").arg(peak)));
         expectPromptQuit(helper);
     }
 
