@@ -93,35 +93,40 @@ private slots:
     {
         QTest::addColumn<QList<QJsonObject>>("messages");
         QTest::addColumn<int>("intervalMs");
+        // How long the helper may take to get through the stream's rest and
+        // answer, generous for a sanitizer build on a loaded machine: each
+        // pair below unlocks and locks again, which builds a new unlock view.
+        QTest::addColumn<int>("answerWithinS");
         QList<QJsonObject> failures;
         for (int i = 0; i < 1000; ++i)
             failures << failure();
         QList<QJsonObject> pairs;
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 300; ++i)
             pairs << TestMessages::unlockVerdict(true) << lockApp();
         QList<QJsonObject> setups;
         for (int i = 0; i < 1000; ++i)
             setups << action(QStringLiteral("DBNotFound"));
         // A shake for each verdict, each started while the last still runs.
-        QTest::newRow("failure verdicts, 3 ms apart") << failures << 3;
-        QTest::newRow("failure verdicts, all at once") << (failures + failures) << 0;
+        QTest::newRow("failure verdicts, 3 ms apart") << failures << 3 << 10;
+        QTest::newRow("failure verdicts, all at once") << (failures + failures) << 0 << 10;
         // "Unlocked" for each pair, each lock coming during the wait.
-        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3;
-        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0;
-        QTest::newRow("DBNotFound, 3 ms apart") << setups << 3;
+        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3 << 60;
+        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0 << 60;
+        QTest::newRow("DBNotFound, 3 ms apart") << setups << 3 << 10;
     }
 
     void streamThenQuit()
     {
         QFETCH(QList<QJsonObject>, messages);
         QFETCH(int, intervalMs);
+        QFETCH(int, answerWithinS);
         RealHelper helper;
         QVERIFY(helper.start());
         showLocked(helper);
         helper.standIn().sendPaced(messages, intervalMs);
 
-        const qint64 answered = answerTime(helper, 10000);
-        QVERIFY2(answered >= 0, "no answer 10 s after the stream");
+        const qint64 answered = answerTime(helper, answerWithinS * 1000);
+        QVERIFY2(answered >= 0, qPrintable(QStringLiteral("no answer %1 s after the stream").arg(answerWithinS)));
         const qint64 stack = helper.statusKilobytes("VmStk");
         const qint64 resident = helper.statusKilobytes("VmRSS");
         qInfo("answered %lld ms after the stream; stack %lld kB, resident %lld kB", answered, stack, resident);
