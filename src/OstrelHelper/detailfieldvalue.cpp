@@ -143,7 +143,10 @@ QString detailfieldvalue::getSecretFromValue(QString value)
 
 void detailfieldvalue::updateTOTP()
 {
-    showPlainText(currentCode());
+    // A masked code stays masked until its eye is pressed; the copy button
+    // still copies the current code.
+    if (!masked)
+        showPlainText(currentCode());
 }
 
 void detailfieldvalue::removeQueryStringIfExist(QString &aUrl)

@@ -41,7 +41,7 @@ public slots:
     // The secret of a one-time-code value: the "secret" item of an otpauth
     // URI, else the whole value.
     QString getSecretFromValue(QString value);
-    // Shows the current code, masked or not.
+    // Shows the current code, unless the cell is masked.
     void updateTOTP();
     // Drops the query of a URL text that has one.
     void removeQueryStringIfExist(QString &aUrl);

@@ -207,6 +207,10 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
             loginView->discard();
             loginView = nullptr;
             locked = false;
+            // The lock released the detail page's content: what comes back
+            // is the list, as after any other unlock.
+            if (ui->stackedWidget_2->currentWidget() == ui->detailPage)
+                ui->stackedWidget_2->setCurrentIndex(0);
         }
         ui->stackedWidget->setCurrentIndex(1);
         ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
@@ -818,6 +822,9 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
             if (type == CardFieldType::password || type == CardFieldType::txnPassword) {
                 cell->setFont(passwordFont(false));
                 cell->setHtml(Utils::passwordToHtml(value));
+            } else if (type == CardFieldType::totp) {
+                // Unmasked, so that every refresh shows the new code.
+                cell->onPasswordSensitivityChaned(false);
             } else {
                 cell->showPlainText(value);
             }

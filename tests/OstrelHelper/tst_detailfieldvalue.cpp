@@ -296,13 +296,26 @@ void TestDetailFieldValue::codeFollowsTheClock()
 {
     qint64 now = kNow;
     setTotpClock([&now] { return now; });
-    detailfieldvalue cell(secretText(), QStringLiteral("totp"), true);
-    // The code is shown whether or not the cell is masked.
+    detailfieldvalue cell(secretText(), QStringLiteral("totp"), false);
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
     now += 30;
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
+
+    // Masked, a refresh keeps the mask; unmasked, the code of the moment
+    // shows and follows the clock again.
+    detailfieldvalue masked(secretText(), QStringLiteral("totp"), true);
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), detailfieldvalue::maskText());
+    masked.toggleMask(true);
+    QCOMPARE(masked.toPlainText(), ReferenceTotp::code(kKey, now));
+    now += 30;
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), ReferenceTotp::code(kKey, now));
+    masked.toggleMask(false);
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), detailfieldvalue::maskText());
     QCOMPARE(cell.getSecretFromValue(QStringLiteral("otpauth://totp/x?secret=AB%20CD")), QStringLiteral("AB CD"));
     QCOMPARE(cell.getSecretFromValue(QStringLiteral("otpauth://totp/x?issuer=y")),
              QStringLiteral("otpauth://totp/x?issuer=y"));
@@ -349,6 +362,19 @@ void TestDetailFieldValue::heightFollowsText()
     cell.showPlainText(QStringLiteral("a longer value that wraps over several lines at this width"));
     QTRY_VERIFY(cell.height() > oneLine);
     QCOMPARE(cell.height(), int(cell.document()->size().height()));
+
+    // The view's own text setter: the height follows it as well.
+    ValueTextEdit edit;
+    edit.resize(120, 10);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setText(QStringLiteral("one"));
+    QTRY_COMPARE(edit.height(), int(edit.document()->size().height()));
+    const int single = edit.height();
+    edit.setText(QStringLiteral("<p>first</p><p>second</p><p>third</p>"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    QTRY_VERIFY(edit.height() > 2 * single);
+    QCOMPARE(edit.height(), int(edit.document()->size().height()));
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestDetailFieldValue)

@@ -15,6 +15,7 @@
 #include "standinmain.h"
 #include "totp.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,11 +248,15 @@ private slots:
     void countdown_data();
     void countdown();
     void codesResetAtPeriodBoundary();
+    void sensitiveCode_data();
+    void sensitiveCode();
     void oneRefreshForAllCodes();
     void leavingStopsTheTimer_data();
     void leavingStopsTheTimer();
     void lockReleasesContent_data();
     void lockReleasesContent();
+    void unlockAfterLockShowsTheList_data();
+    void unlockAfterLockShowsTheList();
     void recordWhileLockedIsNotShown();
     void links_data();
     void links();
@@ -623,6 +628,68 @@ void TestDetailPage::codesResetAtPeriodBoundary()
     QVERIFY(ReferenceTotp::code(kKey, now) != ReferenceTotp::code(kKey, now - 1));
 }
 
+void TestDetailPage::sensitiveCode_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("IsHidePassword true") << true;
+    QTest::newRow("IsHidePassword false") << false;
+}
+
+void TestDetailPage::sensitiveCode()
+{
+    QFETCH(bool, hide);
+    qint64 now = kPeriodStart + 27;
+    setTotpClock([&now] { return now; });
+    setHidePassword(hide);
+    const QString secret = QString::fromLatin1(ReferenceTotp::base32(kKey));
+    openDetail(cardRecord(kCardUuid, QJsonArray{cardField("Code", secret, "totp", "31", 1)}));
+    QWidget *row = popup()->detailRows().value(0);
+    QVERIFY(row);
+    detailfieldvalue *cell = cells().at(0);
+    QRoundProgressBar *ring = ringOf(row);
+    QToolButton *eye = eyeButton(row);
+    QCOMPARE(ring->value(), 3.0);
+    const QString mask(5, QChar(0x25CF));
+    if (!hide) {
+        // The live code at once, and it follows the clock.
+        QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+        QVERIFY(!eye->isVisibleTo(row));
+        now = kPeriodStart + 31;
+        QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+        QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+        return;
+    }
+
+    // Masked like every sensitive field, also across a refresh into the next
+    // period; the ring keeps counting.
+    QCOMPARE(cell->toPlainText(), mask);
+    QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
+    now = kPeriodStart + 31;
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QCOMPARE(cell->toPlainText(), mask);
+    QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
+
+    // The copy button still copies the current code.
+    int from = sentCount();
+    QTest::mouseClick(copyButton(row), Qt::LeftButton);
+    QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"},
+                                             {"senderId", "OstrelHelper"},
+                                             {"data", ReferenceTotp::code(kKey, now)}}));
+
+    // The eye shows the code, which then follows the clock; pressed again
+    // it masks the code.
+    QVERIFY(eye->isVisibleTo(row));
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+    now = kPeriodStart + 61;
+    QTRY_COMPARE_WITH_TIMEOUT(cell->toPlainText(), ReferenceTotp::code(kKey, now), 2000);
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(cell->toPlainText(), mask);
+    now = kPeriodStart + 91;
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QCOMPARE(cell->toPlainText(), mask);
+}
+
 void TestDetailPage::oneRefreshForAllCodes()
 {
     qint64 now = kPeriodStart + 10;
@@ -735,6 +802,45 @@ void TestDetailPage::lockReleasesContent()
         QVERIFY2(!text.contains(kPassword) && !text.contains("jane.doe") && !text.contains("Branch office"),
                  qPrintable(text));
     }
+}
+
+void TestDetailPage::unlockAfterLockShowsTheList_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("lockApp") << "lockApp";
+    QTest::newRow("lockAppWindow") << "lockAppWindow";
+    QTest::newRow("lock button") << "button";
+}
+
+void TestDetailPage::unlockAfterLockShowsTheList()
+{
+    QFETCH(QString, way);
+    openDetail();
+    QVERIFY(detailPageCurrent());
+    if (way == "button")
+        QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
+    else
+        send(action(way, {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    QVERIFY(popup()->isLocked());
+    send(action("unlockApp"));
+    QVERIFY(!popup()->isLocked());
+    // The list of the last "showItems", not the released detail page under
+    // the old item's title.
+    QVERIFY(!detailPageCurrent());
+    QVERIFY(popup()->isListPageCurrent());
+    QVERIFY(!child<QWidget>("titleWidget")->isVisible());
+    auto *list = child<QAbstractItemView>("listView");
+    QVERIFY(list);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 2);
+
+    // Down reaches the list again, and Return fills the selected item.
+    QTest::keyRelease(popup(), Qt::Key_Down);
+    QTRY_VERIFY(list->hasFocus());
+    const int from = sentCount();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!pageSentSince(from).isEmpty());
+    QCOMPARE(pageSentSince(from).first().value("action").toString(), QStringLiteral("autofill"));
 }
 
 void TestDetailPage::recordWhileLockedIsNotShown()
