@@ -38,6 +38,23 @@ Content makeContent(int minimumWidth, int height)
     return content;
 }
 
+// Puts the content into the area and shows it at the size; the content is
+// taller than the area, so this waits for the vertical scroll bar too.
+bool showWithContent(VerticalScrollArea &area, const Content &content, QSize size)
+{
+    area.resize(size);
+    area.setWidget(content.widget);
+    area.show();
+    return QTest::qWaitForWindowExposed(&area)
+        && QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); });
+}
+
+// A resize of the content, one pixel wider than it is.
+void widen(const Content &content)
+{
+    content.widget->resize(content.widget->width() + 1, content.widget->height());
+}
+
 } // namespace
 
 class TestVerticalScrollArea : public QObject
@@ -67,15 +84,9 @@ void TestVerticalScrollArea::minimumWidthFollowsTheContent()
     QFETCH(int, contentMinimumWidth);
     QFETCH(int, contentHeight);
     VerticalScrollArea area;
-    area.resize(300, 200);
     const Content content = makeContent(contentMinimumWidth, contentHeight);
-    area.setWidget(content.widget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-
-    // The content is taller than the area, so the vertical scroll bar shows
-    // and has its own width.
-    QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+    QVERIFY(showWithContent(area, content, QSize(300, 200)));
+    // The vertical scroll bar has its own width.
     const int barWidth = area.verticalScrollBar()->width();
     QCOMPARE(barWidth, area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar()));
     const int contentWidth = contentMinimumWidth + content.margins;
@@ -90,19 +101,15 @@ void TestVerticalScrollArea::minimumWidthFollowsTheContent()
 void TestVerticalScrollArea::followsAChangedContent()
 {
     VerticalScrollArea area;
-    area.resize(300, 200);
     const Content content = makeContent(100, 600);
-    area.setWidget(content.widget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+    QVERIFY(showWithContent(area, content, QSize(300, 200)));
     const int barWidth = area.verticalScrollBar()->width();
 
     // A wider field makes the content's next resize widen the area's
     // minimum, a narrower one narrows it again.
     for (int fieldWidth : {240, 60}) {
         content.wide->setMinimumWidth(fieldWidth);
-        content.widget->resize(content.widget->width() + 1, content.widget->height());
+        widen(content);
         QCOMPARE(area.minimumWidth(), fieldWidth + content.margins + barWidth);
     }
 }
@@ -110,12 +117,8 @@ void TestVerticalScrollArea::followsAChangedContent()
 void TestVerticalScrollArea::scrollsOnlyVertically()
 {
     VerticalScrollArea area;
-    area.resize(200, 150);
     const Content content = makeContent(120, 800);
-    area.setWidget(content.widget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+    QVERIFY(showWithContent(area, content, QSize(200, 150)));
     QVERIFY(!area.horizontalScrollBar()->isVisible());
     // The content takes the viewport's width and scrolls up and down.
     QTRY_COMPARE(content.widget->width(), area.viewport()->width());
@@ -134,13 +137,9 @@ void TestVerticalScrollArea::neverScrollsSideways()
     // needs, keeps the content wider than the area: it would need a
     // horizontal scroll bar, and gets none.
     VerticalScrollArea area;
-    area.resize(200, 150);
     const Content content = makeContent(100, 800);
     content.widget->setMinimumWidth(400);
-    area.setWidget(content.widget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+    QVERIFY(showWithContent(area, content, QSize(200, 150)));
     QVERIFY(area.width() < 400);
     QTRY_VERIFY(content.widget->width() >= 400);
     QVERIFY(!area.horizontalScrollBar()->isVisible());
@@ -149,11 +148,8 @@ void TestVerticalScrollArea::neverScrollsSideways()
 void TestVerticalScrollArea::onlyTheContentsResizeCounts()
 {
     VerticalScrollArea area;
-    area.resize(300, 200);
     const Content content = makeContent(100, 600);
-    area.setWidget(content.widget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QVERIFY(showWithContent(area, content, QSize(300, 200)));
     content.widget->resize(150, 600);
     const int minimumWidth = area.minimumWidth();
     QCOMPARE(minimumWidth, 100 + content.margins + area.verticalScrollBar()->width());
@@ -171,7 +167,7 @@ void TestVerticalScrollArea::onlyTheContentsResizeCounts()
     QCOMPARE(area.minimumWidth(), minimumWidth);
 
     // The content's own resize does.
-    content.widget->resize(content.widget->width() + 1, content.widget->height());
+    widen(content);
     QCOMPARE(area.minimumWidth(), 250 + content.margins + area.verticalScrollBar()->width());
 }
 
