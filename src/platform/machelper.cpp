@@ -350,7 +350,7 @@ MacHelper::MacHelper(QObject *parent)
 
 MacHelper::~MacHelper()
 {
-    // The private object and its target are children of the QObject base,
-    // which destroys them after this.
+    // The private object is a child of the QObject base, which destroys it,
+    // and the target with it, after this.
     d.clear();
 }

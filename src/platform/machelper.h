@@ -86,9 +86,10 @@ public:
     // The process-wide instance, created with no parent on the first call
     // and kept until the process ends.
     static MacHelper *instance();
-    // Sets the application up as a background helper (no taskbar or menu
-    // entry of its own) and creates the private object and its target,
-    // linked to each other; both go with this object.
+    // Makes the application a background helper with no taskbar or menu
+    // entry of its own (here its tool windows already have none) and
+    // creates the private object and its target, linked to each other;
+    // both go with this object.
     explicit MacHelper(QObject *parent = nullptr);
     ~MacHelper() override;
 

@@ -11,9 +11,10 @@ class QEditPagePasswordPrivate;
 // one line that shows a dot for every character typed. Unlike QPasswordEdit
 // it hands out its value as a plain text (no copy of its own, nothing
 // locked or wiped), its textChanged carries the value, and Command-A, -X,
-// -C and -V (Ctrl on this keyboard) act on the whole value: cut and copy
-// put it on the clipboard, paste replaces it without a signal. Tab reports
-// tabKeyPressed() before it moves the focus on as usual.
+// -C and -V (Ctrl on this keyboard) act on the whole value, none of them
+// with a signal: cut puts it on the clipboard and empties the field, copy
+// puts it there, paste replaces it. Tab reports tabKeyPressed() before it
+// moves the focus on as usual.
 //
 // Nothing in the helper creates one.
 class QEditPagePassword : public QWidget
