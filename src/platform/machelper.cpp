@@ -1,5 +1,8 @@
 #include "machelper.h"
 
+#include "machelperprivate.h"
+#include "machelpertarget.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -315,4 +318,39 @@ bool MacHelper::isProcessRunning(qint64 pid)
 QString MacHelper::userIdString()
 {
     return QStringLiteral("%1").arg(::geteuid());
+}
+
+// ---------------------------------------------------------------------------
+// The instance side: nothing in the helper creates a MacHelper, all the
+// operations above being static.
+
+MacHelper *MacHelper::instance()
+{
+    // Created on the first call, never destroyed: it lives as long as the
+    // process.
+    static MacHelper *const helper = new MacHelper(nullptr);
+    return helper;
+}
+
+MacHelper::MacHelper(QObject *parent)
+    : QObject(parent)
+{
+    // This is where the application becomes a background helper, with no
+    // Dock icon and no menu bar of its own (the accessory activation
+    // policy). Here the desktop has no entry for an application as such,
+    // only for its windows, and setWindowFloating() already makes each of
+    // the helper's windows a tool window, which stays out of the taskbar.
+    // So nothing is left to do for the application as a whole.
+    auto target = std::make_unique<MacHelperTarget>();
+    MacHelperTarget &linked = *target;
+    auto *link = new MachHelperPrivate(this, std::move(target));
+    linked.pimpl = link;
+    d = link;
+}
+
+MacHelper::~MacHelper()
+{
+    // The private object is a child of the QObject base, which destroys it,
+    // and the target with it, after this.
+    d.clear();
 }

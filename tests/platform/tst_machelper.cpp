@@ -3,12 +3,15 @@
 // offscreen platform offers one 800 x 600 screen at (0, 0), so a toolkit y of
 // t is the screen-coordinate y 600 - t.
 #include "machelper.h"
+#include "machelperprivate.h"
+#include "machelpertarget.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -57,6 +60,11 @@ private slots:
     void hideApplicationAndShowAgain();
 
     void processQueries();
+
+    void instanceIsOneObjectWithoutParent();
+    void privateObjectAndTargetAreLinkedBothWays_data();
+    void privateObjectAndTargetAreLinkedBothWays();
+    void privateObjectAndTargetGoWithTheHelper();
 };
 
 void TestMacHelper::initTestCase()
@@ -347,6 +355,60 @@ void TestMacHelper::processQueries()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(!MacHelper::isProcessRunning(child));
+}
+
+// The instance side.
+
+void TestMacHelper::instanceIsOneObjectWithoutParent()
+{
+    MacHelper *first = MacHelper::instance();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), nullptr);
+    QCOMPARE(MacHelper::instance(), first);
+    // Other helpers made meanwhile are no second process-wide instance.
+    MacHelper other;
+    QCOMPARE(MacHelper::instance(), first);
+    QVERIFY(MacHelper::instance() != &other);
+    QCOMPARE(first->thread(), QCoreApplication::instance()->thread());
+}
+
+void TestMacHelper::privateObjectAndTargetAreLinkedBothWays_data()
+{
+    QTest::addColumn<bool>("processWide");
+    QTest::newRow("process-wide instance") << true;
+    QTest::newRow("own instance") << false;
+}
+
+void TestMacHelper::privateObjectAndTargetAreLinkedBothWays()
+{
+    QFETCH(bool, processWide);
+    QObject owner;
+    MacHelper *helper = processWide ? MacHelper::instance() : new MacHelper(&owner);
+    QCOMPARE(helper->parent(), processWide ? nullptr : &owner);
+    const auto privates = helper->findChildren<MachHelperPrivate *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(privates.size(), 1);
+    MachHelperPrivate *d = privates.first();
+    QCOMPARE(d->helper(), helper);
+    QCOMPARE(d->target().pimpl.data(), d);
+    // Each helper has a target of its own.
+    MacHelper second;
+    auto *secondD = second.findChild<MachHelperPrivate *>();
+    QVERIFY(secondD);
+    QVERIFY(&secondD->target() != &d->target());
+    QCOMPARE(secondD->target().pimpl.data(), secondD);
+}
+
+void TestMacHelper::privateObjectAndTargetGoWithTheHelper()
+{
+    auto owner = std::make_unique<QObject>();
+    QPointer<MacHelper> helper = new MacHelper(owner.get());
+    QPointer<MachHelperPrivate> d = helper->findChild<MachHelperPrivate *>();
+    QVERIFY(d);
+    owner.reset();
+    QVERIFY(!helper);
+    QVERIFY(!d);
+    // The target goes with the private object; the sanitizer build's leak
+    // check sees one left behind.
 }
 
 QTEST_MAIN(TestMacHelper)
