@@ -286,7 +286,10 @@ void HelperApplication::connectToOstrel()
     connect(m_socket, &QWebSocket::connected, this, &HelperApplication::handleOnConnected);
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &HelperApplication::handleSocketError);
-    connect(m_socket, &QWebSocket::disconnected, this, &HelperApplication::handleSocketDisconnected);
+    // Queued: a "QuitHelper" read together with the close ends the event
+    // loop first, and quitting keeps its status 0.
+    connect(m_socket, &QWebSocket::disconnected, this, &HelperApplication::handleSocketDisconnected,
+            Qt::QueuedConnection);
     const QString url = QString::fromLatin1(kSocketUrlTemplate).arg(m_port, QLatin1String(kSenderName));
     m_socket->open(QUrl(url, QUrl::TolerantMode));
 }

@@ -172,14 +172,40 @@ private slots:
         expectExit(standIn, 1);
     }
 
+    void closedChannelEndsWithOne_data()
+    {
+        QTest::addColumn<bool>("setupBoxOpen");
+        QTest::newRow("idle") << false;
+        // The box runs an event loop of its own; the close ends it too.
+        QTest::newRow("setup box open") << true;
+    }
+
     void closedChannelEndsWithOne()
     {
         // The main application closes the channel cleanly: the helper never
         // reconnects, so it ends as on a socket error.
+        QFETCH(bool, setupBoxOpen);
         StandInMain standIn;
         startConnected(standIn);
+        if (setupBoxOpen) {
+            standIn.send(action(QStringLiteral("DBNotFound")));
+            QVERIFY(!standIn.waitForHelperFinished(500));
+        }
         standIn.closeConnection();
         expectExit(standIn, 1);
+    }
+
+    void quitThenCloseEndsWithZero()
+    {
+        // "QuitHelper" and the close right behind it: the helper was told to
+        // quit before the channel went, and ends with 0.
+        for (int i = 0; i < 5; ++i) {
+            StandInMain standIn;
+            startConnected(standIn);
+            standIn.send(action(QStringLiteral("QuitHelper")));
+            standIn.closeConnection();
+            expectExit(standIn, 0);
+        }
     }
 
     void unreachableOrBadPortEndsWithOne_data()
