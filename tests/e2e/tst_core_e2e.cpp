@@ -347,11 +347,15 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(QString, systemLocale);
         StandInMain standIn;
-        if (!systemLocale.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!systemLocale.isEmpty())
             environment.insert(QStringLiteral("LC_ALL"), systemLocale);
-            standIn.process()->setProcessEnvironment(environment);
-        }
+        // In a sanitizer build freed memory is held back on purpose; without
+        // that quarantine it is reused as in a normal build.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("quarantine_size_mb=0"));
+        standIn.process()->setProcessEnvironment(environment);
         startConnected(standIn);
         const qint64 pid = standIn.process()->processId();
         // Sends the settings and waits until the helper has handled them.
