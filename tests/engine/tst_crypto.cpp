@@ -309,8 +309,10 @@ void TestCrypto::noPlaintextLeftInTheCipher()
     for (int i = 0; i < plain.size(); ++i)
         plain[i] = static_cast<char>('b' + (i * 7) % 23);
     const QByteArray needle = MemoryScan::masked(plain);
-    if (MemoryScan::occurrencesHere(needle) < 1)
+    const int present = MemoryScan::occurrencesHere(needle);
+    if (present < 0)
         QSKIP("this process's memory cannot be read here");
+    QVERIFY(present > 0); // the search finds what is there
     const auto wipe = [](QByteArray &bytes) { bytes.fill('\0'); };
 
     const QByteArray cipherText = crypto.encrypt(plain);
@@ -342,8 +344,10 @@ void TestCrypto::keyDerivationLeavesNoCopyOfThePassword()
     for (int i = 0; i < 300; ++i)
         password.append(QChar(ushort('c' + (i * 5) % 21)));
     const QByteArray utf8 = MemoryScan::maskedUtf8(password);
-    if (MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(password)) < 1)
+    const int asText = MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(password));
+    if (asText < 0)
         QSKIP("this process's memory cannot be read here");
+    QVERIFY(asText > 0); // the search finds what is there
     for (int version : {2, 5}) {
         Crypto crypto(password, kSalt, kIv, version);
         QCOMPARE(MemoryScan::occurrencesHere(utf8), 0);
