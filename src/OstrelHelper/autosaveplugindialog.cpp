@@ -92,7 +92,10 @@ QString AutoSavePluginDialog::fillItemList()
     for (const QVariant &element : qAsConst(m_cards)) {
         const QVariantMap card = element.toMap();
         const QString uuid = card.value(OstrelKey::uuid).toString();
-        ui->existingCardCamboBox->addItem(card.value(OstrelKey::title).toString(), uuid);
+        // The title as drawn: bounded, and unable to reorder the list
+        // around it; the uuid is the whole one.
+        ui->existingCardCamboBox->addItem(Utils::bidiIsolated(Utils::shownText(card.value(OstrelKey::title).toString())),
+                                          uuid);
         if (card.value(OstrelKey::isPasswordMatched).toBool())
             matched = uuid;
     }
@@ -217,8 +220,12 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         ui->saveUpdateComboBox->hide();
         ui->unlockStatusLabel->hide();
         ui->existingCardCamboBox->hide();
-        const QString domain = Utils::getDomainFromURL(QUrl(data.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode));
-        const QString title = data.value(OstrelKey::title).toString();
+        // The domain reads in the order it is written; the title keeps its
+        // characters but cannot reorder the sentence after it. Both are
+        // drawn only in part when they are long.
+        const QString domain = Utils::withoutBidiControls(Utils::shownText(
+            Utils::getDomainFromURL(QUrl(data.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode))));
+        const QString title = Utils::bidiIsolated(Utils::shownText(data.value(OstrelKey::title).toString()));
         // The label is rich text; the domain and the title are the page's
         // and the item's, and must stay text.
         ui->saveLoginLabel->setTextFormat(Qt::RichText);

@@ -152,11 +152,20 @@ void makeKeyAndOrderFront(QWidget *window)
     window->activateWindow();
 }
 
-// Moves a top-level window so that its top-left corner (in screen
-// coordinates) lands at the given point.
-void setFrameTopLeftPoint(QWidget *window, int x, int y)
+// A coordinate brought into the range that a window's place can take:
+// within it, the toolkit's own sums (a right edge is the left edge plus the
+// width) cannot overflow.
+int saturated(qint64 value)
 {
-    window->move(x, mainScreenBottom() - y);
+    return static_cast<int>(qBound<qint64>(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX));
+}
+
+// Moves a top-level window so that its top-left corner (in screen
+// coordinates) lands at the given point. The sums are taken in 64 bits, so
+// that no point overflows them.
+void setFrameTopLeftPoint(QWidget *window, qint64 x, qint64 y)
+{
+    window->move(saturated(x), saturated(mainScreenBottom() - y));
 }
 
 } // namespace
@@ -198,7 +207,7 @@ void MacHelper::showWindowAt(QWidget *widget, const QPoint &point)
             break;
         }
     }
-    setFrameTopLeftPoint(window, point.x() + origin.x(), point.y() + origin.y());
+    setFrameTopLeftPoint(window, qint64(point.x()) + origin.x(), qint64(point.y()) + origin.y());
     makeKeyAndOrderFront(window);
 }
 

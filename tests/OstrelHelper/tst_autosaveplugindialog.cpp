@@ -14,6 +14,7 @@
 #include "pluginwindow.h"
 #include "qpasswordedit.h"
 #include "standinmain.h"
+#include "utils.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -155,6 +156,8 @@ private slots:
     void closing_data();
     void closing();
     void messageTextStaysText();
+    void titlesCannotReorderTheSentence();
+    void longTitlesDrawnInPart();
     void titleFromUrl_data();
     void titleFromUrl();
     void screenshots();
@@ -542,6 +545,50 @@ void TestAutoSavePluginDialog::messageTextStaysText()
     QJsonArray list{QJsonObject{{"title", title}, {"uuid", "u9"}}};
     open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", list}}}}));
     QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), title);
+}
+
+void TestAutoSavePluginDialog::titlesCannotReorderTheSentence()
+{
+    // A title with an override keeps its characters, set apart so that the
+    // sentence after it reads as written.
+    const QString title = QStringLiteral("\u202Egnp.exe");
+    const QString isolated = QStringLiteral("\u2068\u202Egnp.exe\u2069");
+    open(askToSaveUrl(title));
+    QTextDocument shown;
+    shown.setHtml(part<QLabel>("saveLoginLabel")->text());
+    QCOMPARE(shown.toPlainText(),
+             QStringLiteral("You are trying to fill example.com page with the %1 item. Do you want to mark this %1 item "
+                            "as example.com for autofilling in future?")
+                 .arg(isolated));
+    // So do the entries of the item lists; the uuid is the item's.
+    open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                                         {"title", title}, {"uuid", "u-rlo"}}}}}}}));
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), isolated);
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemData(1).toString(), QStringLiteral("u-rlo"));
+}
+
+void TestAutoSavePluginDialog::longTitlesDrawnInPart()
+{
+    // Titles far longer than the dialog can show are drawn in part; what
+    // the dialog sends names the item by its whole uuid.
+    const int n = Utils::maximumShownLength;
+    const QString title(3 * n, QLatin1Char('t'));
+    const QString shownTitle = title.left(n) + QChar(0x2026);
+    open(askToSaveUrl(title));
+    QTextDocument shown;
+    shown.setHtml(part<QLabel>("saveLoginLabel")->text());
+    QVERIFY(!shown.toPlainText().contains(title.left(n + 1)));
+    QCOMPARE(shown.toPlainText().count(shownTitle), 2);
+
+    const QString uuid = QStringLiteral("u-") + QString(3 * n, QLatin1Char('9'));
+    open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                                         {"title", title}, {"uuid", uuid}, {"isPasswordMatched", true}}}}}}}));
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), shownTitle);
+    const int from = sentCount();
+    QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("data").toObject().value("updateCardUUID").toString(), uuid);
 }
 
 void TestAutoSavePluginDialog::titleFromUrl_data()

@@ -14,6 +14,7 @@
 #include "qroundprogressbar.h"
 #include "standinmain.h"
 #include "totp.h"
+#include "utils.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -265,6 +266,9 @@ private slots:
     void accentColour();
     void note_data();
     void note();
+    void noteCannotReorderItsLines();
+    void longTextsDrawnInPart_data();
+    void longTextsDrawnInPart();
     void malformedRecords_data();
     void malformedRecords();
     void screenshot();
@@ -1003,6 +1007,70 @@ void TestDetailPage::note()
         QVERIFY(label->text().contains(QChar(0x2026)));
         QCOMPARE(label->text().left(44), noteText.left(44));
     }
+}
+
+void TestDetailPage::noteCannotReorderItsLines()
+{
+    // A note with an override keeps its characters, set apart so that the
+    // override ends with the note.
+    const QString note = QStringLiteral("\u202Egnp.exe");
+    openDetail(everyKindRecord(note));
+    auto *label = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("\u2068\u202Egnp.exe\u2069"));
+}
+
+void TestDetailPage::longTextsDrawnInPart_data()
+{
+    // Captions, values and notes of 400,000 characters are drawn up to
+    // the bound; the copy button and Return send the whole value.
+    QTest::addColumn<bool>("hidePasswords");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("sensitive");
+    QTest::newRow("text") << true << "text" << 0;
+    QTest::newRow("password shown") << false << "password" << 1;
+    QTest::newRow("PIN shown") << false << "pin" << 1;
+    QTest::newRow("password hidden") << true << "password" << 1;
+}
+
+void TestDetailPage::longTextsDrawnInPart()
+{
+    QFETCH(bool, hidePasswords);
+    QFETCH(QString, type);
+    QFETCH(int, sensitive);
+    setHidePassword(hidePasswords);
+    const int n = Utils::maximumShownLength;
+    const QString caption(400000, QLatin1Char('c'));
+    const QString value(400000, QLatin1Char('v'));
+    const QString note(400000, QLatin1Char('n'));
+    openDetail(cardRecord(kCardUuid, QJsonArray{cardField(caption, value, type, "21", sensitive)}, note, 5));
+    QCOMPARE(popup()->detailRows().size(), 1);
+    QWidget *row = popup()->detailRows().at(0);
+    const QStringList captions = [row] {
+        QStringList texts;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    }();
+    QCOMPARE(captions, QStringList{caption.left(n) + QChar(0x2026)});
+    detailfieldvalue *cell = cells().at(0);
+    const QString drawn = cell->document()->toRawText().remove(QChar::ParagraphSeparator);
+    QCOMPARE(drawn, sensitive && hidePasswords ? QString(5, QChar(0x25CF)) : value.left(n) + QChar(0x2026));
+    // The note's label holds at most the bound.
+    auto *noteLabel = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QVERIFY(noteLabel && noteLabel->text().size() <= n + 2);
+
+    int from = sentCount();
+    QTest::mouseClick(copyButton(row), Qt::LeftButton);
+    int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    QVERIFY(at >= 0);
+    QCOMPARE(standIn()->messages().at(at).value("data").toString(), value);
+    keyOnPage(Qt::Key_Down);
+    from = sentCount();
+    keyOnPage(Qt::Key_Return);
+    at = standIn()->waitForAction(QStringLiteral("action_shortcut_triggered"), 10000, from);
+    QVERIFY(at >= 0);
+    QCOMPARE(standIn()->messages().at(at).value("data").toObject().value("DetailFieldCopyText").toString(), value);
 }
 
 void TestDetailPage::malformedRecords_data()

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,12 @@ void TestMacHelper::showWindowAtPlacesTheTopLeftCorner_data()
     // With the pointer on no screen the point is global; on a single screen
     // at the origin that is the same place.
     QTest::newRow("pointer off every screen") << QPoint(-5000, -5000) << QPoint(100, 500) << QPoint(100, 100);
+    // Points at the ends of the integer range put the window as far out as
+    // a window can be placed, and no sum overflows on the way.
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest point") << onScreen << QPoint(most, most) << QPoint(QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX);
+    QTest::newRow("smallest point") << onScreen << QPoint(least, least) << QPoint(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void TestMacHelper::showWindowAtPlacesTheTopLeftCorner()
@@ -147,8 +154,18 @@ void TestMacHelper::popupLandsWhereTheRequestPointSays_data()
     QTest::newRow("moved up from the bottom") << QSize(300, 400) << QPoint(100, 500) << QPoint(100, 200);
     QTest::newRow("bottom-right corner") << QSize(300, 306) << QPoint(790, 590) << QPoint(500, 294);
     QTest::newRow("exactly fits") << QSize(300, 306) << QPoint(500, 294) << QPoint(500, 294);
-    // A point left of or above the screen is not moved in.
-    QTest::newRow("left of the screen") << QSize(300, 306) << QPoint(-20, 30) << QPoint(-20, 30);
+    // A point off the screen lands on it, moved in wholly: from each side,
+    // and from the ends of the integer range.
+    QTest::newRow("left of the screen") << QSize(300, 306) << QPoint(-20, 30) << QPoint(0, 30);
+    QTest::newRow("above the screen") << QSize(300, 306) << QPoint(30, -20) << QPoint(30, 0);
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest x") << QSize(300, 306) << QPoint(most, 100) << QPoint(500, 100);
+    QTest::newRow("smallest x") << QSize(300, 306) << QPoint(least, 100) << QPoint(0, 100);
+    QTest::newRow("largest y") << QSize(300, 306) << QPoint(100, most) << QPoint(100, 294);
+    QTest::newRow("smallest y") << QSize(300, 306) << QPoint(100, least) << QPoint(100, 0);
+    QTest::newRow("largest x, smallest y") << QSize(300, 306) << QPoint(most, least) << QPoint(500, 0);
+    QTest::newRow("smallest x, largest y") << QSize(300, 306) << QPoint(least, most) << QPoint(0, 294);
     // A y of 0 means the top of the main screen.
     QTest::newRow("y of 0") << QSize(300, 306) << QPoint(100, 0) << QPoint(100, 0);
 }
@@ -162,6 +179,7 @@ void TestMacHelper::popupLandsWhereTheRequestPointSays()
     const QPoint position = screenPositionForPoint(window.get(), requestPoint);
     MacHelper::showWindowAt(window.get(), position);
     QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(window->frameGeometry()));
 }
 
 void TestMacHelper::centerOnMainScreenTruncatesTheCentre_data()
