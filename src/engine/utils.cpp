@@ -661,6 +661,41 @@ QString Utils::newlinesToSpaces(const QString &text)
     return result;
 }
 
+QString Utils::replaceFile(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    if (QFile::exists(source))
+        QFile::copy(source, target);
+    return target;
+}
+
+void Utils::restoreFile(const QString &target, const QString &source, bool removeSource)
+{
+    if (QFile::exists(target))
+        QFile::remove(target);
+    if (QFile::exists(source))
+        QFile::copy(source, target);
+    if (removeSource)
+        QFile::remove(source);
+}
+
+bool Utils::removeFile(const QString &path)
+{
+    const bool existed = QFile::exists(path);
+    QFile::remove(path);
+    return existed;
+}
+
+QString Utils::makeSyncCopy(const QString &path)
+{
+    const QString copy = path + QStringLiteral(".sync");
+    if (QFile::exists(copy))
+        QFile::remove(copy);
+    if (QFile::exists(path))
+        QFile::copy(path, copy);
+    return copy;
+}
+
 QString Utils::padTo100(const QString &text)
 {
     if (text.size() > 99)

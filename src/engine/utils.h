@@ -149,6 +149,17 @@ public:
     static QString removeTabs(const QString &text);
     static QString newlinesToSpaces(const QString &text);
 
+    // File helpers. replaceFile removes the target and copies the source
+    // there when the source exists, and returns the target path;
+    // restoreFile removes an existing target, copies an existing source to
+    // it and then removes the source when asked; removeFile removes the file
+    // and tells whether it existed; makeSyncCopy copies the file to its path
+    // + ".sync" (replacing an earlier copy there) and returns that path.
+    static QString replaceFile(const QString &source, const QString &target);
+    static void restoreFile(const QString &target, const QString &source, bool removeSource);
+    static bool removeFile(const QString &path);
+    static QString makeSyncCopy(const QString &path);
+
     // padTo100 prefixes a text of up to 99 characters with random letters and
     // digits and a comma to 100 characters; unpad gives the text back.
     static QString padTo100(const QString &text);

@@ -175,6 +175,8 @@ private slots:
     void randomLettersAndDigits();
     void connectionNamesCount();
     void textHelpers();
+    void fileHelpers_data();
+    void fileHelpers();
 
     void screenPositionForPoint_data();
     void screenPositionForPoint();
@@ -626,6 +628,76 @@ void TestUtils::connectionNamesCount()
     const int n = first.mid(10).toInt();
     QVERIFY(n >= 1);
     QCOMPARE(Utils::nextConnectionName(), QStringLiteral("Connection%1").arg(n + 1));
+}
+
+void TestUtils::fileHelpers_data()
+{
+    // Each operation on a file "a" (holding "new") and a second file "b"
+    // (holding "old"; for makeSyncCopy that is "a.sync"), either of which
+    // may be missing. Afterwards: what the second file holds ("" when it is
+    // gone), whether "a" is still there, and the result.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("haveA");
+    QTest::addColumn<bool>("haveB");
+    QTest::addColumn<QString>("bAfter");
+    QTest::addColumn<bool>("aAfter");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("replace") << "replace" << true << true << "new" << true << "b";
+    QTest::newRow("replace, no target yet") << "replace" << true << false << "new" << true << "b";
+    QTest::newRow("replace without a source removes the target") << "replace" << false << true << "" << false << "b";
+    QTest::newRow("restore, source kept") << "restore" << true << true << "new" << true << "";
+    QTest::newRow("restore, source removed") << "restoreRemoving" << true << true << "new" << false << "";
+    QTest::newRow("restore without a source removes the target") << "restore" << false << true << "" << false << "";
+    QTest::newRow("remove") << "remove" << true << true << "old" << false << "true";
+    QTest::newRow("remove a missing file") << "remove" << false << true << "old" << false << "false";
+    QTest::newRow("sync copy replaces the earlier one") << "sync" << true << true << "new" << true << "a.sync";
+    QTest::newRow("sync copy of a missing file") << "sync" << false << true << "" << false << "a.sync";
+}
+
+void TestUtils::fileHelpers()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, haveA);
+    QFETCH(bool, haveB);
+    QFETCH(QString, bAfter);
+    QFETCH(bool, aAfter);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a"));
+    const QString b = dir.filePath(operation == QLatin1String("sync") ? QStringLiteral("a.sync") : QStringLiteral("b"));
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    if (haveA)
+        write(a, "new");
+    if (haveB)
+        write(b, "old");
+
+    QString got;
+    if (operation == QLatin1String("replace"))
+        got = Utils::replaceFile(a, b);
+    else if (operation.startsWith(QLatin1String("restore")))
+        Utils::restoreFile(b, a, operation == QLatin1String("restoreRemoving"));
+    else if (operation == QLatin1String("remove"))
+        got = Utils::removeFile(a) ? QStringLiteral("true") : QStringLiteral("false");
+    else
+        got = Utils::makeSyncCopy(a);
+
+    if (result == QLatin1String("b") || result == QLatin1String("a.sync"))
+        QCOMPARE(got, b);
+    else
+        QCOMPARE(got, result);
+    QCOMPARE(QFile::exists(a), aAfter);
+    if (bAfter.isEmpty()) {
+        QVERIFY(!QFile::exists(b));
+    } else {
+        QFile file(b);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), bAfter);
+    }
 }
 
 void TestUtils::textHelpers()
