@@ -55,7 +55,8 @@ void L33tSubEnumerator::extendSubs(const std::vector<char> &keys)
             for (std::size_t k = 0; k < lists.size(); ++k) {
                 const auto from = lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k));
                 const auto to = lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]);
-                const auto found = std::find_if(from, to, [lookAlike](const auto &pair) { return pair.first == lookAlike; });
+                const auto found =
+                    std::find_if(from, to, [lookAlike](const auto &pair) { return pair.first == lookAlike; });
                 if (found == to) {
                     next.pairs.insert(next.pairs.end(), from, to);
                     next.pairs.emplace_back(lookAlike, first);
