@@ -108,10 +108,10 @@ struct Walk
     // one step to the next; as many as the password has bytes.
     std::vector<MapSet> &narrowedAt;
     int32_t start = 0;
-    std::string word;
+    std::string word{};
     // The letter chosen for each look-alike on the path (0: left as it is);
     // -1 before the look-alike was met.
-    std::array<int, 256> chosen;
+    std::array<int, 256> chosen{};
 
     void extend(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted)
     {
