@@ -27,6 +27,13 @@ const int kMinimumLength = 4;
 const int kMaximumLength = 100;
 const int kMinimumWords = 2;
 const int kMaximumWords = 10;
+// The longest separator a passphrase is joined with. A longer one is out
+// of range: the words are joined with the default separator instead, as
+// the nearest bound stands in for other settings out of range, and the
+// stored one stays until the user picks another. So every passphrase is
+// short enough to be shown whole.
+const int kMaximumSeparatorLength = 100;
+const char kDefaultSeparator[] = "-";
 
 struct SeparatorChoice
 {
@@ -52,6 +59,12 @@ void showSwitch(DSwitch *widget, bool on)
     widget->setupLayers();
 }
 
+// The separator the words are joined with for the stored one.
+QString separatorInUse(const QString &stored)
+{
+    return stored.size() > kMaximumSeparatorLength ? QString::fromLatin1(kDefaultSeparator) : stored;
+}
+
 } // namespace
 
 GeneratePasswordWidget::GeneratePasswordWidget(bool showRecipe, bool saveMode, QWidget *parent)
@@ -70,9 +83,10 @@ GeneratePasswordWidget::GeneratePasswordWidget(bool showRecipe, bool saveMode, Q
     for (const SeparatorChoice &choice : kSeparators)
         ui->separatorComboBox->addItem(tr(choice.text), QString::fromLatin1(choice.separator));
     // Exact text: a separator that is none of the seven leaves no selection,
-    // and the stored one is still used.
+    // and the stored one is still used; one out of range shows the default
+    // that stands in for it.
     ui->separatorComboBox->setCurrentIndex(ui->separatorComboBox->findData(
-        m_settings->passwordSeparator(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        separatorInUse(m_settings->passwordSeparator()), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     connect(ui->separatorComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneratePasswordWidget::on_separator_currentIndexChanged);
 
@@ -226,6 +240,9 @@ bool GeneratePasswordWidget::eventFilter(QObject *watched, QEvent *event)
 
 void GeneratePasswordWidget::centerPasswordText(QTextBrowser *browser)
 {
+    // The margin is no change of the text: the browser says nothing of it,
+    // so the password is not rated again for it.
+    const QSignalBlocker blocker(browser);
     QTextDocument *document = browser->document();
     const int height = static_cast<int>(document->size().height());
     if (height == 0)
@@ -268,7 +285,7 @@ void GeneratePasswordWidget::getPassword()
         // until the user moves the control.
         const int words = qBound(kMinimumWords, m_settings->passwordWordsCount(), kMaximumWords);
         password = generateWordPassword(words, m_settings->passwordIncludeDigits(), m_settings->isMixedCase(),
-                                        m_settings->passwordSeparator());
+                                        separatorInUse(m_settings->passwordSeparator()));
         ui->password_length->setText(QString::number(password.size()));
         ui->password_length->show();
     }
@@ -284,7 +301,8 @@ void GeneratePasswordWidget::setPassword(const QString &password)
     // leaves the other.
     m_password.detach();
     {
-        // The new content and its alignment are one change of the text.
+        // The new content, its alignment and its centring are one change of
+        // the text, rated once below.
         const QSignalBlocker blocker(ui->passwordTextEdit);
         ui->passwordTextEdit->setHtml(Utils::passwordToHtml(m_password));
         ui->passwordTextEdit->selectAll();
@@ -292,15 +310,17 @@ void GeneratePasswordWidget::setPassword(const QString &password)
         QTextCursor cursor = ui->passwordTextEdit->textCursor();
         cursor.clearSelection();
         ui->passwordTextEdit->setTextCursor(cursor);
+        centerPasswordText(ui->passwordTextEdit);
     }
-    centerPasswordText(ui->passwordTextEdit);
     handleTextChanged();
 }
 
 void GeneratePasswordWidget::handleTextChanged()
 {
+    // The password itself is rated, not the browser's text: rich text
+    // gives back a no-break space as a blank.
     if (m_strength)
-        m_strength->passwordChanged(ui->passwordTextEdit->toPlainText());
+        m_strength->passwordChanged(m_password);
 }
 
 // ---------------------------------------------------------------------------

@@ -284,8 +284,10 @@ QScrollArea *PasswordGeneratorMenu::createHistoryPage()
     if (HelperApplication *app = HelperApplication::instance()) {
         for (const GeneratedPasswordMeta *entry : app->passwordHistory()) {
             QString text;
+            // The site as an address is shown: drawn in part when it is
+            // long, without characters that would reorder the row's time.
             if (!entry->domain().isEmpty())
-                text = entry->domain() + QStringLiteral(" , ");
+                text = Utils::withoutBidiControls(Utils::shownText(entry->domain())) + QStringLiteral(" , ");
             const QDateTime taken = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(entry->updatetime()));
             text += taken.date() == today ? locale.toString(taken.time(), QLocale::LongFormat)
                                           : locale.toString(taken, QLocale::LongFormat);

@@ -150,6 +150,7 @@ std::unique_ptr<StrengthMeterResult> StrengthMeter::estimate(const QString &pass
         inputs.push_back(toStdString(input));
     const std::shared_ptr<Strength> strength =
         m_estimator->estimate(toStdString(password.left(maximumLength)), inputs, true);
+    ++m_estimateCount;
 
     auto result = std::make_unique<StrengthMeterResult>();
     result->score = strength->score;
@@ -159,6 +160,12 @@ std::unique_ptr<StrengthMeterResult> StrengthMeter::estimate(const QString &pass
         result->suggestions << feedbackText(key);
     applyScoreLabel(result.get());
     return result;
+}
+
+int StrengthMeter::estimateCount() const
+{
+    QMutexLocker locker(&meterMutex);
+    return m_estimateCount;
 }
 
 int StrengthMeter::scoreForEntropy(double entropy)

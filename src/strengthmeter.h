@@ -46,6 +46,8 @@ public:
     // Rates the password (only its first maximumLength UTF-16 code units);
     // the user inputs are words the estimator treats as guessable.
     std::unique_ptr<StrengthMeterResult> estimate(const QString &password, const QStringList &userInputs);
+    // How many estimates the meter has made since it was built.
+    int estimateCount() const;
     // Rates the password by a character-set entropy instead of the
     // estimator; no warning and no suggestions.
     std::unique_ptr<StrengthMeterResult> scoreFromEntropy(const QString &password);
@@ -73,6 +75,8 @@ private:
 
     Zxcvbn *m_estimator = nullptr;
     QMap<QString, QString> m_feedbackTexts;
+    // Guarded by the meter mutex.
+    int m_estimateCount = 0;
 };
 
 #endif

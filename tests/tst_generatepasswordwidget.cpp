@@ -19,6 +19,7 @@
 #include "helperapplication.h"
 #include "ostrelsettings.h"
 #include "passwordstrengthwidget.h"
+#include "strengthmeter.h"
 #include "uniquesymbolsvalidator.h"
 #include "utils.h"
 
@@ -112,6 +113,37 @@ void change(GeneratePasswordWidget *form, const QString &name, int value)
         clickSwitch(form, name);
 }
 
+// How many estimates the strength meter has made so far.
+int ratings()
+{
+    return StrengthMeter::instance()->estimateCount();
+}
+
+// What a strip shows of a rating.
+QStringList shownRating(const PasswordStrengthWidget *strip)
+{
+    return {QString::number(strip->bar()->value()), strip->label()->text(), strip->label()->toolTip()};
+}
+
+// What a strip of its own shows for the password.
+QStringList ratingOf(const QString &password)
+{
+    PasswordStrengthWidget strip;
+    strip.setActive(true);
+    strip.passwordChanged(password);
+    return shownRating(&strip);
+}
+
+// The characters the browser holds, as it draws them (a no-break space
+// stays one).
+QString shownText(QTextBrowser *browser)
+{
+    QString text = browser->document()->toRawText();
+    if (text.endsWith(QChar::ParagraphSeparator))
+        text.chop(1);
+    return text;
+}
+
 int countMatching(const QString &text, const QString &pattern)
 {
     return static_cast<int>(text.count(QRegularExpression(pattern)));
@@ -136,6 +168,10 @@ private slots:
     void outOfRangeWordCounts_data();
     void outOfRangeWordCounts();
     void longSeparator();
+    void outOfRangeSeparators_data();
+    void outOfRangeSeparators();
+    void whiteSpaceIsShownAndRatedAsCopied_data();
+    void whiteSpaceIsShownAndRatedAsCopied();
     void separatorSelection_data();
     void separatorSelection();
     void excludeListIsCutAndStored();
@@ -146,6 +182,8 @@ private slots:
     void modeSwitch_data();
     void modeSwitch();
     void strengthFollowsThePassword();
+    void oneRatingPerPassword_data();
+    void oneRatingPerPassword();
     void centring();
     void validator_data();
     void validator();
@@ -458,6 +496,88 @@ void TestGeneratePasswordWidget::longSeparator()
     QCOMPARE(sent.at(0).value("data").toString(), form->password());
 }
 
+void TestGeneratePasswordWidget::outOfRangeSeparators_data()
+{
+    // A separator longer than 100 characters is out of range: the words are
+    // joined with the default "-", which the list shows, and the stored one
+    // stays until the user picks another. Up to 100 it is used as it is.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<int>("shownIndex");
+    const QString hundred(100, QLatin1Char('='));
+    QTest::newRow("100 characters") << hundred << hundred << -1;
+    QTest::newRow("101 characters") << QString(101, QLatin1Char('=')) << "-" << 3;
+    QTest::newRow("3.1 million characters") << QString(3100000, QLatin1Char('=')) << "-" << 3;
+}
+
+void TestGeneratePasswordWidget::outOfRangeSeparators()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, used);
+    QFETCH(int, shownIndex);
+    settings()->setIsPronounceable(true);
+    settings()->setPasswordWordsCount(10);
+    settings()->setPasswordSeparator(stored);
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto form = openForm();
+        auto *list = control<QComboBox>(form.get(), "separatorComboBox");
+        QCOMPARE(list->currentIndex(), shownIndex);
+        const QStringList words = form->password().split(used);
+        QCOMPARE(words.size(), 10);
+        for (const QString &word : words)
+            QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]?[a-z]{3,}[0-9]?$")).match(word).hasMatch(),
+                     qPrintable(word.left(40)));
+        QTest::mouseClick(control<QPushButton>(form.get(), "RefreshButton"), Qt::LeftButton);
+        QCOMPARE(form->password().split(used).size(), 10);
+        QCOMPARE(settings()->passwordSeparator(), stored);
+        // Copied as it is shown.
+        const int from = sentCount();
+        QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
+        const QList<QJsonObject> sent = sentSince(from);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).value("data").toString(), form->password());
+        QCOMPARE(shownText(control<QTextBrowser>(form.get(), "passwordTextEdit")), form->password());
+    }
+    // The user's choice is stored and used.
+    const auto form = openForm();
+    control<QComboBox>(form.get(), "separatorComboBox")->setCurrentIndex(2);
+    QCOMPARE(settings()->passwordSeparator(), QStringLiteral(","));
+    QCOMPARE(form->password().split(QLatin1Char(',')).size(), 10);
+}
+
+void TestGeneratePasswordWidget::whiteSpaceIsShownAndRatedAsCopied_data()
+{
+    // Separators of white space from the main application: the browser
+    // shows the password character for character, the strip rates it as
+    // it is, and the copy is the same password.
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("two blanks") << QStringLiteral("  ");
+    QTest::newRow("a tab") << QStringLiteral("\t");
+    QTest::newRow("a no-break space") << QStringLiteral("\u00a0");
+    QTest::newRow("blanks, tabs and no-break spaces") << QStringLiteral(" \t\u00a0\u00a0\t ");
+}
+
+void TestGeneratePasswordWidget::whiteSpaceIsShownAndRatedAsCopied()
+{
+    QFETCH(QString, separator);
+    settings()->setIsPronounceable(true);
+    settings()->setPasswordWordsCount(3);
+    settings()->setPasswordIncludeDigits(false);
+    settings()->setPasswordSeparator(separator);
+    std::unique_ptr<CountingRandom> source = std::make_unique<CountingRandom>(977);
+    const auto form = openForm();
+    source.reset();
+    const QString password = form->password();
+    QCOMPARE(password.split(separator).size(), 3);
+    QCOMPARE(shownText(control<QTextBrowser>(form.get(), "passwordTextEdit")), password);
+    QCOMPARE(shownRating(form->strengthWidget()), ratingOf(password));
+    const int from = sentCount();
+    QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("data").toString(), password);
+}
+
 void TestGeneratePasswordWidget::separatorSelection_data()
 {
     QTest::addColumn<QString>("stored");
@@ -595,12 +715,10 @@ void TestGeneratePasswordWidget::modeSwitch()
     QCOMPARE(settings()->passwordWordsCount(), 4);
     QCOMPARE(form->password(), before);
     // The length control's handler is connected once: one change stores
-    // once and generates once.
-    int generated = 0;
-    auto *browser = control<QTextBrowser>(form.get(), "passwordTextEdit");
-    connect(browser, &QTextBrowser::textChanged, this, [&generated] { ++generated; });
+    // once and generates once, so the strip rates once.
+    const int ratedBefore = ratings();
     length->setValue(value + 1);
-    QCOMPARE(generated, 1);
+    QCOMPARE(ratings() - ratedBefore, 1);
 }
 
 void TestGeneratePasswordWidget::strengthFollowsThePassword()
@@ -617,6 +735,49 @@ void TestGeneratePasswordWidget::strengthFollowsThePassword()
     QCOMPARE(form->password().size(), 4);
     QVERIFY(strength->bar()->value() <= 40);
     QVERIFY(strength->label()->text() != QStringLiteral("Strong"));
+}
+
+void TestGeneratePasswordWidget::oneRatingPerPassword_data()
+{
+    // Every new password, whatever brings it, is rated once; showing the
+    // form again rates nothing.
+    QTest::addColumn<bool>("words");
+    QTest::addColumn<QString>("controlName");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("refresh") << false << "RefreshButton" << 0 << 1;
+    QTest::newRow("length") << false << "lengthSpinBox" << 30 << 1;
+    QTest::newRow("digits") << false << "digitSpinBox" << 6 << 1;
+    QTest::newRow("look-alikes") << false << "ambiguity" << 0 << 1;
+    QTest::newRow("refresh, words") << true << "RefreshButton" << 0 << 1;
+    QTest::newRow("word count") << true << "lengthSpinBox" << 7 << 1;
+    QTest::newRow("separator") << true << "separatorComboBox" << 1 << 1;
+    QTest::newRow("capitals") << true << "uppercase" << 0 << 1;
+    // The mode switch makes no password: the menu builds a new form.
+    QTest::newRow("mode switch") << false << "pronounceable" << 0 << 0;
+    QTest::newRow("shown again") << false << QString() << 0 << 0;
+}
+
+void TestGeneratePasswordWidget::oneRatingPerPassword()
+{
+    QFETCH(bool, words);
+    QFETCH(QString, controlName);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    settings()->setIsPronounceable(words);
+    int before = ratings();
+    const auto form = openForm();
+    QTest::qWait(20);
+    QCOMPARE(ratings() - before, 1);
+    before = ratings();
+    if (controlName.isEmpty()) {
+        form->hide();
+        form->show();
+        QTest::qWait(20);
+    } else {
+        change(form.get(), controlName, value);
+    }
+    QCOMPARE(ratings() - before, expected);
 }
 
 void TestGeneratePasswordWidget::centring()

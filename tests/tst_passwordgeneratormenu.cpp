@@ -21,6 +21,7 @@
 #include "passwordgeneratormenu.h"
 #include "passwordhistorylabel.h"
 #include "pluginwindow.h"
+#include "utils.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -655,6 +656,24 @@ void TestPasswordGeneratorMenu::historyPage()
     InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("only", now)}), 20);
     std::unique_ptr<QScrollArea> again(menu.createHistoryPage());
     QCOMPARE(qobject_cast<QFormLayout *>(again->widget()->layout())->rowCount(), 2);
+
+    // A site that would reorder the row loses its reordering characters; a
+    // very long one is drawn in part. The passwords stay as they were.
+    const QString reordering = QString::fromUtf8("photo\u202Egnp.exe\u2066");
+    const QString longSite = QString(3 * Utils::maximumShownLength, QLatin1Char('a')) + QStringLiteral(".example");
+    InProcessHelper::instance()->send(
+        passwordHistory(QJsonArray{historyEntry("first", now, reordering), historyEntry("second", now, longSite)}), 20);
+    std::unique_ptr<QScrollArea> sites(menu.createHistoryPage());
+    auto *sitesLayout = qobject_cast<QFormLayout *>(sites->widget()->layout());
+    const auto siteText = [sitesLayout](int row) {
+        QWidget *widget = sitesLayout->itemAt(row, QFormLayout::SpanningRole)->widget();
+        return widget->findChildren<QLabel *>().value(0)->text();
+    };
+    const QString time = locale.toString(newest.time(), QLocale::LongFormat);
+    QCOMPARE(siteText(1), QStringLiteral("<span>photognp.exe , %1</span>").arg(time));
+    QCOMPARE(siteText(2), QStringLiteral("<span>%1 , %2</span>").arg(Utils::shownText(longSite), time));
+    QVERIFY(siteText(2).size() < Utils::maximumShownLength + 100);
+    QCOMPARE(HelperApplication::instance()->passwordHistory().at(0)->domain(), reordering);
 }
 
 void TestPasswordGeneratorMenu::historyRowCopies_data()

@@ -20,7 +20,10 @@
 # So every catalogue it names is embedded beside it. A qt_XX.qm that names a
 # catalogue the system lacks is rebuilt from the ones it has with lconvert, so
 # that it still loads. A language for which the system has no qt_XX.qm gets
-# no toolkit catalogue.
+# no toolkit catalogue. Where the system names a language only by its
+# regional forms, the catalogue of one of them is built in under the
+# language's own name: Debian has qt_pt_PT.qm and qt_pt_BR.qm but no
+# qt_pt.qm, and "pt" takes the European Portuguese one.
 
 set(OSTREL_HELPER_LANGUAGES
     ar ca cs da de el es fi fr he it ja ko nb nl pl pt ru th tr uk vi zh_CN zh_TW)
@@ -28,6 +31,9 @@ set(OSTREL_TOOLKIT_LANGUAGES
     ar ca cs de es fa fi fr gl he hu it ja ko lt pl pt ru sk sl sv uk zh_CN zh_TW)
 set(OSTREL_QT_TRANSLATIONS_DIR "/usr/share/qt5/translations" CACHE PATH
     "Directory holding the toolkit's qt_XX.qm catalogues")
+# language=system catalogue's language, for a language that the system's
+# catalogues name only by region.
+set(OSTREL_TOOLKIT_REGIONAL_CATALOGUES pt=pt_PT)
 
 # The catalogue names listed in the dependency section (tag 0x96) of a .qm
 # file: each a 32-bit big-endian byte length followed by UTF-16BE text.
@@ -93,7 +99,16 @@ set(_ostrel_toolkit_missing)
 set(_ostrel_toolkit_rebuilt)
 set(_ostrel_embedded_modules)
 foreach(lang ${OSTREL_TOOLKIT_LANGUAGES})
-    set(qt_qm ${OSTREL_QT_TRANSLATIONS_DIR}/qt_${lang}.qm)
+    set(system_lang ${lang})
+    foreach(pair ${OSTREL_TOOLKIT_REGIONAL_CATALOGUES})
+        string(REPLACE "=" ";" parts "${pair}")
+        list(GET parts 0 from)
+        list(GET parts 1 to)
+        if(from STREQUAL lang AND NOT EXISTS ${OSTREL_QT_TRANSLATIONS_DIR}/qt_${lang}.qm)
+            set(system_lang ${to})
+        endif()
+    endforeach()
+    set(qt_qm ${OSTREL_QT_TRANSLATIONS_DIR}/qt_${system_lang}.qm)
     if(NOT EXISTS ${qt_qm})
         list(APPEND _ostrel_toolkit_missing ${lang})
         continue()

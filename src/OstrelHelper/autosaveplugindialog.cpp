@@ -11,7 +11,9 @@
 #include "utils.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegExp>
@@ -19,6 +21,20 @@
 #include <QUrl>
 
 using OstrelAction::is;
+
+namespace {
+// How many characters the item lists are made wide enough for.
+const int kListContentsLength = 20;
+// The widest a domain or title is drawn inside the sentence of the
+// add-URL question, in pixels: about one line of the dialog's text. A name
+// of one long word cannot wrap, so a wider one is cut with an ellipsis.
+const int kSentenceNameWidth = 260;
+
+QString fittedName(const QString &name, const QFont &font)
+{
+    return QFontMetrics(font).elidedText(name, Qt::ElideRight, kSentenceNameWidth);
+}
+} // namespace
 
 AutoSavePluginDialog::AutoSavePluginDialog(QWidget *parent)
     : QDialog(parent)
@@ -28,6 +44,12 @@ AutoSavePluginDialog::AutoSavePluginDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                    | Qt::WindowCloseButtonHint);
     ui->unlockStatusLabel->hide();
+    // The item lists take their width from a few characters, not from their
+    // longest title, which may be one word wider than the screen.
+    for (QComboBox *list : {ui->existingCardCamboBox, ui->saveUpdateComboBox}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(kListContentsLength);
+    }
     // A floating window leaves its own background unpainted: the form,
     // which covers the whole dialog, paints it.
     ui->widget->setAutoFillBackground(true);
@@ -92,7 +114,10 @@ QString AutoSavePluginDialog::fillItemList()
     for (const QVariant &element : qAsConst(m_cards)) {
         const QVariantMap card = element.toMap();
         const QString uuid = card.value(OstrelKey::uuid).toString();
-        ui->existingCardCamboBox->addItem(card.value(OstrelKey::title).toString(), uuid);
+        // The title as drawn: bounded, and unable to reorder the list
+        // around it; the uuid is the whole one.
+        ui->existingCardCamboBox->addItem(Utils::bidiIsolated(Utils::shownText(card.value(OstrelKey::title).toString())),
+                                          uuid);
         if (card.value(OstrelKey::isPasswordMatched).toBool())
             matched = uuid;
     }
@@ -217,8 +242,16 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         ui->saveUpdateComboBox->hide();
         ui->unlockStatusLabel->hide();
         ui->existingCardCamboBox->hide();
-        const QString domain = Utils::getDomainFromURL(QUrl(data.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode));
-        const QString title = data.value(OstrelKey::title).toString();
+        // The domain reads in the order it is written; the title keeps its
+        // characters but cannot reorder the sentence after it. Both are
+        // drawn only in part when they are long.
+        // Measured in bold, as the sentence shows them.
+        QFont font = ui->saveLoginLabel->font();
+        font.setBold(true);
+        const QString domain = fittedName(Utils::withoutBidiControls(Utils::shownText(Utils::getDomainFromURL(
+                                              QUrl(data.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode)))),
+                                          font);
+        const QString title = Utils::bidiIsolated(fittedName(Utils::shownText(data.value(OstrelKey::title).toString()), font));
         // The label is rich text; the domain and the title are the page's
         // and the item's, and must stay text.
         ui->saveLoginLabel->setTextFormat(Qt::RichText);

@@ -2,6 +2,7 @@
 
 #include "extensionlistviewmodel.h"
 #include "fontfactory.h"
+#include "utils.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -30,9 +31,10 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         return;
 
     const QIcon icon = qvariant_cast<QIcon>(index.data(ExtensionListViewModel::IconRole));
-    const QString title = index.data(ExtensionListViewModel::TitleRole).toString();
+    // Only as much of a long title or subtitle is drawn as can be shown.
+    const QString title = Utils::shownText(index.data(ExtensionListViewModel::TitleRole).toString());
     const QVariant subtitleValue = index.data(ExtensionListViewModel::SubtitleRole);
-    const QString subtitle = subtitleValue.isValid() ? subtitleValue.toString() : QString();
+    const QString subtitle = subtitleValue.isValid() ? Utils::shownText(subtitleValue.toString()) : QString();
     const QRect r = option.rect;
     const int x = r.x();
     const int y = r.y();

@@ -43,11 +43,16 @@ ChannelCodec::~ChannelCodec() = default;
 
 QList<QJsonObject> ChannelCodec::readFrame(const QString &frame)
 {
-    QByteArray plain = m_cipher->decrypt(decodeBase64(frame));
+    QList<QJsonObject> objects;
+    // A frame that does not decrypt whole is dropped: without its last block
+    // what remains may well parse, and a message cut short or damaged must
+    // never be obeyed.
+    QByteArray plain;
+    if (!m_cipher->decryptWhole(decodeBase64(frame), plain))
+        return objects;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
     wipe(plain);
-    QList<QJsonObject> objects;
     if (error.error != QJsonParseError::NoError || document.isNull())
         return objects;
     if (document.isArray()) {

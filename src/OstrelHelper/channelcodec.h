@@ -33,8 +33,8 @@ public:
 
     // The message objects of one frame, in order: the object, or each element
     // of an array (an element that is not an object gives an empty object).
-    // Empty when the frame does not decode, decrypt or parse. The plaintext
-    // is wiped once parsed.
+    // Empty when the frame does not decode, decrypt whole (its padding
+    // checked) or parse. The plaintext is wiped once parsed.
     QList<QJsonObject> readFrame(const QString &frame);
 
     // Builds the request for one message object.

@@ -6,19 +6,16 @@
 #include "totp.h"
 #include "utils.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 const Qt::TextInteractionFlags kLinkInteraction =
     Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard;
-
-// An anchor to the target with the text, both escaped, so that the value is
-// linked and shown literally.
-QString anchor(const QString &target, const QString &text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped());
-}
 
 // The last "-" piece of a choice value (the whole value without a "-").
 QString chosenOption(const QString &value)
@@ -77,19 +74,23 @@ void detailfieldvalue::render(bool withFonts)
         showPlainText(maskText());
         return;
     }
+    // What is drawn of a value is bounded (Utils::shownText); the link
+    // targets and what is copied are the whole value.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (type == CardFieldType::email) {
-        setHtml(anchor(QStringLiteral("mailto:") + value, value));
+        showLink(QStringLiteral("mailto:") + value, Utils::shownText(value));
         setTextInteractionFlags(kLinkInteraction);
     } else if (type == CardFieldType::url) {
-        QString shown = value;
+        // A query that begins in the part drawn is left out; the address
+        // reads in the order it is written.
+        QString shown = Utils::shownText(value);
         removeQueryStringIfExist(shown);
         setWordWrapMode(QTextOption::NoWrap);
         useFont(appFontPlus2(false));
-        setHtml(anchor(value, shown));
+        showLink(value, Utils::withoutBidiControls(shown));
         setTextInteractionFlags(kLinkInteraction);
     } else if (type.contains(CardFieldType::optionsSuffix)) {
-        showPlainText(chosenOption(value));
+        showPlainText(Utils::shownText(chosenOption(value)));
     } else if (isPasswordType(type)) {
         useFont(passwordFont(false));
         setHtml(Utils::passwordToHtml(value));
@@ -97,13 +98,35 @@ void detailfieldvalue::render(bool withFonts)
     } else if (type == CardFieldType::totp) {
         showPlainText(currentCode());
     } else {
-        showPlainText(value);
+        showPlainText(Utils::shownText(value));
     }
+}
+
+void detailfieldvalue::showLink(const QString &target, const QString &text)
+{
+    // The link is put in place as a format rather than read from markup: a
+    // value is linked and shown literally whatever it holds, and a long
+    // target costs no parsing.
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setAnchorHref(target);
+    format.setForeground(QGuiApplication::palette().link());
+    format.setFontUnderline(true);
+    clear();
+    setCurrentCharFormat(QTextCharFormat());
+    QTextCursor cursor(document());
+    cursor.insertText(text, format);
 }
 
 QString detailfieldvalue::currentCode()
 {
-    return generateTOTP(getSecretFromValue(value).toUtf8());
+    // The value never changes, so its secret is read once, not on every
+    // refresh.
+    if (!secretRead) {
+        secret = getSecretFromValue(value).toUtf8();
+        secretRead = true;
+    }
+    return generateTOTP(secret);
 }
 
 void detailfieldvalue::copyToClipboard()
@@ -143,7 +166,10 @@ QString detailfieldvalue::getSecretFromValue(QString value)
 
 void detailfieldvalue::updateTOTP()
 {
-    showPlainText(currentCode());
+    // A masked code stays masked until its eye is pressed; the copy button
+    // still copies the current code.
+    if (!masked)
+        showPlainText(currentCode());
 }
 
 void detailfieldvalue::removeQueryStringIfExist(QString &aUrl)

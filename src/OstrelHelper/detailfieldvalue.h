@@ -3,14 +3,16 @@
 
 #include "valuetextedit.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The value cell of one field on the detail page: shows the value by the
 // field's type (an e-mail address or a URL as a link, a choice field as its
 // chosen option, a password in coloured monospace, a one-time-code field as
 // its current code, anything else as plain text) and masks a sensitive
-// value. Values are always shown literally: plain text, or escaped inside
-// the markup of a link.
+// value. Values are always shown literally: plain text, or the text of a
+// link put in place without markup. A long value is drawn only in part
+// (Utils::shownText); its link and its copy are the whole value.
 class detailfieldvalue : public ValueTextEdit
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ public slots:
     // The secret of a one-time-code value: the "secret" item of an otpauth
     // URI, else the whole value.
     QString getSecretFromValue(QString value);
-    // Shows the current code, masked or not.
+    // Shows the current code, unless the cell is masked.
     void updateTOTP();
     // Drops the query of a URL text that has one.
     void removeQueryStringIfExist(QString &aUrl);
@@ -51,10 +53,15 @@ private:
     // font each rendering takes.
     void render(bool withFonts);
     QString currentCode();
+    // Shows the text as a link to the target.
+    void showLink(const QString &target, const QString &text);
 
     bool masked;
     QString type;
     QString value;
+    // The secret of a one-time-code value, once it has been read.
+    QByteArray secret;
+    bool secretRead = false;
 };
 
 #endif

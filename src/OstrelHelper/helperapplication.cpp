@@ -121,16 +121,35 @@ void HelperApplication::startStdinReader()
     m_stdinThread->start(QThread::InheritPriority);
 }
 
+namespace {
+// Zeroes the storage of a byte array or text where it lives, also when it
+// is shared (the line also sits in the queued signal's copy of it): writing
+// through data() would detach and zero a fresh copy instead.
+void wipeInPlace(const QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        wipeBuffer(const_cast<char *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+}
+
+void wipeInPlace(const QString &text)
+{
+    if (!text.isEmpty())
+        wipeBuffer(const_cast<QChar *>(text.constData()), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+}
+} // namespace
+
 void HelperApplication::processInputData(QByteArray encryptData)
 {
     if (m_stdinThread)
         m_stdinThread->quit();
-    QByteArray decoded = QByteArray::fromBase64(encryptData);
+    const QByteArray decoded = QByteArray::fromBase64(encryptData);
+    wipeInPlace(encryptData);
     const int nul = decoded.indexOf('\0');
-    const QString secret = QString::fromUtf8(nul >= 0 ? decoded.left(nul) : decoded);
-    wipeBuffer(decoded.data(), static_cast<std::size_t>(decoded.size()));
-    wipeBuffer(encryptData.data(), static_cast<std::size_t>(encryptData.size()));
+    const QString secret = QString::fromUtf8(decoded.constData(), nul >= 0 ? nul : decoded.size());
+    wipeInPlace(decoded);
     setupChannelCrypto(secret);
+    // The cipher holds the key now; no copy of the secret is kept.
+    wipeInPlace(secret);
     connectToOstrel();
 }
 
@@ -205,8 +224,9 @@ void HelperApplication::on_aboutToQuit()
 {
     if (!m_socket)
         return;
-    disconnect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-               &HelperApplication::handleSocketError);
+    // Quitting releases the socket: its error and its closing, which its
+    // deletion brings about, no longer end the helper.
+    disconnect(m_socket, nullptr, this, nullptr);
     m_socket->deleteLater();
     m_socket = nullptr;
 }
@@ -216,26 +236,36 @@ void HelperApplication::handleSocketError(QAbstractSocket::SocketError)
     QCoreApplication::exit(1);
 }
 
+// The channel was closed: by the main application, or by the toolkit for a
+// protocol error. The helper never reconnects, and its windows would take
+// input that goes nowhere, so it ends as on a socket error.
+void HelperApplication::handleSocketDisconnected()
+{
+    QCoreApplication::exit(1);
+}
+
 // ---------------------------------------------------------------------------
 // Channel cipher
 
 void HelperApplication::setupChannelCrypto(const QString &secret)
 {
-    m_secret = secret;
+    // The cipher derives its key, salt and IV from the secret and keeps only
+    // its contexts; the application keeps no copy of the secret.
     m_codec = std::make_unique<ChannelCodec>(Crypto::forChannel(secret));
 }
 
 QString HelperApplication::encryptString(const QString &text)
 {
-    // A cipher of its own, with the channel's key and IV: the result is the
-    // channel encryption of the text's bytes.
-    const std::unique_ptr<Crypto> temporary = Crypto::forChannel(m_secret);
+    // Without a channel there is no key to encrypt with.
+    if (!m_codec)
+        return QString();
+    // The channel's own cipher: every encryption starts afresh from the
+    // channel's IV, so the result is the channel encryption of the bytes.
     QByteArray utf8 = text.toUtf8();
     secureLock(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    const QByteArray cipherText = temporary->encrypt(utf8);
-    temporary->freeContexts();
+    const QString cipherText = m_codec->encryptToText(utf8);
     secureWipeUnlock(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    return QString::fromLatin1(cipherText.toBase64());
+    return cipherText;
 }
 
 // ---------------------------------------------------------------------------
@@ -244,6 +274,8 @@ QString HelperApplication::encryptString(const QString &text)
 void HelperApplication::connectToOstrel()
 {
     if (m_socket) {
+        // The socket it replaces ends nothing as it goes.
+        disconnect(m_socket, nullptr, this, nullptr);
         m_socket->deleteLater();
         m_socket = nullptr;
     }
@@ -258,6 +290,10 @@ void HelperApplication::connectToOstrel()
     connect(m_socket, &QWebSocket::connected, this, &HelperApplication::handleOnConnected);
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &HelperApplication::handleSocketError);
+    // Queued: a "QuitHelper" read together with the close ends the event
+    // loop first, and quitting keeps its status 0.
+    connect(m_socket, &QWebSocket::disconnected, this, &HelperApplication::handleSocketDisconnected,
+            Qt::QueuedConnection);
     const QString url = QString::fromLatin1(kSocketUrlTemplate).arg(m_port, QLatin1String(kSenderName));
     m_socket->open(QUrl(url, QUrl::TolerantMode));
 }
@@ -534,10 +570,10 @@ void HelperApplication::loadSettings(OstrelRequest *request)
 {
     const QVariantMap map = request->data.toMap();
     OstrelSettings::instance()->loadFromMap(map);
-    if (map.contains(QStringLiteral("language"))) {
-        loadTranslation(OstrelSettings::instance()->language());
+    // The popup is retranslated when the language changes; the language in
+    // force again changes nothing.
+    if (map.contains(QStringLiteral("language")) && loadTranslation(OstrelSettings::instance()->language()))
         m_popup->retranslate();
-    }
 }
 
 void HelperApplication::dismissAutoSaveDialog()
@@ -639,7 +675,7 @@ Q_DECL_UNUSED const struct {
                                         "widget layout.");
 } // namespace
 
-void HelperApplication::loadTranslation(const QString &language)
+bool HelperApplication::loadTranslation(const QString &language)
 {
     const QString dir = QStringLiteral(":/translation");
     const QString helperPattern = QStringLiteral("OstrelHelper_%1.qm");
@@ -659,13 +695,40 @@ void HelperApplication::loadTranslation(const QString &language)
             toolkitFile = QFile::exists(dir + QLatin1Char('/') + toolkitPattern.arg(lang)) ? toolkitPattern.arg(lang) : QString();
         }
     }
-    for (const QString &file : {helperFile, toolkitFile}) {
-        if (file.isEmpty())
+
+    // The same files, each still installed as it was: the language is the
+    // one in force and nothing changes.
+    const QString files[2] = {helperFile, toolkitFile};
+    bool same = true;
+    for (int i = 0; i < 2; ++i) {
+        const Catalogue &current = m_catalogues[i];
+        same = same && current.file == files[i] && current.loaded == !current.translator.isNull();
+    }
+    if (same)
+        return false;
+
+    // One catalogue of each kind at a time: those of the language before go
+    // before the new ones come, the toolkit's last so that it is consulted
+    // first.
+    for (Catalogue &current : m_catalogues) {
+        if (current.translator) {
+            removeTranslator(current.translator);
+            delete current.translator;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        Catalogue &current = m_catalogues[i];
+        current = Catalogue{files[i], false, nullptr};
+        if (files[i].isEmpty())
             continue;
         auto *translator = new QTranslator(this);
-        if (translator->load(file, dir))
+        if (translator->load(files[i], dir)) {
             installTranslator(translator);
-        else
+            current.loaded = true;
+            current.translator = translator;
+        } else {
             delete translator;
+        }
     }
+    return true;
 }

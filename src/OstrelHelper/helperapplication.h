@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -53,8 +54,9 @@ public:
     void sendRawMessage(const QString &text);
     // Asks the main application to copy the text to the clipboard.
     void sendTextCopy(const QString &text);
-    // The channel encryption of the text's UTF-8 bytes, in base64; the
-    // plain copy is held in locked memory and wiped.
+    // The channel encryption of the text's UTF-8 bytes, in base64, through
+    // the channel's own cipher; the plain copy is held in locked memory and
+    // wiped. Empty before the channel cipher exists.
     QString encryptString(const QString &text);
     QString currentTabUrl() const;
 
@@ -62,7 +64,11 @@ public:
     QList<GeneratedPasswordMeta *> &passwordHistory();
     void addPasswordHistory(const QString &password, int updatetime, const QString &domain);
 
-    void loadTranslation(const QString &language);
+    // Installs the helper's and the toolkit's catalogue for the language (a
+    // catalogue code, or "default" for the system's locale) in place of the
+    // ones installed before; true when that changed the catalogues in force,
+    // false when they were already the language's.
+    bool loadTranslation(const QString &language);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -84,6 +90,9 @@ public slots:
     void handleOnConnected();
     void handletimeout();
     void handleEdgeTimeOut();
+
+private slots:
+    void handleSocketDisconnected();
 
 public:
     // Builds the request for one incoming message object and dispatches it.
@@ -127,7 +136,6 @@ private:
     PluginWindow *m_popup = nullptr;
     AutoSavePluginDialog *m_autoSaveDialog = nullptr;
     std::unique_ptr<ChannelCodec> m_codec;
-    QString m_secret;
     QList<GeneratedPasswordMeta *> m_passwordHistory;
     QWebSocket *m_socket = nullptr;
     QString m_currentTabUrl;
@@ -155,6 +163,17 @@ private:
     int m_holds = 0;
     // The setup message box while it is up; one at a time.
     QPointer<QMessageBox> m_setupMessageBox;
+
+    // The catalogues in force, the helper's and the toolkit's: the file
+    // asked for (empty for none), whether it loaded, and the translator,
+    // which whoever removes translators from the application may delete.
+    struct Catalogue
+    {
+        QString file;
+        bool loaded = false;
+        QPointer<QTranslator> translator;
+    };
+    Catalogue m_catalogues[2];
 
     static HelperApplication *s_instance;
 };

@@ -206,6 +206,10 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
             loginView->discard();
             loginView = nullptr;
             locked = false;
+            // The lock released the detail page's content: what comes back
+            // is the list, as after any other unlock.
+            if (ui->stackedWidget_2->currentWidget() == ui->detailPage)
+                ui->stackedWidget_2->setCurrentIndex(0);
         }
         ui->stackedWidget->setCurrentIndex(1);
         ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
@@ -258,12 +262,14 @@ void PluginWindow::updateLabel(OstrelRequest *request)
         else
             text = tr("No match found.");
     } else if (is(type, OstrelType::domainList)) {
+        // The address as drawn: bounded, and in the order it is written.
+        const QString tabUrl = Utils::withoutBidiControls(Utils::shownText(request->tabUrl));
         if (count >= 2)
-            text = tr("%1: %2 items found.").arg(request->tabUrl, QString::number(count));
+            text = tr("%1: %2 items found.").arg(tabUrl, QString::number(count));
         else if (count == 1)
-            text = tr("%1: %2 item found.").arg(request->tabUrl, QString::number(1));
+            text = tr("%1: %2 item found.").arg(tabUrl, QString::number(1));
         else
-            text = tr("No match found for \"%1\"").arg(request->tabUrl);
+            text = tr("No match found for \"%1\"").arg(tabUrl);
         showAll = extra.value(OstrelKey::isShowButtonShown).toBool();
     } else if (is(type, OstrelType::recentList)) {
         text = count >= 1 ? tr("Recent items.") : tr("No recent items.");
@@ -570,7 +576,7 @@ void PluginWindow::retranslate()
 
 void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, const QString &aUUID)
 {
-    ui->cardNameLabel->setText(aCardTitle);
+    ui->cardNameLabel->setText(Utils::bidiIsolated(Utils::shownText(aCardTitle)));
     ui->cardNameLabel->setFont(titleFont(true));
     ui->cardNameLabel->setObjectName(aUUID);
     ui->cardNameLabel->installEventFilter(this);
@@ -807,7 +813,7 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
 
     auto *caption = new QLabel(column);
     caption->setTextFormat(Qt::PlainText);
-    caption->setText(label);
+    caption->setText(Utils::shownText(label));
     caption->setContentsMargins(3, 0, 0, 0);
     caption->setFocusPolicy(Qt::NoFocus);
     caption->setFont(appFontMinus2Normal());
@@ -839,8 +845,11 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
             if (type == CardFieldType::password || type == CardFieldType::txnPassword) {
                 cell->setFont(passwordFont(false));
                 cell->setHtml(Utils::passwordToHtml(value));
+            } else if (type == CardFieldType::totp) {
+                // Unmasked, so that every refresh shows the new code.
+                cell->onPasswordSensitivityChaned(false);
             } else {
-                cell->showPlainText(value);
+                cell->showPlainText(Utils::shownText(value));
             }
             eye->hide();
         }
@@ -912,12 +921,12 @@ QWidget *PluginWindow::createNoteWidget(const QString &note, QWidget *parent)
     const QFontMetrics metrics(font);
     noteLabel->setFixedHeight(lines * metrics.lineSpacing() + 18);
     noteLabel->setFixedWidth(ui->searchTextEdit->width());
-    QString text = metrics.elidedText(note, Qt::ElideRight, kNoteElideWidth);
+    QString text = metrics.elidedText(Utils::shownText(note), Qt::ElideRight, kNoteElideWidth);
     if (lines >= 2)
         insertLineBreak(text, 44);
     if (lines == 3)
         insertLineBreak(text, 88);
-    noteLabel->setText(text);
+    noteLabel->setText(Utils::bidiIsolated(text));
     layout->addWidget(noteLabel);
     return block;
 }

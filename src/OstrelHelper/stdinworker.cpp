@@ -1,14 +1,54 @@
 #include "stdinworker.h"
 
-#include <QTextStream>
+#include "securememory.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+// Room for a secret line of usual length without growing.
+const int kInitialCapacity = 256;
+
+// Makes room for one more byte. Growing moves the line into a buffer twice
+// the size and zeroes the one it leaves, so that no copy of the secret is
+// left behind in freed memory.
+void reserveOneMore(QByteArray &line)
+{
+    if (line.size() < line.capacity())
+        return;
+    QByteArray larger;
+    larger.reserve(2 * line.capacity());
+    larger.append(line);
+    wipeBuffer(line.data(), static_cast<std::size_t>(line.size()));
+    line = larger;
+}
+} // namespace
 
 void StdinWorker::run()
 {
-    // Blocks until a line terminator or the end of input; at the end of input
-    // the text read so far (possibly empty) is the line.
-    QTextStream in(stdin, QIODevice::ReadOnly);
-    const QString line = in.readLine();
-    emit incomingData(line.toLocal8Bit());
+    // One byte at a time straight from the descriptor, so that no buffer
+    // but this line ever holds the secret and the line can be wiped: the
+    // receiver zeroes it once the channel cipher is set up. Blocks until a
+    // line terminator or the end of input; at the end of input the text read
+    // so far (possibly empty) is the line. A carriage return before the
+    // terminator is not part of the line. The line is base64 text, so its
+    // bytes need no conversion.
+    QByteArray line;
+    line.reserve(kInitialCapacity);
+    char byte = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || byte == '\n')
+            break;
+        reserveOneMore(line);
+        line.append(byte);
+    }
+    wipeBuffer(&byte, 1);
+    if (line.endsWith('\r')) {
+        line[line.size() - 1] = '\0';
+        line.chop(1);
+    }
+    emit incomingData(line);
 }

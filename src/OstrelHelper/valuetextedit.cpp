@@ -29,6 +29,11 @@ QVariant ValueTextEdit::loadResource(int, const QUrl &)
     return QVariant();
 }
 
+void ValueTextEdit::setText(const QString &text)
+{
+    QTextEdit::setText(text);
+}
+
 void ValueTextEdit::adjustMinimumSize(const QSizeF &size)
 {
     const int height = static_cast<int>(size.height());

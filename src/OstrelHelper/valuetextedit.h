@@ -17,6 +17,10 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+    // Sets the text as QTextEdit::setText does (plain text, or rich text
+    // when it looks like markup); the height follows it.
+    void setText(const QString &text);
+
 public slots:
     void adjustMinimumSize(const QSizeF &size);
 };

@@ -33,7 +33,7 @@ Crypto::~Crypto()
 
 QByteArray Crypto::deriveKey(const QString &password, const QByteArray &salt) const
 {
-    const QByteArray utf8 = password.toUtf8();
+    QByteArray utf8 = password.toUtf8();
     // With the older iteration counts the peer passes the UTF-16 length; the
     // UTF-16 length never exceeds the UTF-8 length, so the read stays inside.
     const int passLength = m_iterations == 2 ? utf8.size() : password.size();
@@ -42,6 +42,7 @@ QByteArray Crypto::deriveKey(const QString &password, const QByteArray &salt) co
                       reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(),
                       m_iterations, EVP_sha256(), m_keyLength,
                       reinterpret_cast<unsigned char *>(key.data()));
+    wipeBuffer(utf8.data(), static_cast<std::size_t>(utf8.size()));
     return key;
 }
 
@@ -62,26 +63,61 @@ void Crypto::initContexts(const QString &password, const QByteArray &salt, const
     OPENSSL_cleanse(key.data(), static_cast<size_t>(key.size()));
 }
 
-int Crypto::run(EVP_CIPHER_CTX *ctx, bool encrypting, const QByteArray &in, unsigned char *out)
+namespace {
+// The cipher keeps the last block it worked on in the context: the padded
+// plaintext after an encryption, the decrypted block after a decryption.
+// Running it once more over a block of no secret overwrites that block; the
+// next call re-initialises the context anyway.
+void scrubBlockBuffer(EVP_CIPHER_CTX *ctx, bool encrypting)
 {
+    unsigned char scratch[2 * EVP_MAX_BLOCK_LENGTH] = {};
+    int written = 0;
+    if (encrypting) {
+        // An empty message: the final step pads and encrypts a whole block
+        // of padding in the context's buffer.
+        EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nullptr);
+        EVP_EncryptFinal_ex(ctx, scratch, &written);
+    } else {
+        // One block of zeros, held back in the buffer for a final step that
+        // never comes.
+        const unsigned char zeros[EVP_MAX_BLOCK_LENGTH] = {};
+        EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, nullptr);
+        EVP_DecryptUpdate(ctx, scratch, &written, zeros, EVP_CIPHER_CTX_block_size(ctx));
+    }
+    OPENSSL_cleanse(scratch, sizeof scratch);
+}
+} // namespace
+
+int Crypto::run(EVP_CIPHER_CTX *ctx, bool encrypting, const QByteArray &in, unsigned char *out, bool *complete)
+{
+    if (complete)
+        *complete = false;
     if (!ctx)
         return 0;
     const auto *input = reinterpret_cast<const unsigned char *>(in.constData());
     int updated = 0;
     int finished = 0;
+    bool ok = false;
     // Re-initialising with no cipher, key or IV keeps the key and restarts
     // the chaining from the construction IV.
     if (encrypting) {
         EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nullptr);
-        EVP_EncryptUpdate(ctx, out, &updated, input, in.size());
-        EVP_EncryptFinal_ex(ctx, out + updated, &finished);
+        ok = EVP_EncryptUpdate(ctx, out, &updated, input, in.size()) == 1;
+        ok = EVP_EncryptFinal_ex(ctx, out + updated, &finished) == 1 && ok;
     } else {
         EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, nullptr);
-        if (EVP_DecryptUpdate(ctx, out, &updated, input, in.size()) != 1)
+        if (EVP_DecryptUpdate(ctx, out, &updated, input, in.size()) == 1)
+            ok = true;
+        else
             updated = 0;
-        if (EVP_DecryptFinal_ex(ctx, out + updated, &finished) != 1)
+        if (EVP_DecryptFinal_ex(ctx, out + updated, &finished) != 1) {
             finished = 0;
+            ok = false;
+        }
     }
+    scrubBlockBuffer(ctx, encrypting);
+    if (complete)
+        *complete = ok;
     return updated + finished;
 }
 
@@ -99,6 +135,21 @@ QByteArray Crypto::decrypt(const QByteArray &cipherText)
     const int n = run(m_decryptContext, false, cipherText, reinterpret_cast<unsigned char *>(out.data()));
     out.truncate(n);
     return out;
+}
+
+bool Crypto::decryptWhole(const QByteArray &cipherText, QByteArray &plain)
+{
+    QByteArray out(cipherText.size() + 16, '\0');
+    bool complete = false;
+    const int n = run(m_decryptContext, false, cipherText, reinterpret_cast<unsigned char *>(out.data()), &complete);
+    if (!complete) {
+        wipeBuffer(out.data(), static_cast<std::size_t>(out.size()));
+        plain.clear();
+        return false;
+    }
+    out.truncate(n);
+    plain = out;
+    return true;
 }
 
 void Crypto::decryptLocked(const QByteArray &cipherText, QByteArray &result)

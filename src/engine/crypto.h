@@ -27,10 +27,17 @@ public:
            QObject *parent = nullptr);
     ~Crypto() override;
 
+    // Neither direction leaves any of the message behind in the cipher's
+    // contexts: each call ends by overwriting the block they keep.
     QByteArray encrypt(const QByteArray &plain);
     // Reports no error: a damaged input yields what the cipher released
     // before the padding check failed (possibly nothing).
     QByteArray decrypt(const QByteArray &cipherText);
+    // Decrypts the whole input or nothing: false, with an empty result, when
+    // the final step fails (damaged padding, a length that is not a whole
+    // number of blocks, an empty input). What came out before the failure
+    // is wiped, never handed back. The channel reads its frames with this.
+    bool decryptWhole(const QByteArray &cipherText, QByteArray &plain);
     // Like decrypt(), through a working buffer held in locked memory and
     // wiped afterwards.
     void decryptLocked(const QByteArray &cipherText, QByteArray &result);
@@ -50,13 +57,19 @@ public:
     // The channel cipher for the secret: its key from the secret, the salt
     // and IV from channelKeyMaterial(), version kChannelVersion. The helper,
     // the stand-in main application and the test harnesses all build it
-    // here, so the two ends cannot drift apart.
+    // here, so the two ends cannot drift apart. Neither this nor the
+    // constructor keeps a copy of the secret: the UTF-8 bytes that the key
+    // derivation reads are wiped.
     static std::unique_ptr<Crypto> forChannel(const QString &secret);
 
 private:
     void initContexts(const QString &password, const QByteArray &salt, const QByteArray &iv);
     QByteArray deriveKey(const QString &password, const QByteArray &salt) const;
-    int run(EVP_CIPHER_CTX *ctx, bool encrypting, const QByteArray &in, unsigned char *out);
+    // Encrypts or decrypts into out (room for the input and one block) and
+    // returns the bytes written; *complete tells whether the final step
+    // succeeded.
+    int run(EVP_CIPHER_CTX *ctx, bool encrypting, const QByteArray &in, unsigned char *out,
+            bool *complete = nullptr);
 
     int m_keyLength = 32;
     EVP_CIPHER_CTX *m_encryptContext = nullptr;

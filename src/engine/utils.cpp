@@ -107,6 +107,20 @@ void appendEscaped(QString &out, QChar c)
     }
 }
 
+const QChar kEllipsis(0x2026);
+
+// How many code units of the text are drawn: at most maximumShownLength,
+// and never half of a surrogate pair.
+int shownLength(const QString &text)
+{
+    if (text.size() <= Utils::maximumShownLength)
+        return text.size();
+    int length = Utils::maximumShownLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return length;
+}
+
 QString publicSuffix(const QUrl &url)
 {
     // QUrl's public-suffix lookup is deprecated but is the toolkit's own
@@ -196,24 +210,101 @@ QStringList Utils::getMostCommonPassword() const
 
 QString Utils::passwordToHtml(const QString &password)
 {
+    // The body keeps white space as it is: rich text would otherwise run
+    // blanks, tabs and line breaks together into one blank.
+    static const QString frameOpen = QStringLiteral("<html><body style='white-space: pre-wrap'>");
+    static const QString frameClose = QStringLiteral("</body></html>");
     static const QString digitOpen = QStringLiteral("<span style='color: #1867C4'>");
     static const QString letterOpen = QStringLiteral("<span style='color: black'>");
     static const QString otherOpen = QStringLiteral("<span style='color: #CD0A0A'>");
     static const QString close = QStringLiteral("</span>");
+    // The longest span: the longest opening, an entity of six characters
+    // and the closing.
+    static const int longestSpan = otherOpen.size() + 6 + close.size();
 
-    QString body;
-    body.reserve(password.size() * 40);
-    for (const QChar c : password) {
+    // The length is bounded, so the size below is small whatever the
+    // password's length.
+    const int length = shownLength(password);
+    QString html;
+    html.reserve(frameOpen.size() + length * longestSpan + 1 + frameClose.size());
+    html += frameOpen;
+    for (int i = 0; i < length; ++i) {
+        const QChar c = password.at(i);
         if (c.isDigit())
-            body += digitOpen;
+            html += digitOpen;
         else if (c.isLower() || c.isUpper())
-            body += letterOpen;
+            html += letterOpen;
         else
-            body += otherOpen;
-        appendEscaped(body, c);
-        body += close;
+            html += otherOpen;
+        appendEscaped(html, c);
+        html += close;
     }
-    return QStringLiteral("<html>%1</html>").arg(body);
+    if (length < password.size())
+        html += kEllipsis;
+    html += frameClose;
+    return html;
+}
+
+// ---------------------------------------------------------------------------
+// Texts from the main application, as they are drawn
+
+QString Utils::shownText(const QString &text)
+{
+    const int length = shownLength(text);
+    if (length == text.size())
+        return text;
+    return text.left(length) + kEllipsis;
+}
+
+bool Utils::isBidiControl(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F
+        || u == 0x061C;
+}
+
+QString Utils::withoutBidiControls(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isBidiControl))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isBidiControl(c))
+            result += c;
+    }
+    return result;
+}
+
+QString Utils::bidiIsolated(const QString &text)
+{
+    // Isolate ends that close nothing the text opened would close the
+    // isolate around it: each gets an isolate start of its own in front.
+    // Isolates the text opens and leaves open are closed after it; the last
+    // end closes the isolate around the text, and with it every embedding
+    // and override begun inside.
+    const QChar firstStrongIsolate(0x2068);
+    const QChar popDirectionalIsolate(0x2069);
+    bool controls = false;
+    int unopenedEnds = 0;
+    int openIsolates = 0;
+    for (const QChar c : text) {
+        if (!isBidiControl(c))
+            continue;
+        controls = true;
+        const ushort u = c.unicode();
+        if (u >= 0x2066 && u <= 0x2068) {
+            ++openIsolates;
+        } else if (c == popDirectionalIsolate) {
+            if (openIsolates > 0)
+                --openIsolates;
+            else
+                ++unopenedEnds;
+        }
+    }
+    if (!controls)
+        return text;
+    return QString(unopenedEnds + 1, firstStrongIsolate) + text + QString(openIsolates + 1, popDirectionalIsolate);
 }
 
 // ---------------------------------------------------------------------------
@@ -570,6 +661,41 @@ QString Utils::newlinesToSpaces(const QString &text)
     return result;
 }
 
+QString Utils::replaceFile(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    if (QFile::exists(source))
+        QFile::copy(source, target);
+    return target;
+}
+
+void Utils::restoreFile(const QString &target, const QString &source, bool removeSource)
+{
+    if (QFile::exists(target))
+        QFile::remove(target);
+    if (QFile::exists(source))
+        QFile::copy(source, target);
+    if (removeSource)
+        QFile::remove(source);
+}
+
+bool Utils::removeFile(const QString &path)
+{
+    const bool existed = QFile::exists(path);
+    QFile::remove(path);
+    return existed;
+}
+
+QString Utils::makeSyncCopy(const QString &path)
+{
+    const QString copy = path + QStringLiteral(".sync");
+    if (QFile::exists(copy))
+        QFile::remove(copy);
+    if (QFile::exists(path))
+        QFile::copy(path, copy);
+    return copy;
+}
+
 QString Utils::padTo100(const QString &text)
 {
     if (text.size() > 99)
@@ -632,28 +758,58 @@ QString Utils::keyForValue(const QString &value, const QList<QPair<QString, QStr
 
 QPoint screenPositionForPoint(QWidget *window, const QPoint &point)
 {
+    // In 64 bits: a point may lie anywhere in the integer range, and its
+    // distance from a screen's edge does not always fit in 32 bits.
     QRect screen = screenGeometryForPoint(point);
-    int relativeY = point.y() - screen.top();
+    qint64 relativeY = qint64(point.y()) - screen.top();
     if (point.y() == 0) {
         screen = MacHelper::mainScreenRect();
         relativeY = 0;
     }
-    const int relativeX = point.x() - screen.left();
-    const int w = window ? window->width() : 0;
-    const int h = window ? window->height() : 0;
-    const int x = relativeX + w > screen.width() ? screen.width() - w : relativeX;
-    const int y = relativeY + h > screen.height() ? screen.height() - h : relativeY;
-    return QPoint(x, screen.height() - y);
+    const qint64 relativeX = qint64(point.x()) - screen.left();
+    const qint64 w = window ? window->width() : 0;
+    const qint64 h = window ? window->height() : 0;
+    // Moved in at the right and bottom edges, then at the left and top
+    // ones, which win for a window larger than the screen.
+    const qint64 x = qMax<qint64>(0, qMin<qint64>(relativeX, screen.width() - w));
+    const qint64 y = qMax<qint64>(0, qMin<qint64>(relativeY, screen.height() - h));
+    return QPoint(static_cast<int>(x), static_cast<int>(screen.height() - y));
 }
+
+namespace {
+
+// How far the point lies from the rectangle, squared; 0 inside it.
+double squaredDistance(const QPoint &point, const QRect &rect)
+{
+    const auto along = [](qint64 p, qint64 low, qint64 high) -> double {
+        if (p < low)
+            return static_cast<double>(low - p);
+        if (p > high)
+            return static_cast<double>(p - high);
+        return 0;
+    };
+    const double dx = along(point.x(), rect.left(), rect.right());
+    const double dy = along(point.y(), rect.top(), rect.bottom());
+    return dx * dx + dy * dy;
+}
+
+} // namespace
 
 QRect screenGeometryForPoint(const QPoint &point)
 {
-    // As the toolkit's screen numbering does: the screen that holds the
-    // point, else the primary one.
-    const QScreen *screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    if (const QScreen *screen = QGuiApplication::screenAt(point))
+        return screen->geometry();
+    // No screen holds it: the nearest one, the first of equally near ones.
+    const QScreen *nearest = nullptr;
+    double best = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const double distance = squaredDistance(point, screen->geometry());
+        if (!nearest || distance < best) {
+            nearest = screen;
+            best = distance;
+        }
+    }
+    return nearest ? nearest->geometry() : QRect();
 }
 
 int sumOfScreenLefts(const QPoint &point)

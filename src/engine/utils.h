@@ -32,8 +32,41 @@ public:
     // The password as rich text, one span per UTF-16 code unit: decimal
     // digits in blue, letters (lower or upper case) in black, everything else
     // in red. Every character that rich text treats as markup is written as
-    // an entity, so no password can add markup to the label that shows it.
+    // an entity, so no password can add markup to the label that shows it,
+    // and white space is kept as it is (two blanks stay two, a tab a tab),
+    // so that what is seen is the password itself. Only the first
+    // maximumShownLength code units are rendered, followed by an ellipsis.
     static QString passwordToHtml(const QString &password);
+
+    // --- Texts from the main application, as they are drawn
+
+    // How much of a value, title, note or any other text from the main
+    // application is drawn, in UTF-16 code units. Drawing a longer text
+    // costs time and memory in proportion to its length, so only this much
+    // of it is shown; what is copied, filled or sent is always the whole
+    // text.
+    static constexpr int maximumShownLength = 4096;
+    // The text as it is drawn: whole when it has at most maximumShownLength
+    // code units, else its first maximumShownLength code units (one fewer
+    // when the last would split a surrogate pair) and an ellipsis.
+    static QString shownText(const QString &text);
+    // Whether the code unit is one of the characters that set the direction
+    // of the text around them: the embeddings and overrides (U+202A to
+    // U+202E), the isolates (U+2066 to U+2069) and the marks (U+200E, U+200F,
+    // U+061C).
+    static bool isBidiControl(QChar c);
+    // A domain or URL as it is shown: without those characters, so that it
+    // reads in the order it is written and cannot reorder what stands
+    // around it.
+    static QString withoutBidiControls(const QString &text);
+    // A title or note as it is shown beside other text: with all its
+    // characters, but when it holds any of those characters, set apart as
+    // an isolate of its own (first strong isolate ... pop directional
+    // isolate, one pair more for every isolate end it holds without a
+    // start, and an end for every isolate it leaves open), so that whatever
+    // it starts ends with it and what follows is ordered as if it were
+    // not there.
+    static QString bidiIsolated(const QString &text);
 
     // --- Password generation
 
@@ -116,6 +149,17 @@ public:
     static QString removeTabs(const QString &text);
     static QString newlinesToSpaces(const QString &text);
 
+    // File helpers. replaceFile removes the target and copies the source
+    // there when the source exists, and returns the target path;
+    // restoreFile removes an existing target, copies an existing source to
+    // it and then removes the source when asked; removeFile removes the file
+    // and tells whether it existed; makeSyncCopy copies the file to its path
+    // + ".sync" (replacing an earlier copy there) and returns that path.
+    static QString replaceFile(const QString &source, const QString &target);
+    static void restoreFile(const QString &target, const QString &source, bool removeSource);
+    static bool removeFile(const QString &path);
+    static QString makeSyncCopy(const QString &path);
+
     // padTo100 prefixes a text of up to 99 characters with random letters and
     // digits and a comma to 100 characters; unpad gives the text back.
     static QString padTo100(const QString &text);
@@ -155,12 +199,15 @@ bool isUsableDicewareIndex(int index);
 // Where a window's top-left corner goes for a point in the toolkit's
 // coordinates, in the form MacHelper::showWindowAt takes: x from the left
 // edge of the screen holding the point, y upward from that screen's bottom.
-// Only the right and bottom edges are enforced. A point whose y is 0 is
-// placed on the main screen.
+// The window is moved in where it would pass an edge of that screen, so it
+// lies wholly on it (a window larger than the screen keeps its top-left
+// corner on it). A point that no screen holds is placed on the screen
+// nearest to it; a point whose y is 0 on the main screen. Any point, up to
+// the ends of the integer range, gives a place on a screen.
 QPoint screenPositionForPoint(QWidget *window, const QPoint &point);
 
-// The geometry of the screen that holds the point, or of the primary screen
-// when none does; an empty rectangle without screens.
+// The geometry of the screen that holds the point, or of the screen nearest
+// to it when none does; an empty rectangle without screens.
 QRect screenGeometryForPoint(const QPoint &point);
 
 // The sum of the left edges of the screens up to and including the one that

@@ -1,5 +1,8 @@
 #include "machelper.h"
 
+#include "machelperprivate.h"
+#include "machelpertarget.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -149,11 +152,20 @@ void makeKeyAndOrderFront(QWidget *window)
     window->activateWindow();
 }
 
-// Moves a top-level window so that its top-left corner (in screen
-// coordinates) lands at the given point.
-void setFrameTopLeftPoint(QWidget *window, int x, int y)
+// A coordinate brought into the range that a window's place can take:
+// within it, the toolkit's own sums (a right edge is the left edge plus the
+// width) cannot overflow.
+int saturated(qint64 value)
 {
-    window->move(x, mainScreenBottom() - y);
+    return static_cast<int>(qBound<qint64>(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX));
+}
+
+// Moves a top-level window so that its top-left corner (in screen
+// coordinates) lands at the given point. The sums are taken in 64 bits, so
+// that no point overflows them.
+void setFrameTopLeftPoint(QWidget *window, qint64 x, qint64 y)
+{
+    window->move(saturated(x), saturated(mainScreenBottom() - y));
 }
 
 } // namespace
@@ -195,7 +207,7 @@ void MacHelper::showWindowAt(QWidget *widget, const QPoint &point)
             break;
         }
     }
-    setFrameTopLeftPoint(window, point.x() + origin.x(), point.y() + origin.y());
+    setFrameTopLeftPoint(window, qint64(point.x()) + origin.x(), qint64(point.y()) + origin.y());
     makeKeyAndOrderFront(window);
 }
 
@@ -315,4 +327,39 @@ bool MacHelper::isProcessRunning(qint64 pid)
 QString MacHelper::userIdString()
 {
     return QStringLiteral("%1").arg(::geteuid());
+}
+
+// ---------------------------------------------------------------------------
+// The instance side: nothing in the helper creates a MacHelper, all the
+// operations above being static.
+
+MacHelper *MacHelper::instance()
+{
+    // Created on the first call, never destroyed: it lives as long as the
+    // process.
+    static MacHelper *const helper = new MacHelper(nullptr);
+    return helper;
+}
+
+MacHelper::MacHelper(QObject *parent)
+    : QObject(parent)
+{
+    // This is where the application becomes a background helper, with no
+    // Dock icon and no menu bar of its own (the accessory activation
+    // policy). Here the desktop has no entry for an application as such,
+    // only for its windows, and setWindowFloating() already makes each of
+    // the helper's windows a tool window, which stays out of the taskbar.
+    // So nothing is left to do for the application as a whole.
+    auto target = std::make_unique<MacHelperTarget>();
+    MacHelperTarget &linked = *target;
+    auto *link = new MachHelperPrivate(this, std::move(target));
+    linked.pimpl = link;
+    d = link;
+}
+
+MacHelper::~MacHelper()
+{
+    // The private object is a child of the QObject base, which destroys it,
+    // and the target with it, after this.
+    d.clear();
 }

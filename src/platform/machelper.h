@@ -3,9 +3,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
+class MachHelperPrivate;
 class QWidget;
 
 // Operations on a widget's native window and on the application that the
@@ -78,8 +80,21 @@ public:
     static bool isProcessRunning(qint64 pid);
     static QString userIdString();
 
+    // The instance side. Nothing in the helper creates an instance: every
+    // operation above is static.
+    //
+    // The process-wide instance, created with no parent on the first call
+    // and kept until the process ends.
+    static MacHelper *instance();
+    // Makes the application a background helper with no taskbar or menu
+    // entry of its own (here its tool windows already have none) and
+    // creates the private object and its target, linked to each other;
+    // both go with this object.
+    explicit MacHelper(QObject *parent = nullptr);
+    ~MacHelper() override;
+
 private:
-    MacHelper() = delete;
+    QPointer<MachHelperPrivate> d;
 };
 
 #endif

@@ -18,12 +18,16 @@ namespace {
 // while it is filled: passwords up to this many UTF-16 units.
 const int kReservedLength = 2048;
 const int kFieldHeight = 21;
+
+// How the editing ended, as the field's delegate is told.
+enum TextMovement { OtherTextMovement = 0, ReturnTextMovement = 16, TabTextMovement = 17 };
 } // namespace
 
 class PasswordEditField;
 
-// The link between the widget and its field; the field reaches the widget's
-// signals through it and finds it gone once the widget is destroyed.
+// The link between the widget and its field; the field's delegate reaches
+// the widget's signals through it and finds it gone once the widget is
+// destroyed.
 class QPasswordEditPrivate : public QObject
 {
 public:
@@ -31,6 +35,48 @@ public:
 
     QPointer<QPasswordEdit> q;
     QPointer<QLineEdit> field;
+};
+
+// Told by the field what happened to it; raises the widget's signals.
+class QPasswordEditDelegate : public QObject
+{
+public:
+    explicit QPasswordEditDelegate(QPasswordEditPrivate *d)
+        : QObject(d)
+        , pimpl(d)
+    {
+    }
+
+    // The user typed or deleted.
+    void controlTextDidChange()
+    {
+        if (QPasswordEdit *edit = target())
+            emit edit->textChanged();
+    }
+
+    // editingFinished(), then the signal that says how editing ended (none
+    // for a focus change). A receiver may destroy the widget meanwhile.
+    void controlTextDidEndEditing(int movement)
+    {
+        QPointer<QPasswordEdit> edit = target();
+        if (!edit)
+            return;
+        emit edit->editingFinished();
+        if (!edit)
+            return;
+        if (movement == ReturnTextMovement)
+            emit edit->returnPressed();
+        else if (movement == TabTextMovement)
+            emit edit->tabKeyPressed();
+    }
+
+    // The field pasted a new value.
+    void setText() { controlTextDidChange(); }
+
+    QPointer<QPasswordEditPrivate> pimpl;
+
+private:
+    QPasswordEdit *target() const { return pimpl ? pimpl->q.data() : nullptr; }
 };
 
 // The secure field itself: a line edit that echoes dots, offers no copy,
@@ -56,7 +102,7 @@ public:
         secureWipeUnlock(value);
     }
 
-    QPointer<QPasswordEditPrivate> pimpl;
+    QPointer<QPasswordEditDelegate> delegate;
 
 protected:
     bool event(QEvent *event) override
@@ -68,7 +114,7 @@ protected:
             const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 QPointer<PasswordEditField> self(this);
-                endEditing(&QPasswordEdit::tabKeyPressed);
+                endEditing(TabTextMovement);
                 if (!self)
                     return true;
             }
@@ -82,7 +128,7 @@ protected:
             // As in any line edit, the key then goes on to the window (a
             // dialog's default button); the window decides what else it does.
             QPointer<PasswordEditField> self(this);
-            endEditing(&QPasswordEdit::returnPressed);
+            endEditing(ReturnTextMovement);
             if (self)
                 event->ignore();
             return;
@@ -127,22 +173,14 @@ protected:
             && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason;
         QLineEdit::focusOutEvent(event);
         if (ends)
-            endEditing(nullptr);
+            endEditing(OtherTextMovement);
     }
 
 private:
-    QPasswordEdit *owner() const { return pimpl ? pimpl->q.data() : nullptr; }
-
-    // editingFinished(), then the signal that says how editing ended (none
-    // for a focus change). A receiver may destroy the widget meanwhile.
-    void endEditing(void (QPasswordEdit::*how)())
+    void endEditing(int movement)
     {
-        QPointer<QPasswordEdit> edit = owner();
-        if (!edit)
-            return;
-        emit edit->editingFinished();
-        if (edit && how)
-            (edit.data()->*how)();
+        if (delegate)
+            delegate->controlTextDidEndEditing(movement);
     }
 
     void pasteReplacingValue()
@@ -152,8 +190,8 @@ private:
         // clipboard's text.
         const QString clipboard = QApplication::clipboard()->text();
         setText(QString(clipboard.constData(), clipboard.size()));
-        if (QPasswordEdit *edit = owner())
-            emit edit->textChanged();
+        if (delegate)
+            delegate->setText();
     }
 };
 
@@ -169,12 +207,13 @@ QPasswordEdit::QPasswordEdit(QWidget *parent)
 {
     auto *field = new PasswordEditField(this);
     auto *link = new QPasswordEditPrivate(this, field);
-    field->pimpl = link;
+    auto *delegate = new QPasswordEditDelegate(link);
+    field->delegate = delegate;
     d = link;
     setFocusProxy(field);
     setFocusPolicy(field->focusPolicy());
     // Only changes by the user: typing and deleting.
-    connect(field, &QLineEdit::textEdited, this, [this] { emit textChanged(); });
+    connect(field, &QLineEdit::textEdited, delegate, &QPasswordEditDelegate::controlTextDidChange);
     field->setGeometry(rect());
 }
 

@@ -14,13 +14,17 @@
 #include "pluginwindow.h"
 #include "qpasswordedit.h"
 #include "standinmain.h"
+#include "utils.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
 #include <QWindow>
 #include <QtTest>
@@ -155,6 +159,10 @@ private slots:
     void closing_data();
     void closing();
     void messageTextStaysText();
+    void titlesCannotReorderTheSentence();
+    void longTitlesDrawnInPart();
+    void longTitlesKeepTheDialogsWidth_data();
+    void longTitlesKeepTheDialogsWidth();
     void titleFromUrl_data();
     void titleFromUrl();
     void screenshots();
@@ -544,6 +552,111 @@ void TestAutoSavePluginDialog::messageTextStaysText()
     QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), title);
 }
 
+void TestAutoSavePluginDialog::titlesCannotReorderTheSentence()
+{
+    // A title with an override keeps its characters, set apart so that the
+    // sentence after it reads as written.
+    const QString title = QStringLiteral("\u202Egnp.exe");
+    const QString isolated = QStringLiteral("\u2068\u202Egnp.exe\u2069");
+    open(askToSaveUrl(title));
+    QTextDocument shown;
+    shown.setHtml(part<QLabel>("saveLoginLabel")->text());
+    QCOMPARE(shown.toPlainText(),
+             QStringLiteral("You are trying to fill example.com page with the %1 item. Do you want to mark this %1 item "
+                            "as example.com for autofilling in future?")
+                 .arg(isolated));
+    // So do the entries of the item lists; the uuid is the item's.
+    open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                                         {"title", title}, {"uuid", "u-rlo"}}}}}}}));
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), isolated);
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemData(1).toString(), QStringLiteral("u-rlo"));
+}
+
+void TestAutoSavePluginDialog::longTitlesDrawnInPart()
+{
+    // Titles far longer than the dialog can show are drawn in part; what
+    // the dialog sends names the item by its whole uuid.
+    const int n = Utils::maximumShownLength;
+    const QString title(3 * n, QLatin1Char('t'));
+    const QString shownTitle = title.left(n) + QChar(0x2026);
+    open(askToSaveUrl(title));
+    QTextDocument shown;
+    shown.setHtml(part<QLabel>("saveLoginLabel")->text());
+    QVERIFY(!shown.toPlainText().contains(title.left(n + 1)));
+    // In the sentence the title is cut to about a line of the dialog, each
+    // of its two times.
+    const QRegularExpression cut(QStringLiteral("t+\u2026"));
+    int times = 0;
+    for (auto it = cut.globalMatch(shown.toPlainText()); it.hasNext(); ++times)
+        QVERIFY(it.next().capturedLength() < 100);
+    QCOMPARE(times, 2);
+
+    const QString uuid = QStringLiteral("u-") + QString(3 * n, QLatin1Char('9'));
+    open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                                         {"title", title}, {"uuid", uuid}, {"isPasswordMatched", true}}}}}}}));
+    QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), shownTitle);
+    const int from = sentCount();
+    QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("data").toObject().value("updateCardUUID").toString(), uuid);
+}
+
+void TestAutoSavePluginDialog::longTitlesKeepTheDialogsWidth_data()
+{
+    // A title or domain of one unbreakable word cannot wrap: however long,
+    // it must not widen the dialog past what it is with usual texts.
+    const QString word(3 * Utils::maximumShownLength, QLatin1Char('w'));
+    QTest::addColumn<QJsonObject>("message");
+    QTest::newRow("askToSaveUrl, long title") << askToSaveUrl(word);
+    QTest::newRow("askToSaveUrl, long domain")
+        << action("askToSaveUrl", {{"data", QJsonObject{{"title", "Bank"}, {"newUrlToAdd", "https://" + word + ".example.com/"}}}});
+    QTest::newRow("updatePassword, long item title")
+        << action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                          {"title", word}, {"uuid", "u1"}, {"isPasswordMatched", true}}}}}}});
+    QTest::newRow("UpdateOrNew, long item title")
+        << action("UpdateOrNew", {{"data", QJsonObject{{"url", kUrl}, {"isUsernameExist", true},
+                                                       {"existingCards", QJsonArray{QJsonObject{{"title", word}, {"uuid", "u1"}}}}}}});
+}
+
+void TestAutoSavePluginDialog::longTitlesKeepTheDialogsWidth()
+{
+    QFETCH(QJsonObject, message);
+    // The same mode with a short title gives the usual width.
+    QJsonObject usual = message;
+    QJsonObject data = usual.value("data").toObject();
+    if (data.contains("title"))
+        data.insert("title", "Bank");
+    if (data.contains("newUrlToAdd"))
+        data.insert("newUrlToAdd", kUrl);
+    for (const char *list : {"matchedCards", "existingCards"}) {
+        QJsonArray items = data.value(list).toArray();
+        for (int i = 0; i < items.size(); ++i) {
+            QJsonObject card = items.at(i).toObject();
+            card.insert("title", "Bank");
+            items.replace(i, card);
+        }
+        if (!items.isEmpty())
+            data.insert(list, items);
+    }
+    usual.insert("data", data);
+    QVERIFY(open(usual));
+    const int usualWidth = g_dialog->sizeHint().width();
+    const int usualShownWidth = g_dialog->width();
+
+    QVERIFY(open(message));
+    QVERIFY(g_dialog->isVisible());
+    QVERIFY2(g_dialog->sizeHint().width() <= usualWidth + 40,
+             qPrintable(QStringLiteral("%1 against %2").arg(g_dialog->sizeHint().width()).arg(usualWidth)));
+    QVERIFY(g_dialog->width() <= usualShownWidth + 40);
+    // Its buttons stay on the screen.
+    const QRect screen = g_dialog->screen()->geometry();
+    for (QAbstractButton *b : part<QDialogButtonBox>("autoSaveButtonBox")->buttons()) {
+        if (b->isVisible())
+            QVERIFY(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+    }
+}
+
 void TestAutoSavePluginDialog::titleFromUrl_data()
 {
     QTest::addColumn<QString>("url");
@@ -569,7 +682,11 @@ void TestAutoSavePluginDialog::screenshots()
                                                    {"update-or-new", updateOrNew(true, 2)},
                                                    {"update-password", updatePassword(3, 0b101)},
                                                    {"unlock", unlockDialog()},
-                                                   {"ask-to-save-url", askToSaveUrl()}};
+                                                   {"ask-to-save-url", askToSaveUrl()},
+                                                   {"ask-to-save-url-long-title", askToSaveUrl(QString(3000, 'w'))},
+                                                   {"update-password-long-title",
+                                                    action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
+                                                        {"title", QString(3000, 'w')}, {"uuid", "u1"}, {"isPasswordMatched", true}}}}}}})}};
     for (const auto &mode : modes) {
         AutoSavePluginDialog *d = open(mode.second);
         const QPixmap shot = d->grab();

@@ -36,6 +36,15 @@ QJsonValue readByPeer(const QString &frame)
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
+// {"action":"QuitHelper"} with trailing blanks up to 32 bytes, two whole
+// blocks: its encryption ends in a block of padding alone.
+QByteArray blockAlignedQuit()
+{
+    QByteArray json("{\"action\":\"QuitHelper\"}");
+    json.append(QByteArray(32 - json.size(), ' '));
+    return json;
+}
+
 // The one request of a frame; null when the frame held none or several.
 std::unique_ptr<OstrelRequest> onlyRequest(ChannelCodec &codec, const QJsonObject &message)
 {
@@ -237,12 +246,36 @@ private slots:
         QTest::newRow("not json") << QString::fromLatin1(peer().encrypt("QuitHelper").toBase64());
         QTest::newRow("json scalar") << QString::fromLatin1(peer().encrypt("42").toBase64());
         QTest::newRow("plain json") << QStringLiteral("{\"action\":\"QuitHelper\"}");
+
+        // A plaintext of whole blocks: every block but the last is a whole
+        // message, so a frame whose padding check fails must not be read
+        // from what came out before it.
+        const QByteArray quit = blockAlignedQuit();
+        QVERIFY(quit.size() % 16 == 0);
+        const QByteArray sealed = peer().encrypt(quit);
+        const auto damaged = [](QByteArray bytes, int index) {
+            bytes[index] = static_cast<char>(bytes.at(index) ^ 0x5a);
+            return QString::fromLatin1(bytes.toBase64());
+        };
+        QTest::newRow("whole blocks, last byte changed") << damaged(sealed, sealed.size() - 1);
+        QTest::newRow("whole blocks, first byte of the padding block changed") << damaged(sealed, sealed.size() - 16);
+        QTest::newRow("whole blocks, one byte cut off") << QString::fromLatin1(sealed.left(sealed.size() - 1).toBase64());
+        QTest::newRow("whole blocks, cut a byte past the message")
+            << QString::fromLatin1(sealed.left(quit.size() + 1).toBase64());
     }
 
     void damagedFramesHoldNothing()
     {
         QFETCH(QString, frame);
         QVERIFY(codec.readFrame(frame).isEmpty());
+    }
+
+    void wholeBlockMessageIsRead()
+    {
+        // The same message undamaged is read: it is the damage that drops it.
+        const QList<QJsonObject> objects = codec.readFrame(QString::fromLatin1(peer().encrypt(blockAlignedQuit()).toBase64()));
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(objects.first().value(QStringLiteral("action")).toString(), QStringLiteral("QuitHelper"));
     }
 
     // -- keeping incoming requests ----------------------------------------------

@@ -5,6 +5,8 @@
 #include "commonutils.h"
 #include "ostrelsettings.h"
 #include "passwordhistorylabel.h"
+#include "standinmain.h"
+#include "utils.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -68,6 +70,8 @@ private slots:
     void withoutEye();
     void copySendsThePassword_data();
     void copySendsThePassword();
+    void passwordShownAsWritten_data();
+    void passwordShownAsWritten();
 };
 
 void TestCommonUtils::cleanup()
@@ -185,6 +189,33 @@ void TestCommonUtils::copySendsThePassword()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("textCopy"));
     QCOMPARE(sent.at(0).value("data").toString(), password);
+}
+
+void TestCommonUtils::passwordShownAsWritten_data()
+{
+    // White space is shown blank for blank; a password far longer than a
+    // row can show is drawn in part and copied whole.
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("blanks, a tab, no-break spaces")
+        << QStringLiteral("a  b\tc\u00a0\u00a0d") << QStringLiteral("a  b\tc\u00a0\u00a0d");
+    const QString huge(400000, QLatin1Char('Q'));
+    QTest::newRow("400,000 characters") << huge << huge.left(Utils::maximumShownLength) + QChar(0x2026);
+}
+
+void TestCommonUtils::passwordShownAsWritten()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, shown);
+    setHidePasswords(false);
+    QWidget page;
+    const Row row = addRow(page, QStringLiteral("t"), password, true);
+    QCOMPARE(row.password->document()->toRawText().remove(QChar::ParagraphSeparator), shown);
+    const int from = sentCount();
+    QTest::mouseClick(row.copy, Qt::LeftButton);
+    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    QVERIFY(at >= 0);
+    QCOMPARE(standIn()->messages().at(at).value("data").toString(), password);
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestCommonUtils)

@@ -8,6 +8,7 @@
 #include "fontfactory.h"
 #include "standinmain.h"
 #include "totp.h"
+#include "utils.h"
 #include "valuetextedit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -60,6 +61,15 @@ bool sameFont(const QFont &a, const QFont &b)
         && a.letterSpacing() == b.letterSpacing();
 }
 
+// What a copy of a long value sends, once it has come through.
+QString copiedWhole(detailfieldvalue &cell)
+{
+    const int from = sentCount();
+    cell.copyToClipboard();
+    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    return at < 0 ? QStringLiteral("<nothing>") : standIn()->messages().at(at).value("data").toString();
+}
+
 QString copied(detailfieldvalue &cell)
 {
     const int from = sentCount();
@@ -93,6 +103,11 @@ private slots:
     void links_data();
     void links();
     void passwordColours();
+    void passwordWhiteSpaceAsWritten();
+    void longValuesDrawnInPart_data();
+    void longValuesDrawnInPart();
+    void urlsReadAsWritten_data();
+    void urlsReadAsWritten();
     void unmaskAndMaskAgain();
     void maskAfterLinkIsNoLink();
     void fontsAfterConstruction_data();
@@ -235,6 +250,91 @@ void TestDetailFieldValue::passwordColours()
     QCOMPARE(cell.textInteractionFlags(), Qt::LinksAccessibleByMouse);
 }
 
+void TestDetailFieldValue::passwordWhiteSpaceAsWritten()
+{
+    // Blanks, a tab and a no-break space are drawn as they are, not run
+    // together.
+    const QString password = QStringLiteral("a  b\tc\u00a0\u00a0d ");
+    detailfieldvalue cell(password, QStringLiteral("password"), false);
+    QCOMPARE(cell.document()->toRawText(), password);
+    QCOMPARE(characterColours(cell.document()).size(), password.size());
+}
+
+void TestDetailFieldValue::longValuesDrawnInPart_data()
+{
+    // A value far longer than a cell can show is drawn up to the bound and
+    // an ellipsis; it is linked and copied whole.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("copy");
+    const int n = Utils::maximumShownLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString huge(400000, QLatin1Char('k'));
+    const QString head = huge.left(n) + ellipsis;
+    QTest::newRow("text") << huge << "username" << head << QString() << huge;
+    QTest::newRow("password") << huge << "password" << head << QString() << huge;
+    QTest::newRow("transaction password") << huge << "txn_password" << head << QString() << huge;
+    QTest::newRow("choice") << QStringLiteral("1-") + huge << "size_options" << head << QString() << huge;
+    QTest::newRow("e-mail") << huge << "email" << head << QStringLiteral("mailto:") + huge << huge;
+    const QString url = QStringLiteral("https://example.org/") + huge;
+    QTest::newRow("url") << url << "url" << url.left(n) + ellipsis << url << url;
+    // A query that begins in the part drawn is left out of it.
+    const QString withQuery = QStringLiteral("https://example.org/login?token=") + huge;
+    QTest::newRow("url with a long query") << withQuery << "url" << "https://example.org/login" << withQuery
+                                           << withQuery;
+    QTest::newRow("just long enough") << huge.left(n) << "username" << huge.left(n) << QString() << huge.left(n);
+}
+
+void TestDetailFieldValue::longValuesDrawnInPart()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    QFETCH(QString, target);
+    QFETCH(QString, copy);
+    detailfieldvalue cell(value, type, false);
+    QCOMPARE(cell.document()->toRawText().remove(QChar::ParagraphSeparator), shown);
+    if (!target.isEmpty())
+        QCOMPARE(anchors(cell.document()), (QList<QPair<QString, QString>>{{target, shown}}));
+    QCOMPARE(cell.fieldValue(), value);
+    QCOMPARE(copiedWhole(cell), copy);
+    // Masked and shown again, the same.
+    cell.toggleMask(false);
+    QCOMPARE(cell.toPlainText(), kMask);
+    cell.toggleMask(true);
+    QCOMPARE(cell.document()->toRawText().remove(QChar::ParagraphSeparator), shown);
+}
+
+void TestDetailFieldValue::urlsReadAsWritten_data()
+{
+    // Characters that would reorder an address are not drawn; the link is
+    // the value as it came.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an override in the path")
+        << QStringLiteral("https://example.org/photo\u202Egnp.exe") << "https://example.org/photognp.exe";
+    QTest::newRow("isolates and marks")
+        << QStringLiteral("https://example.org/\u2067a\u2069\u200Fb\u061C") << "https://example.org/ab";
+    QTest::newRow("an embedding before a query")
+        << QStringLiteral("https://example.org/\u202Bpay?to=x") << "https://example.org/pay";
+}
+
+void TestDetailFieldValue::urlsReadAsWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    detailfieldvalue cell(value, QStringLiteral("url"), false);
+    QString drawn = cell.toPlainText();
+    // The toolkit may write a reordering character of a path it rebuilt as
+    // an escape; either way none is drawn.
+    drawn.remove(QStringLiteral("%E2%80%AB"));
+    QCOMPARE(drawn, shown);
+    QCOMPARE(anchors(cell.document()).value(0).first, value);
+    QCOMPARE(copied(cell), value);
+}
+
 void TestDetailFieldValue::unmaskAndMaskAgain()
 {
     detailfieldvalue cell(QStringLiteral("s3cret!"), QStringLiteral("password"), true);
@@ -296,13 +396,26 @@ void TestDetailFieldValue::codeFollowsTheClock()
 {
     qint64 now = kNow;
     setTotpClock([&now] { return now; });
-    detailfieldvalue cell(secretText(), QStringLiteral("totp"), true);
-    // The code is shown whether or not the cell is masked.
+    detailfieldvalue cell(secretText(), QStringLiteral("totp"), false);
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
     now += 30;
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
+
+    // Masked, a refresh keeps the mask; unmasked, the code of the moment
+    // shows and follows the clock again.
+    detailfieldvalue masked(secretText(), QStringLiteral("totp"), true);
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), detailfieldvalue::maskText());
+    masked.toggleMask(true);
+    QCOMPARE(masked.toPlainText(), ReferenceTotp::code(kKey, now));
+    now += 30;
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), ReferenceTotp::code(kKey, now));
+    masked.toggleMask(false);
+    masked.updateTOTP();
+    QCOMPARE(masked.toPlainText(), detailfieldvalue::maskText());
     QCOMPARE(cell.getSecretFromValue(QStringLiteral("otpauth://totp/x?secret=AB%20CD")), QStringLiteral("AB CD"));
     QCOMPARE(cell.getSecretFromValue(QStringLiteral("otpauth://totp/x?issuer=y")),
              QStringLiteral("otpauth://totp/x?issuer=y"));
@@ -349,6 +462,19 @@ void TestDetailFieldValue::heightFollowsText()
     cell.showPlainText(QStringLiteral("a longer value that wraps over several lines at this width"));
     QTRY_VERIFY(cell.height() > oneLine);
     QCOMPARE(cell.height(), int(cell.document()->size().height()));
+
+    // The view's own text setter: the height follows it as well.
+    ValueTextEdit edit;
+    edit.resize(120, 10);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setText(QStringLiteral("one"));
+    QTRY_COMPARE(edit.height(), int(edit.document()->size().height()));
+    const int single = edit.height();
+    edit.setText(QStringLiteral("<p>first</p><p>second</p><p>third</p>"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    QTRY_VERIFY(edit.height() > 2 * single);
+    QCOMPARE(edit.height(), int(edit.document()->size().height()));
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestDetailFieldValue)

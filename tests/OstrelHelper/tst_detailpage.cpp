@@ -14,7 +14,9 @@
 #include "qroundprogressbar.h"
 #include "standinmain.h"
 #include "totp.h"
+#include "utils.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,11 +249,15 @@ private slots:
     void countdown_data();
     void countdown();
     void codesResetAtPeriodBoundary();
+    void sensitiveCode_data();
+    void sensitiveCode();
     void oneRefreshForAllCodes();
     void leavingStopsTheTimer_data();
     void leavingStopsTheTimer();
     void lockReleasesContent_data();
     void lockReleasesContent();
+    void unlockAfterLockShowsTheList_data();
+    void unlockAfterLockShowsTheList();
     void recordWhileLockedIsNotShown();
     void links_data();
     void links();
@@ -260,6 +266,9 @@ private slots:
     void accentColour();
     void note_data();
     void note();
+    void noteCannotReorderItsLines();
+    void longTextsDrawnInPart_data();
+    void longTextsDrawnInPart();
     void malformedRecords_data();
     void malformedRecords();
     void screenshot();
@@ -623,6 +632,68 @@ void TestDetailPage::codesResetAtPeriodBoundary()
     QVERIFY(ReferenceTotp::code(kKey, now) != ReferenceTotp::code(kKey, now - 1));
 }
 
+void TestDetailPage::sensitiveCode_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("IsHidePassword true") << true;
+    QTest::newRow("IsHidePassword false") << false;
+}
+
+void TestDetailPage::sensitiveCode()
+{
+    QFETCH(bool, hide);
+    qint64 now = kPeriodStart + 27;
+    setTotpClock([&now] { return now; });
+    setHidePassword(hide);
+    const QString secret = QString::fromLatin1(ReferenceTotp::base32(kKey));
+    openDetail(cardRecord(kCardUuid, QJsonArray{cardField("Code", secret, "totp", "31", 1)}));
+    QWidget *row = popup()->detailRows().value(0);
+    QVERIFY(row);
+    detailfieldvalue *cell = cells().at(0);
+    QRoundProgressBar *ring = ringOf(row);
+    QToolButton *eye = eyeButton(row);
+    QCOMPARE(ring->value(), 3.0);
+    const QString mask(5, QChar(0x25CF));
+    if (!hide) {
+        // The live code at once, and it follows the clock.
+        QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+        QVERIFY(!eye->isVisibleTo(row));
+        now = kPeriodStart + 31;
+        QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+        QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+        return;
+    }
+
+    // Masked like every sensitive field, also across a refresh into the next
+    // period; the ring keeps counting.
+    QCOMPARE(cell->toPlainText(), mask);
+    QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
+    now = kPeriodStart + 31;
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QCOMPARE(cell->toPlainText(), mask);
+    QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
+
+    // The copy button still copies the current code.
+    int from = sentCount();
+    QTest::mouseClick(copyButton(row), Qt::LeftButton);
+    QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"},
+                                             {"senderId", "OstrelHelper"},
+                                             {"data", ReferenceTotp::code(kKey, now)}}));
+
+    // The eye shows the code, which then follows the clock; pressed again
+    // it masks the code.
+    QVERIFY(eye->isVisibleTo(row));
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
+    now = kPeriodStart + 61;
+    QTRY_COMPARE_WITH_TIMEOUT(cell->toPlainText(), ReferenceTotp::code(kKey, now), 2000);
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QCOMPARE(cell->toPlainText(), mask);
+    now = kPeriodStart + 91;
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QCOMPARE(cell->toPlainText(), mask);
+}
+
 void TestDetailPage::oneRefreshForAllCodes()
 {
     qint64 now = kPeriodStart + 10;
@@ -735,6 +806,45 @@ void TestDetailPage::lockReleasesContent()
         QVERIFY2(!text.contains(kPassword) && !text.contains("jane.doe") && !text.contains("Branch office"),
                  qPrintable(text));
     }
+}
+
+void TestDetailPage::unlockAfterLockShowsTheList_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("lockApp") << "lockApp";
+    QTest::newRow("lockAppWindow") << "lockAppWindow";
+    QTest::newRow("lock button") << "button";
+}
+
+void TestDetailPage::unlockAfterLockShowsTheList()
+{
+    QFETCH(QString, way);
+    openDetail();
+    QVERIFY(detailPageCurrent());
+    if (way == "button")
+        QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
+    else
+        send(action(way, {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    QVERIFY(popup()->isLocked());
+    send(action("unlockApp"));
+    QVERIFY(!popup()->isLocked());
+    // The list of the last "showItems", not the released detail page under
+    // the old item's title.
+    QVERIFY(!detailPageCurrent());
+    QVERIFY(popup()->isListPageCurrent());
+    QVERIFY(!child<QWidget>("titleWidget")->isVisible());
+    auto *list = child<QAbstractItemView>("listView");
+    QVERIFY(list);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 2);
+
+    // Down reaches the list again, and Return fills the selected item.
+    QTest::keyRelease(popup(), Qt::Key_Down);
+    QTRY_VERIFY(list->hasFocus());
+    const int from = sentCount();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!pageSentSince(from).isEmpty());
+    QCOMPARE(pageSentSince(from).first().value("action").toString(), QStringLiteral("autofill"));
 }
 
 void TestDetailPage::recordWhileLockedIsNotShown()
@@ -897,6 +1007,70 @@ void TestDetailPage::note()
         QVERIFY(label->text().contains(QChar(0x2026)));
         QCOMPARE(label->text().left(44), noteText.left(44));
     }
+}
+
+void TestDetailPage::noteCannotReorderItsLines()
+{
+    // A note with an override keeps its characters, set apart so that the
+    // override ends with the note.
+    const QString note = QStringLiteral("\u202Egnp.exe");
+    openDetail(everyKindRecord(note));
+    auto *label = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("\u2068\u202Egnp.exe\u2069"));
+}
+
+void TestDetailPage::longTextsDrawnInPart_data()
+{
+    // Captions, values and notes of 400,000 characters are drawn up to
+    // the bound; the copy button and Return send the whole value.
+    QTest::addColumn<bool>("hidePasswords");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("sensitive");
+    QTest::newRow("text") << true << "text" << 0;
+    QTest::newRow("password shown") << false << "password" << 1;
+    QTest::newRow("PIN shown") << false << "pin" << 1;
+    QTest::newRow("password hidden") << true << "password" << 1;
+}
+
+void TestDetailPage::longTextsDrawnInPart()
+{
+    QFETCH(bool, hidePasswords);
+    QFETCH(QString, type);
+    QFETCH(int, sensitive);
+    setHidePassword(hidePasswords);
+    const int n = Utils::maximumShownLength;
+    const QString caption(400000, QLatin1Char('c'));
+    const QString value(400000, QLatin1Char('v'));
+    const QString note(400000, QLatin1Char('n'));
+    openDetail(cardRecord(kCardUuid, QJsonArray{cardField(caption, value, type, "21", sensitive)}, note, 5));
+    QCOMPARE(popup()->detailRows().size(), 1);
+    QWidget *row = popup()->detailRows().at(0);
+    const QStringList captions = [row] {
+        QStringList texts;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    }();
+    QCOMPARE(captions, QStringList{caption.left(n) + QChar(0x2026)});
+    detailfieldvalue *cell = cells().at(0);
+    const QString drawn = cell->document()->toRawText().remove(QChar::ParagraphSeparator);
+    QCOMPARE(drawn, sensitive && hidePasswords ? QString(5, QChar(0x25CF)) : value.left(n) + QChar(0x2026));
+    // The note's label holds at most the bound.
+    auto *noteLabel = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
+    QVERIFY(noteLabel && noteLabel->text().size() <= n + 2);
+
+    int from = sentCount();
+    QTest::mouseClick(copyButton(row), Qt::LeftButton);
+    int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    QVERIFY(at >= 0);
+    QCOMPARE(standIn()->messages().at(at).value("data").toString(), value);
+    keyOnPage(Qt::Key_Down);
+    from = sentCount();
+    keyOnPage(Qt::Key_Return);
+    at = standIn()->waitForAction(QStringLiteral("action_shortcut_triggered"), 10000, from);
+    QVERIFY(at >= 0);
+    QCOMPARE(standIn()->messages().at(at).value("data").toObject().value("DetailFieldCopyText").toString(), value);
 }
 
 void TestDetailPage::malformedRecords_data()

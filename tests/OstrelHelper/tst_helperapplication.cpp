@@ -9,6 +9,7 @@
 #include "helperapplication.h"
 #include "inprocesshelper.h"
 #include "loginview.h"
+#include "memoryscan.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
 #include "outgoingrequest.h"
@@ -19,12 +20,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using TestMessages::action;
@@ -44,6 +48,29 @@ void deliver(const QJsonValue &message)
     const QByteArray json = message.isArray() ? QJsonDocument(message.toArray()).toJson(QJsonDocument::Compact)
                                               : QJsonDocument(message.toObject()).toJson(QJsonDocument::Compact);
     g_app->processMessageFromOstrel(g_standIn->encrypt(json));
+}
+
+// A settings message with the language, dispatched.
+void deliverLanguage(const QString &language)
+{
+    deliver(QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonObject{{"language", language}}}});
+}
+
+// The catalogues the application has installed (it keeps them as its
+// children).
+int installedCatalogues()
+{
+    return qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+// The text as the catalogue translates it (the text itself when it does not).
+QString translatedBy(const QString &catalogue, const char *context, const char *text)
+{
+    QTranslator translator;
+    if (!translator.load(catalogue))
+        return QStringLiteral("<%1 does not load>").arg(catalogue);
+    const QString translated = translator.translate(context, text);
+    return translated.isEmpty() ? QString::fromLatin1(text) : translated;
 }
 
 // Dispatches the request built from the message and tells whether a receiver
@@ -74,6 +101,16 @@ private slots:
     {
         hideEverything();
         g_standIn->clearMessages();
+    }
+
+    void cleanup()
+    {
+        // Every test but the translation tests expects the English texts.
+        const auto translators = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 
     // -- sending ------------------------------------------------------------
@@ -156,6 +193,46 @@ private slots:
         const QString encrypted = g_app->encryptString(text);
         QCOMPARE(encrypted, g_standIn->encrypt(text.toUtf8()));
         QCOMPARE(QString::fromUtf8(g_standIn->decrypt(encrypted)), text);
+        // Every call starts afresh from the channel's IV, whatever went over
+        // the channel in between.
+        deliver(action(QStringLiteral("hideWindow")));
+        g_app->sendTextCopy(QStringLiteral("something else"));
+        QCOMPARE(g_app->encryptString(QStringLiteral("other")), g_standIn->encrypt("other"));
+        QCOMPARE(g_app->encryptString(text), encrypted);
+    }
+
+    void secretLeavesNoCopy()
+    {
+        // The channel secret's UTF-8 form: once the cipher is set up, and
+        // after secrets were encrypted, the helper keeps none (the test's
+        // stand-in holds the secret as text only). Freed memory counts: a
+        // copy that was only released is still there to be read.
+        const QString secret(g_standIn->secret().constData(), g_standIn->secret().size()); // a copy on the heap
+        const int asText = MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(secret));
+        if (asText < 0)
+            QSKIP("this process's memory cannot be read here");
+        QVERIFY(asText > 0); // the search finds what is there
+        const QByteArray secretUtf8 = MemoryScan::maskedUtf8(secret);
+        QCOMPARE(MemoryScan::occurrencesHere(secretUtf8), 0);
+
+        QString longer;
+        for (int i = 0; i < 300; ++i)
+            longer.append(QChar(ushort('A' + i % 26)));
+        QVERIFY(!g_app->encryptString(longer).isEmpty());
+        QCOMPARE(MemoryScan::occurrencesHere(secretUtf8), 0);
+
+        // A password as typed, built here without a plain copy: its
+        // encryption leaves neither the password nor the secret behind.
+        QString password;
+        for (int i = 0; i < 11; ++i)
+            password.append(QChar(ushort('b' + (i * 7) % 23)));
+        const QByteArray passwordUtf8 = MemoryScan::maskedUtf8(password);
+        const QByteArray passwordUtf16 = MemoryScan::maskedUtf16(password);
+        QVERIFY(!g_app->encryptString(password).isEmpty());
+        password.fill(QChar(0));
+        QCOMPARE(MemoryScan::occurrencesHere(passwordUtf8), 0);
+        QCOMPARE(MemoryScan::occurrencesHere(passwordUtf16), 0);
+        QCOMPARE(MemoryScan::occurrencesHere(secretUtf8), 0);
     }
 
     // -- receiving ----------------------------------------------------------
@@ -530,6 +607,81 @@ private slots:
         QCOMPARE(order, (QStringList{"5", "4", "3", "2", "1"}));
     }
 
+    // -- translations --------------------------------------------------------
+
+    void oneCatalogueOfEachKindAtATime()
+    {
+        const QString helper = QStringLiteral(":/translation/OstrelHelper_%1.qm");
+        const QString toolkit = QStringLiteral(":/translation/qt_%1.qm");
+        const auto inForce = [](const QString &catalogue, const char *context, const char *text) {
+            return QCoreApplication::translate(context, text) == translatedBy(catalogue, context, text);
+        };
+        // The same language again and again: nothing more is installed.
+        for (int i = 0; i < 5; ++i)
+            deliverLanguage(QStringLiteral("de"));
+        QCOMPARE(installedCatalogues(), 2);
+        QVERIFY(inForce(helper.arg("de"), "HelperApplication", "Open Ostrel"));
+        QVERIFY(inForce(toolkit.arg("de"), "QPlatformTheme", "Cancel"));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+
+        // Another language replaces both.
+        deliverLanguage(QStringLiteral("fr"));
+        deliverLanguage(QStringLiteral("fr"));
+        QCOMPARE(installedCatalogues(), 2);
+        QVERIFY(inForce(helper.arg("fr"), "HelperApplication", "Open Ostrel"));
+        QVERIFY(inForce(toolkit.arg("fr"), "QPlatformTheme", "Cancel"));
+
+        // A language without a toolkit catalogue: the toolkit's texts are
+        // English again, not those of the language before.
+        deliverLanguage(QStringLiteral("da"));
+        QCOMPARE(installedCatalogues(), 1);
+        QVERIFY(inForce(helper.arg("da"), "HelperApplication", "Open Ostrel"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+        // "default" follows the system's locale.
+        const QLocale system;
+        QLocale::setDefault(QLocale(QStringLiteral("de_AT")));
+        deliverLanguage(QStringLiteral("default"));
+        deliverLanguage(QStringLiteral("default"));
+        QCOMPARE(installedCatalogues(), 2);
+        QVERIFY(inForce(helper.arg("de"), "HelperApplication", "Open Ostrel"));
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+        deliverLanguage(QStringLiteral("default"));
+        QCOMPARE(installedCatalogues(), 2);
+        QVERIFY(inForce(helper.arg("fr"), "HelperApplication", "Open Ostrel"));
+        QLocale::setDefault(system);
+
+        // English: the helper's catalogue without a language, whose texts
+        // are the English ones, and no toolkit catalogue.
+        deliverLanguage(QStringLiteral("en"));
+        QCOMPARE(installedCatalogues(), 1);
+        QCOMPARE(QCoreApplication::translate("HelperApplication", "Open Ostrel"), QStringLiteral("Open Ostrel"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    void portugueseHasTheToolkitsTexts()
+    {
+        // Portuguese takes the toolkit's European Portuguese catalogue: the
+        // line edit's menu and the message box's details button speak it.
+        const QString system = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_pt_PT.qm");
+        if (!QFile::exists(system))
+            QSKIP("the system has no European Portuguese catalogue of the toolkit");
+        deliverLanguage(QStringLiteral("pt"));
+        const QString undo = translatedBy(system, "QLineEdit", "&Undo");
+        const QString selectAll = translatedBy(system, "QLineEdit", "Select All");
+        QVERIFY(undo != QLatin1String("&Undo"));
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *entry : menu->actions())
+            texts << entry->text();
+        QVERIFY2(texts.value(0).startsWith(undo), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.filter(selectAll).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(QMessageBox::tr("Show Details..."), translatedBy(system, "QMessageBox", "Show Details..."));
+        QVERIFY(QMessageBox::tr("Show Details...") != QLatin1String("Show Details..."));
+        QCOMPARE(installedCatalogues(), 2);
+    }
+
     // -- the setup message box ----------------------------------------------
 
     void setupMessageBox_data()
@@ -703,7 +855,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    InProcessHelper helper(argc, argv);
+    // A secret long enough that its copies do not share their size of heap
+    // block with the cipher's small buffers, which would overwrite them.
+    InProcessHelper helper(argc, argv, QStringLiteral("in-process channel secret ").repeated(12));
     g_app = helper.app();
     if (!helper.connectChannel())
         return 3;

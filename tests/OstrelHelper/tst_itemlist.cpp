@@ -10,12 +10,14 @@
 #include "ostrelsettings.h"
 #include "pluginwindow.h"
 #include "standinmain.h"
+#include "utils.h"
 
 #include <QAbstractItemModelTester>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QPointer>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -121,6 +123,7 @@ private slots:
     void rowSize();
     void rowPainting_data();
     void rowPainting();
+    void longTitlesDrawnInPart();
     void infoButton_data();
     void infoButton();
     void autofillOnDoubleClick_data();
@@ -354,6 +357,38 @@ void TestItemList::rowPainting()
     };
     QCOMPARE(infoInk(image), 0);
     QVERIFY(infoInk(paintRow(index, QStyle::State_Enabled | QStyle::State_HasFocus)) > 20);
+}
+
+void TestItemList::longTitlesDrawnInPart()
+{
+    // A title and subtitle of 400,000 characters: the row's drawing
+    // holds only the part that can be shown, and the info button hands on
+    // the whole title.
+    OstrelSettings::instance()->loadFromMap({{QStringLiteral("SubtitleVisible"), true}});
+    const QString title(400000, QLatin1Char('T'));
+    const QString subtitle(400000, QLatin1Char('s'));
+    showList("search", QJsonArray{item(title, QStringLiteral("u-long"), 1, subtitle)});
+    const QModelIndex index = itemList()->listView()->model()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(itemList()->listView());
+    option.rect = QRect(0, 0, 300, 50);
+    option.state = QStyle::State_Enabled;
+    QPicture drawing;
+    QPainter painter(&drawing);
+    CardListDelegate delegate;
+    delegate.paint(&painter, option, index);
+    painter.end();
+    // Both texts at the bound, as UTF-16, with room for the icon and the
+    // rest of the row.
+    QVERIFY2(drawing.size() < 4 * 2 * Utils::maximumShownLength + 200000, qPrintable(QString::number(drawing.size())));
+
+    QSignalSpy clicked(&delegate, &CardListDelegate::extensionButtonClicked);
+    QMouseEvent release(QEvent::MouseButtonRelease, CardListDelegate::infoButtonRect(option.rect).center(),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QAbstractItemDelegate *base = &delegate;
+    base->editorEvent(&release, itemList()->listView()->model(), option, index);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toString(), title);
 }
 
 void TestItemList::infoButton_data()

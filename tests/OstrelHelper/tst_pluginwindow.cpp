@@ -7,6 +7,7 @@
 #include "ostrelsettings.h"
 #include "pluginwindow.h"
 #include "standinmain.h"
+#include "utils.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +85,9 @@ private slots:
     void buzzEndsWhereItStarted_data();
     void buzzEndsWhereItStarted();
     void messageTextsArePlain();
+    void resultLineKeepsTheCataloguesMark();
+    void titleLine_data();
+    void titleLine();
     void screenshot();
 };
 
@@ -168,6 +172,18 @@ void TestPluginWindow::pageStates_data()
     QJsonObject capitals = showItems("search", items(2));
     capitals.insert("action", "SHOWITEMS");
     QTest::newRow("SHOWITEMS") << capitals << 1 << "page_3" << "textLabel" << "2 items found." << false;
+    // The address reads as it is written: characters that would reorder it
+    // and the count after it are not shown.
+    QTest::newRow("domain with an override") << showItems("domain", items(2), "photo\u202Egnp.exe") << 1 << "page_3"
+                                             << "textLabel" << "photognp.exe: 2 items found." << false;
+    QTest::newRow("domain 0 with isolates and marks")
+        << showItems("domain", items(0), "\u2067a.example\u2069\u200F\u061C") << 1 << "page_4" << "emptyLabel"
+        << "No match found for \"a.example\"" << false;
+    // An address far longer than the line is shown in part.
+    const QString longSite = QStringLiteral("a.example/") + QString(400000, QLatin1Char('p'));
+    QTest::newRow("domain of 400,000 characters")
+        << showItems("domain", items(1), longSite) << 1 << "page_3" << "textLabel"
+        << longSite.left(Utils::maximumShownLength) + QChar(0x2026) + QStringLiteral(": 1 item found.") << false;
 }
 
 void TestPluginWindow::pageStates()
@@ -537,6 +553,47 @@ void TestPluginWindow::messageTextsArePlain()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-7"}}));
+}
+
+void TestPluginWindow::resultLineKeepsTheCataloguesMark()
+{
+    // In Hebrew the line begins with a right-to-left mark of the catalogue's
+    // own, which stays; the address's own marks and overrides go.
+    send(settings(QJsonObject{{"language", "he"}}));
+    const QString format = QCoreApplication::translate("PluginWindow", "%1: %2 items found.");
+    QVERIFY(format.startsWith(QChar(0x200F)));
+    send(showItems("domain", items(2), QStringLiteral("\u200Fphoto\u202Egnp.exe")));
+    const QString text = child<QLabel>("textLabel")->text();
+    send(settings(QJsonObject{{"language", "en"}}));
+    QCOMPARE(text, format.arg(QStringLiteral("photognp.exe"), QStringLiteral("2")));
+    QCOMPARE(text.count(QChar(0x200F)), 1);
+}
+
+void TestPluginWindow::titleLine_data()
+{
+    // The item's title above its details keeps its characters, but cannot
+    // reorder anything beside it; a long one is shown in part.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Example Bank" << "Example Bank";
+    QTest::newRow("an override") << "\u202Egnp.exe" << "\u2068\u202Egnp.exe\u2069";
+    const QString huge(400000, QLatin1Char('t'));
+    QTest::newRow("400,000 characters") << huge << huge.left(Utils::maximumShownLength) + QChar(0x2026);
+}
+
+void TestPluginWindow::titleLine()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    showUnlocked();
+    const int from = sentCount();
+    popup()->handleListViewCardDetailClicked(title, QStringLiteral("u-8"));
+    QLabel *line = child<QWidget>("titleWidget")->findChildren<QLabel *>().value(0);
+    QVERIFY(line);
+    QCOMPARE(line->text(), shown);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-8"}}));
 }
 
 void TestPluginWindow::screenshot()

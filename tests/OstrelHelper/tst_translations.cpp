@@ -68,13 +68,20 @@ QString systemTranslationsDir()
 
 // The system's catalogue that holds the toolkit's dialog texts for the
 // language: the base module where there is one, else the single-file one.
+// The system names Portuguese only by region; the helper's "pt" has the
+// European one.
 QString systemToolkitCatalogue(const QString &language)
 {
     const QDir dir(systemTranslationsDir());
-    for (const QString &name : {QStringLiteral("qtbase_%1.qm"), QStringLiteral("qt_%1.qm")}) {
-        const QString path = dir.filePath(name.arg(language));
-        if (QFile::exists(path))
-            return path;
+    QStringList names{language};
+    if (language == QLatin1String("pt"))
+        names << QStringLiteral("pt_PT");
+    for (const QString &systemName : names) {
+        for (const QString &name : {QStringLiteral("qtbase_%1.qm"), QStringLiteral("qt_%1.qm")}) {
+            const QString path = dir.filePath(name.arg(systemName));
+            if (QFile::exists(path))
+                return path;
+        }
     }
     return QString();
 }
@@ -194,12 +201,14 @@ int installedCatalogues()
 }
 
 // A settings message with the language, as the main application sends it;
-// returns once the helper has loaded the language's catalogues.
+// returns once the language's helper catalogue is in force (at once when it
+// already was).
 void sendLanguage(const QString &language)
 {
-    const int before = installedCatalogues();
     send(TestMessages::settings(QJsonObject{{QStringLiteral("language"), language}}));
-    QVERIFY(waitFor([before] { return installedCatalogues() > before; }));
+    const char *probe = "Open Ostrel";
+    const QString want = helperTranslations(language).value(QLatin1String(probe), QLatin1String(probe));
+    QVERIFY(waitFor([probe, want] { return QCoreApplication::translate(kContext, probe) == want; }));
 }
 
 QJsonArray someItems(int count)
@@ -531,7 +540,7 @@ private slots:
     void explicitLanguage();
     void defaultLanguage_data();
     void defaultLanguage();
-    void earlierCataloguesStayBeneath();
+    void aNewLanguageReplacesTheCatalogues();
 
     // The catalogues' contents.
     void sourcesAreComplete_data();
@@ -731,32 +740,35 @@ void TestTranslations::defaultLanguage()
     verifyToolkitTexts(toolkit);
 }
 
-void TestTranslations::earlierCataloguesStayBeneath()
+void TestTranslations::aNewLanguageReplacesTheCatalogues()
 {
     loadTranslation(QStringLiteral("de"));
     loadTranslation(QStringLiteral("fr"));
-    QCOMPARE(m_installed, 4);
+    // One catalogue of each kind at a time: the German ones went.
+    QCOMPARE(installedCatalogues(), 2);
     verifyHelperTexts(QStringLiteral("fr"));
     verifyToolkitTexts(QStringLiteral("fr"));
+    // The language in force again changes nothing.
+    const int changes = m_installed;
+    loadTranslation(QStringLiteral("fr"));
+    QCOMPARE(m_installed, changes);
+    QCOMPARE(installedCatalogues(), 2);
 
-    // Portuguese has a helper catalogue but no toolkit one here: the helper
-    // texts turn Portuguese while the toolkit's stay French.
-    if (!expectToolkitCatalogue(QStringLiteral("pt"))) {
-        loadTranslation(QStringLiteral("pt"));
-        QCOMPARE(m_installed, 5);
-        verifyHelperTexts(QStringLiteral("pt"));
-        verifyToolkitTexts(QStringLiteral("fr"));
-    }
+    // Danish has a helper catalogue but no toolkit one: the toolkit's texts
+    // are English again rather than French.
+    loadTranslation(QStringLiteral("da"));
+    QCOMPARE(installedCatalogues(), 1);
+    verifyHelperTexts(QStringLiteral("da"));
+    verifyToolkitTexts(QString());
 
     // "default" is compared exactly: any other spelling is a language code,
-    // which here finds the catalogue without a language; its English texts
-    // now come first.
-    const int before = m_installed;
+    // which here finds the catalogue without a language.
+    loadTranslation(QStringLiteral("fr"));
     QLocale::setDefault(QLocale("zh_TW"));
     loadTranslation(QStringLiteral("Default"));
-    QCOMPARE(m_installed, before + 1);
+    QCOMPARE(installedCatalogues(), 1);
     verifyHelperTexts(QString());
-    verifyToolkitTexts(QStringLiteral("fr"));
+    verifyToolkitTexts(QString());
 }
 
 void TestTranslations::sourcesAreComplete_data()
@@ -848,8 +860,7 @@ void TestTranslations::layoutDirection()
     QFETCH(QString, language);
     const Qt::LayoutDirection expected = isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight;
 
-    // Every language after a right-to-left one: its own direction wins over
-    // the catalogues still installed beneath it.
+    // Every language after a right-to-left one takes its own direction.
     sendLanguage(QStringLiteral("ar"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     sendLanguage(language);

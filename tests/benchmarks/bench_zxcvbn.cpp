@@ -1,5 +1,6 @@
 // Figures of the password strength estimator on the shipped word lists:
-// loading the six lists, the memory they hold, and single estimates.
+// loading the six lists, the memory they hold, single estimates, and the
+// costliest 200-byte shapes beside a repeated passphrase.
 
 #include "estimatebench.h"
 
@@ -59,6 +60,43 @@ std::vector<std::string> passphrases(size_t count)
     return result;
 }
 
+// 200-byte inputs of the shapes that cost the estimator most, the first one
+// the yardstick they are measured against: a passphrase of dictionary
+// words repeated to 200 characters.
+struct Shape
+{
+    const char *name;
+    std::string password;
+};
+
+const std::vector<Shape> &shapes200()
+{
+    static const std::vector<Shape> shapes = {
+        {"repeated passphrase (baseline)", cut("correcthorsebatterystaple", 200)},
+        // A digit that stands for two letters, held down: every span a word of
+        // digits, a date and a l33t word at once.
+        {"one look-alike digit held down", std::string(200, '1')},
+        // One letter in both cases: a word at every span, each with its own
+        // case variations, and long sequences of short matches.
+        {"one letter in mixed case", cut("aaaAAAaaA", 200)},
+        // A digit and its look-alike letter, in both cases: a keyboard walk
+        // with a turn and a shift at nearly every key.
+        {"digit and look-alike letter alternating", cut("0o0O", 200)},
+        // Two neighbouring keypad digits alternating: the same on the keypad.
+        {"neighbouring keypad digits alternating", cut("98", 200)},
+        // Words written with look-alikes one after the other: hundreds of
+        // substitution maps.
+        {"look-alike words",
+         "m@9@2!n34$50[|@+3d5+47|0n{077@80r4+|0nw00k|357u8<h3v3|73m0n!+0rd0d93r4mpu7<{8||7805$p0r7w0m@n@m5+3rd@m!"
+         "|4n4f745h1[h@n3783r+h3770f@+h3r5p@(3w@7{hh37m3+5@y@n6!73m$90n20qu33n574ndwh3315fr06@1r1|n3[jkyw+q"},
+        // A letter and its look-alike in mixed case, then look-alike words.
+        {"letter and look-alike in mixed case, then words",
+         "BBb8Bb8888Bb8BBBb8BbBB8Bb8bbbb8bBBbbBb8BBbb8B8BB8BB8Bb88bbB8B888bb888B88b88B8b8b888b8Bb8bBb8B88B8bbB8"
+         "BbbbB88BBBb8b88b0|<U8128r1d6372323f47|m@3m!n3m3V37Yn(r0wnd|57r!<+5pr@<+1<3$d34+h1{h@n93(0nv|<+3d<r3"},
+    };
+    return shapes;
+}
+
 void BM_LoadWordLists(benchmark::State &state)
 {
     setDataFolder(dataFolder);
@@ -108,6 +146,24 @@ void BM_EstimatePassphrase5(benchmark::State &state)
     estimateInTurn(state, passphrases(256), "no word list");
 }
 BENCHMARK(BM_EstimatePassphrase5)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The costliest 200-byte shapes found and the repeated passphrase they are
+// compared with, in one run (the ratio to the first is what matters).
+void BM_EstimateShape200(benchmark::State &state)
+{
+    Zxcvbn &zxcvbn = estimator();
+    const Shape &shape = shapes200()[static_cast<size_t>(state.range(0))];
+    for (auto _ : state) {
+        auto strength = zxcvbn.estimate(shape.password, std::vector<std::string>(), true);
+        benchmark::DoNotOptimize(strength);
+    }
+    state.SetLabel(shape.name);
+}
+BENCHMARK(BM_EstimateShape200)
+    ->DenseRange(0, static_cast<int>(shapes200().size()) - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // End-to-end tests of the helper's core: the real binary, started the way the
 // main application starts it, against the stand-in main application.
+#include "memoryscan.h"
 #include "standinmain.h"
 #include "testmessages.h"
 
@@ -18,6 +19,31 @@ using TestMessages::action;
 
 namespace {
 const int kTimeout = 15000;
+
+// A number from the process's status file ("VmRSS:" gives the resident set
+// in kB); -1 when it cannot be read.
+long statusValue(qint64 pid, const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Sends a request that the helper answers and waits for the answer: the
+// unlock dialog, dismissed by "lockApp", reports that it was left. Messages
+// are handled in order, so everything sent before has been handled then.
+bool roundTrip(StandInMain &standIn, int timeoutMs)
+{
+    const int from = standIn.messages().size();
+    standIn.send(action(QStringLiteral("lockAppDialog")));
+    standIn.send(action(QStringLiteral("lockApp")));
+    return standIn.waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, from) >= 0;
+}
 } // namespace
 
 class CoreEndToEnd : public QObject
@@ -146,6 +172,42 @@ private slots:
         expectExit(standIn, 1);
     }
 
+    void closedChannelEndsWithOne_data()
+    {
+        QTest::addColumn<bool>("setupBoxOpen");
+        QTest::newRow("idle") << false;
+        // The box runs an event loop of its own; the close ends it too.
+        QTest::newRow("setup box open") << true;
+    }
+
+    void closedChannelEndsWithOne()
+    {
+        // The main application closes the channel cleanly: the helper never
+        // reconnects, so it ends as on a socket error.
+        QFETCH(bool, setupBoxOpen);
+        StandInMain standIn;
+        startConnected(standIn);
+        if (setupBoxOpen) {
+            standIn.send(action(QStringLiteral("DBNotFound")));
+            QVERIFY(!standIn.waitForHelperFinished(500));
+        }
+        standIn.closeConnection();
+        expectExit(standIn, 1);
+    }
+
+    void quitThenCloseEndsWithZero()
+    {
+        // "QuitHelper" and the close right behind it: the helper was told to
+        // quit before the channel went, and ends with 0.
+        for (int i = 0; i < 5; ++i) {
+            StandInMain standIn;
+            startConnected(standIn);
+            standIn.send(action(QStringLiteral("QuitHelper")));
+            standIn.closeConnection();
+            expectExit(standIn, 0);
+        }
+    }
+
     void unreachableOrBadPortEndsWithOne_data()
     {
         QTest::addColumn<QString>("port");
@@ -199,6 +261,15 @@ private slots:
             StandInMain other(QStringLiteral("another secret"));
             return other.encrypt("{\"action\":\"QuitHelper\"}");
         }();
+        // "QuitHelper" in two whole blocks: the damage falls on the block of
+        // padding alone, and everything before it is the intact message.
+        QByteArray quit("{\"action\":\"QuitHelper\"}");
+        quit.append(QByteArray(32 - quit.size(), ' '));
+        const QByteArray sealed = QByteArray::fromBase64(encoder.encrypt(quit).toLatin1());
+        QByteArray flipped = sealed;
+        flipped[flipped.size() - 1] = static_cast<char>(flipped.at(flipped.size() - 1) ^ 0x5a);
+        QTest::newRow("whole-block quit, last byte changed") << QString::fromLatin1(flipped.toBase64());
+        QTest::newRow("whole-block quit, one byte cut off") << QString::fromLatin1(sealed.left(sealed.size() - 1).toBase64());
     }
 
     void damagedFramesAreDropped()
@@ -256,6 +327,80 @@ private slots:
         StandInMain standIn;
         startConnected(standIn);
         standIn.sendEncrypted(json);
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void repeatedLanguageSettingsKeepMemoryBounded_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("systemLocale");
+        QTest::newRow("one language") << QStringList{QStringLiteral("de")} << QString();
+        QTest::newRow("the system's") << QStringList{QStringLiteral("default")} << QStringLiteral("de_AT.UTF-8");
+        QTest::newRow("two in turn") << QStringList{QStringLiteral("de"), QStringLiteral("fr")} << QString();
+    }
+
+    void repeatedLanguageSettingsKeepMemoryBounded()
+    {
+        // Every settings message that carries "language", 2,000 of them:
+        // the helper's resident memory stays where the first ones left it.
+        QFETCH(QStringList, languages);
+        QFETCH(QString, systemLocale);
+        StandInMain standIn;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!systemLocale.isEmpty())
+            environment.insert(QStringLiteral("LC_ALL"), systemLocale);
+        // In a sanitizer build freed memory is held back on purpose; without
+        // that quarantine it is reused as in a normal build.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("quarantine_size_mb=0"));
+        standIn.process()->setProcessEnvironment(environment);
+        startConnected(standIn);
+        const qint64 pid = standIn.process()->processId();
+        // Sends the settings and waits until the helper has handled them.
+        const auto sendSettings = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                standIn.send(TestMessages::settings(QJsonObject{{QStringLiteral("language"),
+                                                                 languages.at(i % languages.size())}}));
+            }
+            return roundTrip(standIn, 60000);
+        };
+        QVERIFY(sendSettings(40));
+        const long before = statusValue(pid, "VmRSS:");
+        QVERIFY(before > 0);
+        QVERIFY(sendSettings(2000));
+        const long after = statusValue(pid, "VmRSS:");
+        QVERIFY2(after - before < 8 * 1024,
+                 qPrintable(QStringLiteral("resident memory from %1 kB to %2 kB").arg(before).arg(after)));
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        expectExit(standIn, 0);
+    }
+
+    void secretLeavesNoCopyInTheHelper()
+    {
+        // Once the channel is set up, neither the secret (as UTF-8 or as
+        // text) nor the line it came in is anywhere in the helper's memory.
+        const QString secret = QStringLiteral("e2e channel secret 7Qm2Zr9Kx4Lw1Np8 \u00e9\u20ac");
+        StandInMain standIn(secret);
+        startConnected(standIn);
+        standIn.send(action(QStringLiteral("hideWindow")));
+        standIn.send(TestMessages::settings(QJsonObject{{QStringLiteral("language"), QStringLiteral("de")}}));
+        QVERIFY(roundTrip(standIn, kTimeout));
+        const qint64 pid = standIn.process()->processId();
+
+        // The origin the helper keeps as text: the search finds what is there.
+        const int origin = MemoryScan::occurrences(pid, MemoryScan::maskedUtf16(standIn.clientOrigin()));
+        if (origin < 0)
+            QSKIP("the helper's memory cannot be read here");
+        QVERIFY(origin > 0);
+
+        const QByteArray line = secret.toUtf8().toBase64();
+        const QByteArray forms[] = {MemoryScan::maskedUtf8(secret), MemoryScan::maskedUtf16(secret),
+                                    MemoryScan::masked(line), MemoryScan::maskedUtf16(QString::fromLatin1(line))};
+        const char *names[] = {"UTF-8", "UTF-16", "base64 line", "base64 line as text"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(MemoryScan::occurrences(pid, forms[i]) == 0, names[i]);
         standIn.send(action(QStringLiteral("QuitHelper")));
         expectExit(standIn, 0);
     }

@@ -49,6 +49,7 @@ public:
 private slots:
     void copiedCodeIsTheCodeOfTheSecret();
     void keysOnTheDetailPage();
+    void unlockAfterLockShowsTheList();
 
 private:
     // Shows the list with the item, opens its details with Down and Right,
@@ -152,6 +153,23 @@ void TestDetailE2E::keysOnTheDetailPage()
     from = m_standIn->messages().size();
     m_input->key("Return");
     sent = m_helper->messagesSince(from, 1);
+    QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("autofill"));
+    QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"uuid", kItemUuid}}));
+}
+
+void TestDetailE2E::unlockAfterLockShowsTheList()
+{
+    openItem(randomKey());
+    // Locked while the item is up, then unlocked: the list comes back, and
+    // its keys work again.
+    m_standIn->send(action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}}));
+    StandInMain::pump(300);
+    m_standIn->send(action(QStringLiteral("unlockApp")));
+    StandInMain::pump(1500);
+    const int from = m_standIn->messages().size();
+    m_input->key("Down");
+    m_input->key("Return");
+    const QList<QJsonObject> sent = m_helper->messagesSince(from, 1);
     QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"uuid", kItemUuid}}));
 }

@@ -2,6 +2,7 @@
 // independent OpenSSL computation of every version, with the sizes, the
 // restart from the IV and the damaged inputs that the channel relies on.
 #include "crypto.h"
+#include "memoryscan.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -69,6 +70,8 @@ private slots:
     void roundTripAfterOtherTraffic();
     void damagedInput_data();
     void damagedInput();
+    void noPlaintextLeftInTheCipher();
+    void keyDerivationLeavesNoCopyOfThePassword();
 
     void base64_data();
     void base64();
@@ -198,6 +201,9 @@ void TestCrypto::ciphertextSizes()
     const QByteArray cipherText = crypto.encrypt(plain);
     QCOMPARE(cipherText.size(), cipherSize);
     QCOMPARE(crypto.decrypt(cipherText), plain);
+    QByteArray whole("stale");
+    QVERIFY(crypto.decryptWhole(cipherText, whole));
+    QCOMPARE(whole, plain);
 }
 
 void TestCrypto::everyMessageStartsFromTheIv()
@@ -252,8 +258,13 @@ void TestCrypto::damagedInput_data()
     // but the last.
     QTest::newRow("last byte changed") << 40 << "flip last" << 32;
     QTest::newRow("last byte changed, one block") << 10 << "flip last" << 0;
+    // A plaintext of whole blocks: all of it comes out of the update step,
+    // only the block of padding fails.
+    QTest::newRow("last byte changed, whole blocks") << 32 << "flip last" << 32;
+    QTest::newRow("padding block changed, whole blocks") << 32 << "flip 32" << 32;
     // Not a whole number of blocks: every complete block.
     QTest::newRow("one byte cut off") << 40 << "cut 1" << 32;
+    QTest::newRow("one byte cut off, whole blocks") << 32 << "cut 1" << 32;
     QTest::newRow("shorter than a block") << 40 << "keep 5" << 0;
     QTest::newRow("empty") << 40 << "keep 0" << 0;
 }
@@ -268,6 +279,8 @@ void TestCrypto::damagedInput()
     QByteArray cipherText = crypto.encrypt(plain);
     if (damage == QLatin1String("flip last"))
         cipherText[cipherText.size() - 1] = static_cast<char>(cipherText.at(cipherText.size() - 1) ^ 0x5a);
+    else if (damage.startsWith(QLatin1String("flip ")))
+        cipherText[damage.mid(5).toInt()] = static_cast<char>(cipherText.at(damage.mid(5).toInt()) ^ 0x5a);
     else if (damage == QLatin1String("cut 1"))
         cipherText.chop(1);
     else if (damage.startsWith(QLatin1String("keep ")))
@@ -278,6 +291,69 @@ void TestCrypto::damagedInput()
     QByteArray locked("stale");
     crypto.decryptLocked(cipherText, locked);
     QCOMPARE(locked, plain.left(keptBytes));
+    // Decrypting whole or nothing: a damaged input gives nothing at all.
+    QByteArray whole("stale");
+    QVERIFY(!crypto.decryptWhole(cipherText, whole));
+    QCOMPARE(whole, QByteArray());
+    // The cipher reads the next message as usual.
+    QVERIFY(crypto.decryptWhole(crypto.encrypt(plain), whole));
+    QCOMPARE(whole, plain);
+}
+
+void TestCrypto::noPlaintextLeftInTheCipher()
+{
+    // A short secret, all of it in the last block: once the caller wiped its
+    // copies, neither context holds it.
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    QByteArray plain(11, Qt::Uninitialized);
+    for (int i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<char>('b' + (i * 7) % 23);
+    const QByteArray needle = MemoryScan::masked(plain);
+    const int present = MemoryScan::occurrencesHere(needle);
+    if (present < 0)
+        QSKIP("this process's memory cannot be read here");
+    QVERIFY(present > 0); // the search finds what is there
+    const auto wipe = [](QByteArray &bytes) { bytes.fill('\0'); };
+
+    const QByteArray cipherText = crypto.encrypt(plain);
+    wipe(plain);
+    QCOMPARE(MemoryScan::occurrencesHere(needle), 0);
+
+    QByteArray back = crypto.decrypt(cipherText);
+    QCOMPARE(MemoryScan::masked(back), needle);
+    wipe(back);
+    QCOMPARE(MemoryScan::occurrencesHere(needle), 0);
+
+    QVERIFY(crypto.decryptWhole(cipherText, back));
+    wipe(back);
+    crypto.decryptLocked(cipherText, back);
+    wipe(back);
+    QCOMPARE(MemoryScan::occurrencesHere(needle), 0);
+
+    // The cipher still works after the clean-up.
+    QCOMPARE(crypto.encrypt(QByteArray()), Crypto(kSecret, kSalt, kIv, 5).encrypt(QByteArray()));
+    QVERIFY(crypto.decryptWhole(cipherText, back));
+    QCOMPARE(MemoryScan::masked(back), needle);
+    wipe(back);
+}
+
+void TestCrypto::keyDerivationLeavesNoCopyOfThePassword()
+{
+    // Built as text here; its UTF-8 form is what the key derivation reads.
+    QString password;
+    for (int i = 0; i < 300; ++i)
+        password.append(QChar(ushort('c' + (i * 5) % 21)));
+    const QByteArray utf8 = MemoryScan::maskedUtf8(password);
+    const int asText = MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(password));
+    if (asText < 0)
+        QSKIP("this process's memory cannot be read here");
+    QVERIFY(asText > 0); // the search finds what is there
+    for (int version : {2, 5}) {
+        Crypto crypto(password, kSalt, kIv, version);
+        QCOMPARE(MemoryScan::occurrencesHere(utf8), 0);
+    }
+    const std::unique_ptr<Crypto> channel = Crypto::forChannel(password);
+    QCOMPARE(MemoryScan::occurrencesHere(utf8), 0);
 }
 
 void TestCrypto::base64_data()

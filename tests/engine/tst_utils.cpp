@@ -10,10 +10,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,9 +23,12 @@ const QString kBlue = QStringLiteral("<span style='color: #1867C4'>%1</span>");
 const QString kBlack = QStringLiteral("<span style='color: black'>%1</span>");
 const QString kRed = QStringLiteral("<span style='color: #CD0A0A'>%1</span>");
 
+const QString kFrameOpen = QStringLiteral("<html><body style='white-space: pre-wrap'>");
+const QString kFrameClose = QStringLiteral("</body></html>");
+
 QString html(const QString &spans)
 {
-    return QStringLiteral("<html>%1</html>").arg(spans);
+    return kFrameOpen + spans + kFrameClose;
 }
 
 // Whether the rendering has the only form it may take: the frame around
@@ -32,8 +37,8 @@ QString html(const QString &spans)
 // or -1 when the text has any other form.
 int countWellFormedSpans(const QString &out)
 {
-    static const QString open = QStringLiteral("<html>");
-    static const QString close = QStringLiteral("</html>");
+    const QString &open = kFrameOpen;
+    const QString &close = kFrameClose;
     static const QStringList spanOpens = {QStringLiteral("<span style='color: #1867C4'>"),
                                           QStringLiteral("<span style='color: black'>"),
                                           QStringLiteral("<span style='color: #CD0A0A'>")};
@@ -77,6 +82,38 @@ int countWellFormedSpans(const QString &out)
     return at == end ? spans : -1;
 }
 
+// The characters a rich-text document holds, as they are drawn: unlike
+// toPlainText, a no-break space stays one.
+QString documentText(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    QString text = document.toRawText();
+    // The end of the last paragraph is no character of the text.
+    if (text.endsWith(QChar::ParagraphSeparator))
+        text.chop(1);
+    return text;
+}
+
+// How the characters of a line are placed: the x of the left edge of each
+// one, in the line's own order of characters, when the text is laid out as
+// one left-to-right paragraph.
+QVector<qreal> characterPositions(const QString &text)
+{
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QVector<qreal> positions;
+    for (int i = 0; i < text.size(); ++i)
+        positions << line.cursorToX(i);
+    return positions;
+}
+
 QString withoutSurrogates(const QString &text)
 {
     QString result;
@@ -108,6 +145,16 @@ private slots:
     void passwordToHtml();
     void passwordToHtmlNeverLeaksMarkup_data();
     void passwordToHtmlNeverLeaksMarkup();
+    void passwordToHtmlKeepsWhiteSpace_data();
+    void passwordToHtmlKeepsWhiteSpace();
+    void passwordToHtmlDrawsLongPasswordsInPart_data();
+    void passwordToHtmlDrawsLongPasswordsInPart();
+    void shownText_data();
+    void shownText();
+    void withoutBidiControls_data();
+    void withoutBidiControls();
+    void bidiIsolated_data();
+    void bidiIsolated();
 
     void getDomainFromURL_data();
     void getDomainFromURL();
@@ -128,6 +175,8 @@ private slots:
     void randomLettersAndDigits();
     void connectionNamesCount();
     void textHelpers();
+    void fileHelpers_data();
+    void fileHelpers();
 
     void screenPositionForPoint_data();
     void screenPositionForPoint();
@@ -227,6 +276,148 @@ void TestUtils::passwordToHtmlNeverLeaksMarkup()
     QTextDocument document;
     document.setHtml(out);
     QCOMPARE(withoutSurrogates(document.toPlainText()), withoutSurrogates(password));
+}
+
+void TestUtils::passwordToHtmlKeepsWhiteSpace_data()
+{
+    // What the rich-text engine draws is the password, blank for blank: the
+    // separators a passphrase may have from the main application.
+    QTest::addColumn<QString>("password");
+    QTest::newRow("two blanks") << QStringLiteral("word  word");
+    QTest::newRow("blanks at both ends") << QStringLiteral(" word ");
+    QTest::newRow("a tab") << QStringLiteral("word\tword");
+    QTest::newRow("a blank and a tab") << QStringLiteral("word \tword");
+    QTest::newRow("a no-break space") << QStringLiteral("word\u00a0word");
+    QTest::newRow("no-break spaces beside blanks") << QStringLiteral("a \u00a0 \u00a0b");
+    QTest::newRow("only blanks") << QStringLiteral("   ");
+}
+
+void TestUtils::passwordToHtmlKeepsWhiteSpace()
+{
+    QFETCH(QString, password);
+    const QString out = Utils::passwordToHtml(password);
+    QCOMPARE(countWellFormedSpans(out), password.size());
+    QCOMPARE(documentText(out), password);
+}
+
+void TestUtils::passwordToHtmlDrawsLongPasswordsInPart_data()
+{
+    // Only the first maximumShownLength code units are rendered, then an
+    // ellipsis; a surrogate pair at the cut is left out whole. The longest
+    // would once have asked for more memory than a text can hold.
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("rendered");
+    const int n = Utils::maximumShownLength;
+    QTest::newRow("exactly the bound") << QString(n, QLatin1Char('a')) << n;
+    QTest::newRow("one more") << QString(n + 1, QLatin1Char('1')) << n;
+    QTest::newRow("a pair across the cut")
+        << QString(n - 1, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b") << n - 1;
+    QTest::newRow("3 million") << QString(3000000, QLatin1Char('&')) << n;
+    QTest::newRow("60 million") << QString(60000000, QLatin1Char('x')) << n;
+}
+
+void TestUtils::passwordToHtmlDrawsLongPasswordsInPart()
+{
+    QFETCH(QString, password);
+    QFETCH(int, rendered);
+    const QString out = Utils::passwordToHtml(password);
+    const bool cut = rendered < password.size();
+    QString expected = password.left(rendered);
+    if (cut)
+        expected += QChar(0x2026);
+    QCOMPARE(documentText(out), expected);
+    if (!cut)
+        QCOMPARE(countWellFormedSpans(out), rendered);
+    QVERIFY(out.size() < 50 * Utils::maximumShownLength);
+}
+
+void TestUtils::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const int n = Utils::maximumShownLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("short") << QStringLiteral("Bank") << QStringLiteral("Bank");
+    QTest::newRow("exactly the bound") << QString(n, QLatin1Char('a')) << QString(n, QLatin1Char('a'));
+    QTest::newRow("one more") << QString(n + 1, QLatin1Char('a')) << QString(n, QLatin1Char('a')) + ellipsis;
+    QTest::newRow("a pair ending at the bound")
+        << QString(n - 2, QLatin1Char('a')) + pair + QStringLiteral("b") << QString(n - 2, QLatin1Char('a')) + pair + ellipsis;
+    QTest::newRow("a pair across the cut")
+        << QString(n - 1, QLatin1Char('a')) + pair << QString(n - 1, QLatin1Char('a')) + ellipsis;
+    QTest::newRow("28 million") << QString(28000000, QLatin1Char('z')) << QString(n, QLatin1Char('z')) + ellipsis;
+}
+
+void TestUtils::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Utils::shownText(text), shown);
+}
+
+void TestUtils::withoutBidiControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << QStringLiteral("example.org") << QStringLiteral("example.org");
+    QTest::newRow("an override") << QStringLiteral("photo\u202Egnp.exe") << QStringLiteral("photognp.exe");
+    QTest::newRow("every embedding and override")
+        << QStringLiteral("a\u202Ab\u202Bc\u202Cd\u202De\u202Ef") << QStringLiteral("abcdef");
+    QTest::newRow("every isolate") << QStringLiteral("\u2066a\u2067b\u2068c\u2069") << QStringLiteral("abc");
+    QTest::newRow("the marks") << QStringLiteral("\u200Ea\u200Fb\u061Cc") << QStringLiteral("abc");
+    // Right-to-left letters, joiners and other format characters stay.
+    QTest::newRow("letters and joiners stay")
+        << QStringLiteral("\u05d0\u0628\u200D\u200C.example") << QStringLiteral("\u05d0\u0628\u200D\u200C.example");
+}
+
+void TestUtils::withoutBidiControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Utils::withoutBidiControls(text), shown);
+}
+
+void TestUtils::bidiIsolated_data()
+{
+    // A title with a right-to-left override reads backwards ("gnp.exe" as
+    // "exe.png"); set apart, it no longer reverses what follows it.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("isolated");
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("an override") << QStringLiteral("\u202Egnp.exe") << fsi + QStringLiteral("\u202Egnp.exe") + pdi;
+    QTest::newRow("a left-to-right override") << QStringLiteral("\u202D\u05d0\u05d1")
+                                              << fsi + QStringLiteral("\u202D\u05d0\u05d1") + pdi;
+    QTest::newRow("an embedding") << QStringLiteral("Bank \u202Bof") << fsi + QStringLiteral("Bank \u202Bof") + pdi;
+    QTest::newRow("an isolate left open")
+        << QStringLiteral("\u2067\u202Egnp") << fsi + QStringLiteral("\u2067\u202Egnp") + pdi + pdi;
+    QTest::newRow("an isolate end without a start")
+        << QStringLiteral("abc\u2069\u202Egnp") << fsi + fsi + QStringLiteral("abc\u2069\u202Egnp") + pdi;
+    QTest::newRow("a closed isolate") << QStringLiteral("\u2066x\u2069\u202Ey")
+                                      << fsi + QStringLiteral("\u2066x\u2069\u202Ey") + pdi;
+    QTest::newRow("a mark") << QStringLiteral("\u200Fabc") << fsi + QStringLiteral("\u200Fabc") + pdi;
+    // Texts without those characters are left as they are, right-to-left
+    // letters and all.
+    QTest::newRow("plain") << QStringLiteral("Mail") << QStringLiteral("Mail");
+    QTest::newRow("Hebrew") << QStringLiteral("\u05d1\u05e0\u05e7") << QStringLiteral("\u05d1\u05e0\u05e7");
+}
+
+void TestUtils::bidiIsolated()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, isolated);
+    const QString out = Utils::bidiIsolated(title);
+    QCOMPARE(out, isolated);
+    // Laid out with text after it, that text reads left to right, to the
+    // right of the title.
+    const QString follows = QStringLiteral(" follows 123");
+    const QVector<qreal> x = characterPositions(out + follows);
+    const int start = out.size();
+    for (int i = start; i + 1 < x.size(); ++i)
+        QVERIFY2(x.at(i) < x.at(i + 1), qPrintable(QStringLiteral("at %1").arg(i - start)));
+    for (int i = 0; i < start; ++i)
+        QVERIFY2(x.at(i) <= x.at(start) + 0.01, qPrintable(QStringLiteral("title character %1").arg(i)));
 }
 
 void TestUtils::getDomainFromURL_data()
@@ -439,6 +630,76 @@ void TestUtils::connectionNamesCount()
     QCOMPARE(Utils::nextConnectionName(), QStringLiteral("Connection%1").arg(n + 1));
 }
 
+void TestUtils::fileHelpers_data()
+{
+    // Each operation on a file "a" (holding "new") and a second file "b"
+    // (holding "old"; for makeSyncCopy that is "a.sync"), either of which
+    // may be missing. Afterwards: what the second file holds ("" when it is
+    // gone), whether "a" is still there, and the result.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("haveA");
+    QTest::addColumn<bool>("haveB");
+    QTest::addColumn<QString>("bAfter");
+    QTest::addColumn<bool>("aAfter");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("replace") << "replace" << true << true << "new" << true << "b";
+    QTest::newRow("replace, no target yet") << "replace" << true << false << "new" << true << "b";
+    QTest::newRow("replace without a source removes the target") << "replace" << false << true << "" << false << "b";
+    QTest::newRow("restore, source kept") << "restore" << true << true << "new" << true << "";
+    QTest::newRow("restore, source removed") << "restoreRemoving" << true << true << "new" << false << "";
+    QTest::newRow("restore without a source removes the target") << "restore" << false << true << "" << false << "";
+    QTest::newRow("remove") << "remove" << true << true << "old" << false << "true";
+    QTest::newRow("remove a missing file") << "remove" << false << true << "old" << false << "false";
+    QTest::newRow("sync copy replaces the earlier one") << "sync" << true << true << "new" << true << "a.sync";
+    QTest::newRow("sync copy of a missing file") << "sync" << false << true << "" << false << "a.sync";
+}
+
+void TestUtils::fileHelpers()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, haveA);
+    QFETCH(bool, haveB);
+    QFETCH(QString, bAfter);
+    QFETCH(bool, aAfter);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a"));
+    const QString b = dir.filePath(operation == QLatin1String("sync") ? QStringLiteral("a.sync") : QStringLiteral("b"));
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    if (haveA)
+        write(a, "new");
+    if (haveB)
+        write(b, "old");
+
+    QString got;
+    if (operation == QLatin1String("replace"))
+        got = Utils::replaceFile(a, b);
+    else if (operation.startsWith(QLatin1String("restore")))
+        Utils::restoreFile(b, a, operation == QLatin1String("restoreRemoving"));
+    else if (operation == QLatin1String("remove"))
+        got = Utils::removeFile(a) ? QStringLiteral("true") : QStringLiteral("false");
+    else
+        got = Utils::makeSyncCopy(a);
+
+    if (result == QLatin1String("b") || result == QLatin1String("a.sync"))
+        QCOMPARE(got, b);
+    else
+        QCOMPARE(got, result);
+    QCOMPARE(QFile::exists(a), aAfter);
+    if (bAfter.isEmpty()) {
+        QVERIFY(!QFile::exists(b));
+    } else {
+        QFile file(b);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), bAfter);
+    }
+}
+
 void TestUtils::textHelpers()
 {
     QString secret = QStringLiteral("hunter2");
@@ -483,8 +744,21 @@ void TestUtils::screenPositionForPoint_data()
     QTest::newRow("past both") << QSize(300, 400) << QPoint(790, 590) << QPoint(500, 400);
     QTest::newRow("exactly at the edges") << QSize(300, 400) << QPoint(500, 200) << QPoint(500, 400);
     QTest::newRow("y of 0 uses the main screen") << QSize(300, 400) << QPoint(50, 0) << QPoint(50, 600);
-    QTest::newRow("left of the screen stays") << QSize(300, 400) << QPoint(-50, 100) << QPoint(-50, 500);
-    QTest::newRow("above the screen stays") << QSize(300, 400) << QPoint(100, -30) << QPoint(100, 630);
+    // A point that no screen holds is placed on the nearest screen, moved in
+    // wholly, also at the ends of the integer range.
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("left of the screen") << QSize(300, 400) << QPoint(-50, 100) << QPoint(0, 500);
+    QTest::newRow("above the screen") << QSize(300, 400) << QPoint(100, -30) << QPoint(100, 600);
+    QTest::newRow("largest x") << QSize(300, 306) << QPoint(most, 100) << QPoint(500, 500);
+    QTest::newRow("smallest x") << QSize(300, 306) << QPoint(least, 100) << QPoint(0, 500);
+    QTest::newRow("largest y") << QSize(300, 306) << QPoint(100, most) << QPoint(100, 306);
+    QTest::newRow("smallest y") << QSize(300, 306) << QPoint(100, least) << QPoint(100, 600);
+    QTest::newRow("both largest") << QSize(300, 306) << QPoint(most, most) << QPoint(500, 306);
+    QTest::newRow("both smallest") << QSize(300, 306) << QPoint(least, least) << QPoint(0, 600);
+    QTest::newRow("largest x, smallest y") << QSize(300, 306) << QPoint(most, least) << QPoint(500, 600);
+    // A window larger than the screen keeps its top-left corner on it.
+    QTest::newRow("window larger than the screen") << QSize(900, 700) << QPoint(100, 100) << QPoint(0, 600);
 }
 
 void TestUtils::screenPositionForPoint()

@@ -3,16 +3,20 @@
 // offscreen platform offers one 800 x 600 screen at (0, 0), so a toolkit y of
 // t is the screen-coordinate y 600 - t.
 #include "machelper.h"
+#include "machelperprivate.h"
+#include "machelpertarget.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +61,11 @@ private slots:
     void hideApplicationAndShowAgain();
 
     void processQueries();
+
+    void instanceIsOneObjectWithoutParent();
+    void privateObjectAndTargetAreLinkedBothWays_data();
+    void privateObjectAndTargetAreLinkedBothWays();
+    void privateObjectAndTargetGoWithTheHelper();
 };
 
 void TestMacHelper::initTestCase()
@@ -100,6 +109,12 @@ void TestMacHelper::showWindowAtPlacesTheTopLeftCorner_data()
     // With the pointer on no screen the point is global; on a single screen
     // at the origin that is the same place.
     QTest::newRow("pointer off every screen") << QPoint(-5000, -5000) << QPoint(100, 500) << QPoint(100, 100);
+    // Points at the ends of the integer range put the window as far out as
+    // a window can be placed, and no sum overflows on the way.
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest point") << onScreen << QPoint(most, most) << QPoint(QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX);
+    QTest::newRow("smallest point") << onScreen << QPoint(least, least) << QPoint(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void TestMacHelper::showWindowAtPlacesTheTopLeftCorner()
@@ -139,8 +154,18 @@ void TestMacHelper::popupLandsWhereTheRequestPointSays_data()
     QTest::newRow("moved up from the bottom") << QSize(300, 400) << QPoint(100, 500) << QPoint(100, 200);
     QTest::newRow("bottom-right corner") << QSize(300, 306) << QPoint(790, 590) << QPoint(500, 294);
     QTest::newRow("exactly fits") << QSize(300, 306) << QPoint(500, 294) << QPoint(500, 294);
-    // A point left of or above the screen is not moved in.
-    QTest::newRow("left of the screen") << QSize(300, 306) << QPoint(-20, 30) << QPoint(-20, 30);
+    // A point off the screen lands on it, moved in wholly: from each side,
+    // and from the ends of the integer range.
+    QTest::newRow("left of the screen") << QSize(300, 306) << QPoint(-20, 30) << QPoint(0, 30);
+    QTest::newRow("above the screen") << QSize(300, 306) << QPoint(30, -20) << QPoint(30, 0);
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest x") << QSize(300, 306) << QPoint(most, 100) << QPoint(500, 100);
+    QTest::newRow("smallest x") << QSize(300, 306) << QPoint(least, 100) << QPoint(0, 100);
+    QTest::newRow("largest y") << QSize(300, 306) << QPoint(100, most) << QPoint(100, 294);
+    QTest::newRow("smallest y") << QSize(300, 306) << QPoint(100, least) << QPoint(100, 0);
+    QTest::newRow("largest x, smallest y") << QSize(300, 306) << QPoint(most, least) << QPoint(500, 0);
+    QTest::newRow("smallest x, largest y") << QSize(300, 306) << QPoint(least, most) << QPoint(0, 294);
     // A y of 0 means the top of the main screen.
     QTest::newRow("y of 0") << QSize(300, 306) << QPoint(100, 0) << QPoint(100, 0);
 }
@@ -154,6 +179,7 @@ void TestMacHelper::popupLandsWhereTheRequestPointSays()
     const QPoint position = screenPositionForPoint(window.get(), requestPoint);
     MacHelper::showWindowAt(window.get(), position);
     QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(window->frameGeometry()));
 }
 
 void TestMacHelper::centerOnMainScreenTruncatesTheCentre_data()
@@ -347,6 +373,60 @@ void TestMacHelper::processQueries()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(!MacHelper::isProcessRunning(child));
+}
+
+// The instance side.
+
+void TestMacHelper::instanceIsOneObjectWithoutParent()
+{
+    MacHelper *first = MacHelper::instance();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), nullptr);
+    QCOMPARE(MacHelper::instance(), first);
+    // Other helpers made meanwhile are no second process-wide instance.
+    MacHelper other;
+    QCOMPARE(MacHelper::instance(), first);
+    QVERIFY(MacHelper::instance() != &other);
+    QCOMPARE(first->thread(), QCoreApplication::instance()->thread());
+}
+
+void TestMacHelper::privateObjectAndTargetAreLinkedBothWays_data()
+{
+    QTest::addColumn<bool>("processWide");
+    QTest::newRow("process-wide instance") << true;
+    QTest::newRow("own instance") << false;
+}
+
+void TestMacHelper::privateObjectAndTargetAreLinkedBothWays()
+{
+    QFETCH(bool, processWide);
+    QObject owner;
+    MacHelper *helper = processWide ? MacHelper::instance() : new MacHelper(&owner);
+    QCOMPARE(helper->parent(), processWide ? nullptr : &owner);
+    const auto privates = helper->findChildren<MachHelperPrivate *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(privates.size(), 1);
+    MachHelperPrivate *d = privates.first();
+    QCOMPARE(d->helper(), helper);
+    QCOMPARE(d->target().pimpl.data(), d);
+    // Each helper has a target of its own.
+    MacHelper second;
+    auto *secondD = second.findChild<MachHelperPrivate *>();
+    QVERIFY(secondD);
+    QVERIFY(&secondD->target() != &d->target());
+    QCOMPARE(secondD->target().pimpl.data(), secondD);
+}
+
+void TestMacHelper::privateObjectAndTargetGoWithTheHelper()
+{
+    auto owner = std::make_unique<QObject>();
+    QPointer<MacHelper> helper = new MacHelper(owner.get());
+    QPointer<MachHelperPrivate> d = helper->findChild<MachHelperPrivate *>();
+    QVERIFY(d);
+    owner.reset();
+    QVERIFY(!helper);
+    QVERIFY(!d);
+    // The target goes with the private object; the sanitizer build's leak
+    // check sees one left behind.
 }
 
 QTEST_MAIN(TestMacHelper)

@@ -1,6 +1,7 @@
 #include "inprocesshelper.h"
 
 #include "helperapplication.h"
+#include "securememory.h"
 #include "standinmain.h"
 
 #include <QByteArray>
@@ -96,7 +97,11 @@ bool InProcessHelper::connectChannel(int timeoutMs)
     m_standIn = std::make_unique<StandInMain>(m_secret);
     if (!m_standIn->listen(m_port))
         return false;
-    const QByteArray line = m_secret.toUtf8().toBase64() + '\n';
+    // The secret's UTF-8 form goes no further than the line: tests look for
+    // copies of it that the helper left behind.
+    QByteArray utf8 = m_secret.toUtf8();
+    const QByteArray line = utf8.toBase64() + '\n';
+    wipeBuffer(utf8.data(), static_cast<std::size_t>(utf8.size()));
     if (::write(m_stdinWriteFd, line.constData(), static_cast<size_t>(line.size())) != line.size())
         return false;
     ::close(m_stdinWriteFd);

@@ -223,6 +223,12 @@ void StandInMain::abortConnection()
         m_client->abort();
 }
 
+void StandInMain::closeConnection()
+{
+    if (m_client)
+        m_client->close(QWebSocketProtocol::CloseCodeNormal);
+}
+
 QString StandInMain::encrypt(const QByteArray &plain) const
 {
     return QString::fromLatin1(m_crypto->encrypt(plain).toBase64());

@@ -76,6 +76,8 @@ public:
     void sendRaw(const QString &frame);
     // Drops the connection without a closing handshake.
     void abortConnection();
+    // Closes the connection with the closing handshake (a normal close).
+    void closeConnection();
 
     QString encrypt(const QByteArray &plain) const;
     QByteArray decrypt(const QString &frame) const;

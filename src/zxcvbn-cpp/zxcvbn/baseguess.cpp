@@ -24,3 +24,19 @@ int32_t binomialCoefficient(int32_t n, int32_t k)
     }
     return result;
 }
+
+int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k)
+{
+    return wrappingMultiply(previous, n - k + 1) / k;
+}
+
+int32_t binomialCoefficientSum(int32_t n, int32_t most)
+{
+    int32_t sum = 0;
+    int32_t coefficient = 1;
+    for (int32_t i = 1; i <= most; ++i) {
+        coefficient = nextBinomialCoefficient(coefficient, n, i);
+        sum = wrappingAdd(sum, coefficient);
+    }
+    return sum;
+}

@@ -33,13 +33,14 @@ int32_t DictionaryGuess::uppercaseVariations(const std::shared_ptr<Match> &match
     // lower-cased token equal to itself); no pattern test is needed.
     if (upper == 0)
         return 1;
-    if (std::regex_search(token, startUpperPattern) || std::regex_search(token, endUpperPattern)
-        || std::regex_search(token, allUpperPattern))
+    // What the three case patterns decide, from the counts: a single
+    // capital at the start or at the end (startUpperPattern and
+    // endUpperPattern, a token of one capital being all upper case), or no
+    // small letter at all (allUpperPattern).
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if ((upper == 1 && (isUpper(token.front()) || isUpper(token.back()))) || lower == 0)
         return 2;
-    int32_t variations = 0;
-    for (int32_t i = 1; i <= std::min(upper, lower); ++i)
-        variations = wrappingAdd(variations, binomialCoefficient(upper + lower, i));
-    return variations;
+    return binomialCoefficientSum(upper + lower, std::min(upper, lower));
 }
 
 int32_t DictionaryGuess::l33tVariations(const std::shared_ptr<Match> &match)
@@ -54,10 +55,8 @@ int32_t DictionaryGuess::l33tVariations(const std::shared_ptr<Match> &match)
         if (substituted == 0 || unsubstituted == 0) {
             variations = wrappingMultiply(variations, 2);
         } else {
-            int32_t possibilities = 0;
-            for (int32_t i = 1; i <= std::min(unsubstituted, substituted); ++i)
-                possibilities = wrappingAdd(possibilities, binomialCoefficient(unsubstituted + substituted, i));
-            variations = wrappingMultiply(variations, possibilities);
+            variations = wrappingMultiply(
+                variations, binomialCoefficientSum(unsubstituted + substituted, std::min(unsubstituted, substituted)));
         }
     }
     return variations;

@@ -46,14 +46,25 @@ public:
     }
     void set(std::size_t index) { words_[index / 64] |= uint64_t(1) << (index % 64); }
     bool test(std::size_t index) const { return (words_[index / 64] >> (index % 64)) & 1; }
-    bool intersect(const MapSet &other)
+    // The smallest index in the set; the set is not empty.
+    std::size_t first() const
     {
-        bool any = false;
+        std::size_t k = 0;
+        while (words_[k] == 0)
+            ++k;
+        return k * 64 + static_cast<std::size_t>(__builtin_ctzll(words_[k]));
+    }
+    // Becomes the intersection of a and b (sets over the same maps), in the
+    // storage it already has; false when that is empty.
+    bool assignIntersection(const MapSet &a, const MapSet &b)
+    {
+        words_.resize(a.words_.size());
+        uint64_t any = 0;
         for (std::size_t k = 0; k < words_.size(); ++k) {
-            words_[k] &= other.words_[k];
-            any = any || words_[k];
+            words_[k] = a.words_[k] & b.words_[k];
+            any |= words_[k];
         }
-        return any;
+        return any != 0;
     }
     template<typename F> void forEach(F f) const
     {
@@ -93,13 +104,16 @@ struct Walk
     std::size_t dictionaryIndex;
     const std::array<std::vector<Reading>, 256> &readings;
     std::vector<Hit> &hits;
+    // One set per depth for the maps that agree with the path, kept from
+    // one step to the next; as many as the password has bytes.
+    std::vector<MapSet> &narrowedAt;
     int32_t start = 0;
-    std::string word;
+    std::string word{};
     // The letter chosen for each look-alike on the path (0: left as it is);
     // -1 before the look-alike was met.
-    std::array<int, 256> chosen;
+    std::array<int, 256> chosen{};
 
-    void extend(std::size_t depth, RankedDictionary::Range range, const MapSet &maps, int substituted)
+    void extend(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted)
     {
         const std::size_t p = static_cast<std::size_t>(start) + depth;
         if (p >= lower.size())
@@ -107,33 +121,33 @@ struct Walk
         const auto byte = static_cast<unsigned char>(lower[p]);
         const std::vector<Reading> &options = readings[byte];
         if (options.empty()) {
-            step(depth, range, maps, substituted, lower[p]);
+            step(depth, node, maps, substituted, lower[p]);
             return;
         }
         if (chosen[byte] >= 0) {
             // Met before in this span: every map on the path reads it alike.
             const char letter = static_cast<char>(chosen[byte]);
-            step(depth, range, maps, substituted + (letter != 0), letter ? letter : lower[p]);
+            step(depth, node, maps, substituted + (letter != 0), letter ? letter : lower[p]);
             return;
         }
+        MapSet &narrowed = narrowedAt[depth];
         for (const Reading &reading : options) {
-            MapSet narrowed = maps;
-            if (!narrowed.intersect(reading.maps))
+            if (!narrowed.assignIntersection(maps, reading.maps))
                 continue;
             chosen[byte] = static_cast<unsigned char>(reading.letter);
-            step(depth, range, narrowed, substituted + (reading.letter != 0),
+            step(depth, node, narrowed, substituted + (reading.letter != 0),
                  reading.letter ? reading.letter : lower[p]);
             chosen[byte] = -1;
         }
     }
 
-    void step(std::size_t depth, RankedDictionary::Range range, const MapSet &maps, int substituted, char next)
+    void step(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted, char next)
     {
-        range = dictionary.narrow(range, depth, static_cast<unsigned char>(next));
-        if (range.empty())
+        node = dictionary.child(node, static_cast<unsigned char>(next));
+        if (node == RankedDictionary::noNode)
             return;
         word.push_back(next);
-        const int32_t rank = dictionary.exactRank(range, depth + 1);
+        const int32_t rank = dictionary.rankAt(node);
         // A word without a substituted character stands in the password as
         // it is; words of one byte are not reported.
         if (rank != 0 && substituted > 0 && depth >= 1) {
@@ -145,7 +159,7 @@ struct Walk
             }
             hits.push_back(std::move(hit));
         }
-        extend(depth + 1, range, maps, substituted);
+        extend(depth + 1, node, maps, substituted);
         word.pop_back();
     }
 };
@@ -196,12 +210,23 @@ std::map<char, std::vector<char>> L33tMatcher::relevantL33tSubtable(const std::s
 
 MatchList L33tMatcher::match(std::string password)
 {
+    return collect(password, false);
+}
+
+MatchList L33tMatcher::distinctMatches(const std::string &password)
+{
+    return collect(password, true);
+}
+
+MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
+{
     MatchList matches;
     if (!dictionaries)
         return matches;
     const auto subtable = relevantL33tSubtable(password, l33tTable);
     L33tSubEnumerator enumerator(&subtable);
-    std::vector<std::map<char, char>> maps = enumerator.enumerate();
+    // The maps as the lists of their pairs, each look-alike once in a list.
+    std::vector<L33tSubEnumerator::SubList> maps = enumerator.enumerateLists();
     // An empty map ends the list (it only occurs alone, for a password
     // without look-alikes).
     const auto firstEmpty = std::find_if(maps.begin(), maps.end(), [](const auto &m) { return m.empty(); });
@@ -217,7 +242,8 @@ MatchList L33tMatcher::match(std::string password)
             if (!options.empty())
                 continue;
             for (std::size_t index = 0; index < maps.size(); ++index) {
-                const auto found = maps[index].find(lookAlike);
+                const auto found = std::find_if(maps[index].begin(), maps[index].end(),
+                                                [lookAlike](const auto &pair) { return pair.first == lookAlike; });
                 const char letter = found == maps[index].end() ? 0 : found->second;
                 auto option = std::find_if(options.begin(), options.end(),
                                            [letter](const Reading &r) { return r.letter == letter; });
@@ -233,18 +259,20 @@ MatchList L33tMatcher::match(std::string password)
     const std::string lower = asciiLower(password);
     const MapSet allMaps(maps.size(), true);
     std::vector<Hit> hits;
+    std::vector<MapSet> narrowedAt(lower.size());
     std::vector<const std::string *> names;
     std::size_t dictionaryIndex = 0;
     for (const auto &entry : *dictionaries) {
         names.push_back(&entry.first);
         const RankedDictionary &dictionary = entry.second;
         if (!dictionary.empty()) {
-            Walk walk{lower, dictionary, dictionaryIndex, readings, hits};
+            const RankedDictionary::Node root = dictionary.root();
+            Walk walk{lower, dictionary, dictionaryIndex, readings, hits, narrowedAt};
             walk.chosen.fill(-1);
             for (std::size_t i = 0; i < lower.size(); ++i) {
                 walk.start = static_cast<int32_t>(i);
                 walk.word.clear();
-                walk.extend(0, dictionary.all(), allMaps, 0);
+                walk.extend(0, root, allMaps, 0);
             }
         }
         ++dictionaryIndex;
@@ -268,9 +296,12 @@ MatchList L33tMatcher::match(std::string password)
                                      hit.word, hit.rank, *names[hit.dictionary], false, hit.sub,
                                      subDisplayText(hit.sub));
     }
-    std::size_t total = 0;
-    for (const Hit &hit : hits)
-        hit.maps.forEach([&total](std::size_t) { ++total; });
+    std::size_t total = hits.size();
+    if (!eachRecordOnce) {
+        total = 0;
+        for (const Hit &hit : hits)
+            hit.maps.forEach([&total](std::size_t) { ++total; });
+    }
     // Room for the other matchers' lists, which the omnibus matcher then
     // moves in around this one rather than copying it. A long list takes
     // the storage kept from the previous estimate.
@@ -286,7 +317,19 @@ MatchList L33tMatcher::match(std::string password)
             ++last;
         if (last - first == 1) {
             const std::size_t h = byHit[first];
-            hits[h].maps.forEach([&](std::size_t) { matches.push_back(records[h]); });
+            if (eachRecordOnce)
+                matches.push_back(records[h]);
+            else
+                hits[h].maps.forEach([&](std::size_t) { matches.push_back(records[h]); });
+        } else if (eachRecordOnce) {
+            // Listed once, each record of the span goes where its first map
+            // puts it: by that map, then in the span's order.
+            std::vector<std::pair<std::size_t, std::size_t>> byFirstMap;
+            for (std::size_t k = first; k < last; ++k)
+                byFirstMap.emplace_back(hits[byHit[k]].maps.first(), k);
+            std::sort(byFirstMap.begin(), byFirstMap.end());
+            for (const auto &entry : byFirstMap)
+                matches.push_back(records[byHit[entry.second]]);
         } else {
             for (std::size_t map = 0; map < maps.size(); ++map) {
                 for (std::size_t k = first; k < last; ++k) {

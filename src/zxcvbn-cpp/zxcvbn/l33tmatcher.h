@@ -30,6 +30,11 @@ class L33tMatcher : public BaseMatcher
 public:
     explicit L33tMatcher(RankedDictionaryMap *dictionaries);
     MatchList match(std::string password) override;
+    // The records of match() each once, at the place where match() lists
+    // it first, the later places dropped. The scoring gains nothing from a
+    // record offered again, and a password full of look-alikes makes
+    // match() list a thousand records half a million times.
+    MatchList distinctMatches(const std::string &password);
 
     // The entries of table restricted to the look-alikes in the password.
     static std::map<char, std::vector<char>> relevantL33tSubtable(const std::string &password,
@@ -37,6 +42,9 @@ public:
     static std::map<char, std::vector<char>> relevantL33tSubtable(const std::string &password);
 
     RankedDictionaryMap *dictionaries;
+
+private:
+    MatchList collect(const std::string &password, bool eachRecordOnce);
 };
 
 #endif

@@ -1,18 +1,17 @@
 #include "l33tsubenumerator.h"
 
-#include <set>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
 L33tSubEnumerator::L33tSubEnumerator(const Table *table) : table(table), subs(1) {}
 
 std::vector<std::map<char, char>> L33tSubEnumerator::enumerate()
 {
-    std::vector<char> keys;
-    for (const auto &entry : *table)
-        keys.push_back(entry.first);
-    extendSubs(keys);
     std::vector<std::map<char, char>> maps;
-    maps.reserve(subs.size());
-    for (const SubList &list : subs) {
+    const std::vector<SubList> lists = enumerateLists();
+    maps.reserve(lists.size());
+    for (const SubList &list : lists) {
         std::map<char, char> map;
         for (const auto &pair : list)
             map.insert(pair); // the first pair of a look-alike wins
@@ -21,49 +20,105 @@ std::vector<std::map<char, char>> L33tSubEnumerator::enumerate()
     return maps;
 }
 
+std::vector<L33tSubEnumerator::SubList> L33tSubEnumerator::enumerateLists()
+{
+    std::vector<char> keys;
+    for (const auto &entry : *table)
+        keys.push_back(entry.first);
+    extendSubs(keys);
+    return subs;
+}
+
+bool L33tSubEnumerator::PackedLists::same(std::size_t a, std::size_t b) const
+{
+    return length(a) == length(b)
+        && std::equal(pairs.begin() + static_cast<std::ptrdiff_t>(begin(a)),
+                      pairs.begin() + static_cast<std::ptrdiff_t>(ends[a]),
+                      pairs.begin() + static_cast<std::ptrdiff_t>(begin(b)));
+}
+
 void L33tSubEnumerator::extendSubs(const std::vector<char> &keys)
 {
+    PackedLists lists;
+    for (const SubList &list : subs) {
+        lists.pairs.insert(lists.pairs.end(), list.begin(), list.end());
+        lists.close();
+    }
     // Iterative form of the recursion over the keys: each key in turn
     // extends every list found so far.
     for (const char first : keys) {
-        std::vector<SubList> next;
-        for (const char lookAlike : table->at(first)) {
-            for (const SubList &list : subs) {
-                std::size_t position = list.size();
-                for (std::size_t k = 0; k < list.size(); ++k) {
-                    if (list[k].first == lookAlike) {
-                        position = k;
-                        break;
-                    }
-                }
-                if (position == list.size()) {
-                    SubList extended = list;
-                    extended.emplace_back(lookAlike, first);
-                    next.push_back(std::move(extended));
+        PackedLists next;
+        const std::vector<char> &lookAlikes = table->at(first);
+        next.ends.reserve(2 * lists.size() * lookAlikes.size());
+        next.pairs.reserve(2 * (lists.pairs.size() + lists.size()) * lookAlikes.size());
+        for (const char lookAlike : lookAlikes) {
+            for (std::size_t k = 0; k < lists.size(); ++k) {
+                const auto from = lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k));
+                const auto to = lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]);
+                const auto found =
+                    std::find_if(from, to, [lookAlike](const auto &pair) { return pair.first == lookAlike; });
+                if (found == to) {
+                    next.pairs.insert(next.pairs.end(), from, to);
+                    next.pairs.emplace_back(lookAlike, first);
+                    next.close();
                 } else {
                     // The look-alike already stands for an earlier letter:
                     // keep that reading and add the one for this letter.
-                    next.push_back(list);
-                    SubList replaced = list;
-                    replaced.erase(replaced.begin() + static_cast<std::ptrdiff_t>(position));
-                    replaced.emplace_back(lookAlike, first);
-                    next.push_back(std::move(replaced));
+                    next.pairs.insert(next.pairs.end(), from, to);
+                    next.close();
+                    next.pairs.insert(next.pairs.end(), from, found);
+                    next.pairs.insert(next.pairs.end(), found + 1, to);
+                    next.pairs.emplace_back(lookAlike, first);
+                    next.close();
                 }
             }
         }
-        subs = dedup(next);
+        lists = dedup(next);
+    }
+    subs.clear();
+    subs.reserve(lists.size());
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        subs.emplace_back(lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k)),
+                          lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]));
     }
 }
 
-std::vector<L33tSubEnumerator::SubList> L33tSubEnumerator::dedup(const std::vector<SubList> &lists)
+L33tSubEnumerator::PackedLists L33tSubEnumerator::dedup(const PackedLists &lists)
 {
     // Two lists are the same when they hold the same pairs at the same
-    // positions, which is what comparing them as sequences decides.
-    std::vector<SubList> result;
-    std::set<SubList> seen;
-    for (const SubList &list : lists) {
-        if (seen.insert(list).second)
-            result.push_back(list);
+    // positions. The lists are sorted by a hash of their pairs and then by
+    // position, so that within a group of equal hashes a list is kept when
+    // no list before it in the group equals it: the first of every group of
+    // equal lists stays, and the kept lists keep their order.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash(lists.size());
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const std::string_view bytes(reinterpret_cast<const char *>(lists.pairs.data() + lists.begin(k)),
+                                     lists.length(k) * sizeof(std::pair<char, char>));
+        byHash[k] = {std::hash<std::string_view>()(bytes), k};
+    }
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<bool> kept(lists.size(), false);
+    for (std::size_t first = 0; first < byHash.size();) {
+        std::size_t last = first + 1;
+        while (last < byHash.size() && byHash[last].first == byHash[first].first)
+            ++last;
+        for (std::size_t k = first; k < last; ++k) {
+            bool seen = false;
+            for (std::size_t earlier = first; earlier < k && !seen; ++earlier)
+                seen = kept[byHash[earlier].second] && lists.same(byHash[earlier].second, byHash[k].second);
+            kept[byHash[k].second] = !seen;
+        }
+        first = last;
+    }
+    PackedLists result;
+    result.pairs.reserve(lists.pairs.size());
+    result.ends.reserve(lists.size());
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        if (kept[k]) {
+            result.pairs.insert(result.pairs.end(), lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k)),
+                                lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]));
+            result.close();
+        }
     }
     return result;
 }

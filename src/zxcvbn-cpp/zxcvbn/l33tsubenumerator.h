@@ -19,13 +19,32 @@ public:
 
     // The substitution maps (look-alike to letter), in enumeration order.
     std::vector<std::map<char, char>> enumerate();
+    // The substitution lists that the maps of enumerate() are made from, in
+    // the same order; no look-alike occurs twice in a list.
+    std::vector<SubList> enumerateLists();
 
     const Table *table;
     std::vector<SubList> subs;
 
 private:
+    // Substitution lists one after the other in one buffer, so that the
+    // thousands of lists an enumeration goes through take no allocation of
+    // their own: list k holds the pairs from ends[k - 1] (0 for the first)
+    // to ends[k].
+    struct PackedLists
+    {
+        std::vector<std::pair<char, char>> pairs;
+        std::vector<std::size_t> ends;
+
+        std::size_t size() const { return ends.size(); }
+        std::size_t begin(std::size_t k) const { return k == 0 ? 0 : ends[k - 1]; }
+        std::size_t length(std::size_t k) const { return ends[k] - begin(k); }
+        bool same(std::size_t a, std::size_t b) const;
+        void close() { ends.push_back(pairs.size()); }
+    };
+
     void extendSubs(const std::vector<char> &keys);
-    static std::vector<SubList> dedup(const std::vector<SubList> &lists);
+    static PackedLists dedup(const PackedLists &lists);
 };
 
 #endif

@@ -29,10 +29,11 @@ MatchList OmnibusMatcher::match(std::string password)
 {
     // The order matters: matches with equal spans keep it through the sort,
     // and the scoring keeps the first of two equally guessable candidates.
+    const auto l33t = std::make_shared<L33tMatcher>(dictionaries);
     const std::vector<std::shared_ptr<Matcher>> matchers = {
         std::make_shared<DictionaryMatcher>(dictionaries),
         std::make_shared<ReverseDictionaryMatcher>(dictionaries),
-        std::make_shared<L33tMatcher>(dictionaries),
+        l33t,
         std::make_shared<SpatialMatcher>(),
         std::make_shared<RepeatMatcher>(),
         std::make_shared<SequenceMatcher>(5),
@@ -41,12 +42,14 @@ MatchList OmnibusMatcher::match(std::string password)
     };
 
     // The lists are gathered first so that the merged list is allocated
-    // once: the l33t matcher's list can hold hundreds of thousands of
-    // entries.
+    // once. The l33t matcher lists each of its records once: listed again
+    // for every substitution map that reads it, a record changes nothing in
+    // the scoring, and a password full of look-alikes would then give
+    // hundreds of thousands of entries.
     std::vector<MatchList> found;
     size_t total = 0;
     for (const auto &matcher : matchers) {
-        found.push_back(matcher->match(password));
+        found.push_back(matcher == l33t ? l33t->distinctMatches(password) : matcher->match(password));
         total += found.back().size();
     }
     for (MatchList &list : found)

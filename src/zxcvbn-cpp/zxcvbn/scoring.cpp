@@ -106,6 +106,24 @@ double powersOf10000(int64_t exponent)
     return powers(exponent);
 }
 
+// l! in doubles, the product formed as 2 x 3 x ... x l (1 below 2), each
+// entry from the one before so that it is exactly that product; 171! and
+// beyond are +infinity.
+double factorialOf(int32_t length)
+{
+    static const std::vector<double> factorials = [] {
+        std::vector<double> values(172, 1.0);
+        for (size_t l = 2; l < values.size(); ++l)
+            values[l] = values[l - 1] * static_cast<double>(l);
+        return values;
+    }();
+    if (length < 2)
+        return 1;
+    if (static_cast<size_t>(length) < factorials.size())
+        return factorials[static_cast<size_t>(length)];
+    return std::numeric_limits<double>::infinity();
+}
+
 } // namespace
 
 double Scoring::candidateTotal(double &pi, int32_t i, int32_t length) const
@@ -118,10 +136,7 @@ double Scoring::candidateTotal(double &pi, int32_t i, int32_t length) const
             return std::numeric_limits<double>::infinity();
         pi *= found->second;
     }
-    double factorial = 1;
-    for (int32_t d = 2; d <= length; ++d)
-        factorial *= d;
-    double total = factorial * pi;
+    double total = factorialOf(length) * pi;
     if (!excludeAdditive)
         total += powersOf10000(length - 1);
     return total;

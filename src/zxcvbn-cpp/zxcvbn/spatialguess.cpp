@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 double SpatialGuess::guesses(const std::shared_ptr<Match> &match)
 {
@@ -15,23 +16,31 @@ double SpatialGuess::guesses(const std::shared_ptr<Match> &match)
     const int32_t length = static_cast<int32_t>(match->token.size());
     const int32_t turns = match->turns;
 
+    // d^j for every turn count j that the sum reaches, each as std::pow
+    // gives it.
+    const int32_t mostTurns = std::max(0, std::min(turns, length - 1));
+    std::vector<double> degreePowers(static_cast<size_t>(mostTurns) + 1);
+    for (int32_t j = 1; j <= mostTurns; ++j)
+        degreePowers[static_cast<size_t>(j)] = std::pow(averageDegree, j);
+
+    // The terms are added in the order of lengths and, within a length, of
+    // turn counts, C(i - 1, j - 1) stepped from the one before.
     double guesses = 0;
     for (int32_t i = 2; i <= length; ++i) {
         const int32_t possibleTurns = std::min(turns, i - 1);
-        for (int32_t j = 1; j <= possibleTurns; ++j)
-            guesses += wrappingMultiply(binomialCoefficient(i - 1, j - 1), startingPositions)
-                       * std::pow(averageDegree, j);
+        int32_t coefficient = 1;
+        for (int32_t j = 1; j <= possibleTurns; ++j) {
+            if (j > 1)
+                coefficient = nextBinomialCoefficient(coefficient, i - 1, j - 1);
+            guesses += wrappingMultiply(coefficient, startingPositions) * degreePowers[static_cast<size_t>(j)];
+        }
     }
 
     const int32_t shifted = match->shiftedCount;
     const int32_t unshifted = length - shifted;
-    if (shifted == 0 || unshifted == 0) {
+    if (shifted == 0 || unshifted == 0)
         guesses *= 2;
-    } else {
-        int32_t variations = 0;
-        for (int32_t i = 1; i <= std::min(shifted, unshifted); ++i)
-            variations = wrappingAdd(variations, binomialCoefficient(length, i));
-        guesses *= variations;
-    }
+    else
+        guesses *= binomialCoefficientSum(length, std::min(shifted, unshifted));
     return guesses;
 }

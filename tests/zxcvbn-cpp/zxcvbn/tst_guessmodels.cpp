@@ -4,11 +4,15 @@
 #include "zxcvbn/dictionaryguess.h"
 #include "zxcvbn/estimateguess.h"
 #include "zxcvbn/estimatordata.h"
+#include "zxcvbn/keyboard.h"
 #include "zxcvbn/match.h"
+#include "zxcvbn/spatialguess.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <regex>
 
 Q_DECLARE_METATYPE(std::shared_ptr<Match>)
@@ -38,6 +42,73 @@ std::shared_ptr<Match> date(const std::string &token, int32_t year, const std::s
     return createDateMatch(0, static_cast<int32_t>(token.size()) - 1, token, separator, year, 1, 1);
 }
 
+// The variation counts as the models define them, every coefficient
+// computed from the start with binomialCoefficient: the references that the
+// models' stepped coefficients must reproduce, wrapped values included.
+int32_t referenceSum(int32_t n, int32_t most)
+{
+    int32_t sum = 0;
+    for (int32_t i = 1; i <= most; ++i)
+        sum = wrappingAdd(sum, ::binomialCoefficient(n, i));
+    return sum;
+}
+
+std::string asciiLowered(std::string text)
+{
+    for (char &c : text)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
+int32_t referenceUppercaseVariations(const std::string &token)
+{
+    if (std::regex_search(token, allLowerPattern) || asciiLowered(token) == token)
+        return 1;
+    if (std::regex_search(token, startUpperPattern) || std::regex_search(token, endUpperPattern)
+        || std::regex_search(token, allUpperPattern))
+        return 2;
+    const auto count = [&token](char from, char to) {
+        return static_cast<int32_t>(std::count_if(token.begin(), token.end(),
+                                                  [from, to](char c) { return c >= from && c <= to; }));
+    };
+    const int32_t upper = count('A', 'Z');
+    const int32_t lower = count('a', 'z');
+    return referenceSum(upper + lower, std::min(upper, lower));
+}
+
+int32_t referenceL33tVariations(const std::string &token, const std::map<char, char> &sub)
+{
+    const std::string lower = asciiLowered(token);
+    int32_t variations = 1;
+    for (const auto &pair : sub) {
+        const auto substituted = static_cast<int32_t>(std::count(lower.begin(), lower.end(), pair.first));
+        const auto unsubstituted = static_cast<int32_t>(std::count(lower.begin(), lower.end(), pair.second));
+        if (substituted == 0 || unsubstituted == 0)
+            variations = wrappingMultiply(variations, 2);
+        else
+            variations = wrappingMultiply(variations, referenceSum(unsubstituted + substituted,
+                                                                   std::min(unsubstituted, substituted)));
+    }
+    return variations;
+}
+
+double referenceSpatialGuesses(int32_t length, int32_t turns, int32_t shifted, int32_t startingPositions,
+                               double averageDegree)
+{
+    double guesses = 0;
+    for (int32_t i = 2; i <= length; ++i) {
+        for (int32_t j = 1; j <= std::min(turns, i - 1); ++j)
+            guesses += wrappingMultiply(::binomialCoefficient(i - 1, j - 1), startingPositions)
+                       * std::pow(averageDegree, j);
+    }
+    const int32_t unshifted = length - shifted;
+    if (shifted == 0 || unshifted == 0)
+        guesses *= 2;
+    else
+        guesses *= referenceSum(length, std::min(shifted, unshifted));
+    return guesses;
+}
+
 } // namespace
 
 class TestGuessModels : public QObject
@@ -56,6 +127,11 @@ private slots:
     void cachedValueIsKept();
     void binomialCoefficient_data();
     void binomialCoefficient();
+    void steppedCoefficientsMatchFromScratch();
+    void coefficientSumsMatchFromScratch();
+    void caseVariationsMatchFromScratch();
+    void l33tVariationsOfLongTokensMatchFromScratch();
+    void spatialGuessesMatchFromScratch();
 };
 
 void TestGuessModels::initTestCase()
@@ -226,6 +302,119 @@ void TestGuessModels::binomialCoefficient()
     QFETCH(int, k);
     QFETCH(int, expected);
     QCOMPARE(::binomialCoefficient(n, k), expected);
+}
+
+void TestGuessModels::steppedCoefficientsMatchFromScratch()
+{
+    // Every n up to 400 with every k up to past n, and a few large n: the
+    // coefficients wrap from C(34, 17) on (2,333,606,220 is beyond 32 bits).
+    QVERIFY(int64_t(::binomialCoefficient(34, 17)) != 2333606220LL);
+    std::vector<int32_t> sizes;
+    for (int32_t n = 0; n <= 400; ++n)
+        sizes.push_back(n);
+    for (int32_t n : {1000, 4096, 10000, 65536, 1 << 20})
+        sizes.push_back(n);
+    int wrapped = 0;
+    for (const int32_t n : sizes) {
+        int32_t stepped = 1;
+        QCOMPARE(stepped, ::binomialCoefficient(n, 0));
+        for (int32_t k = 1; k <= std::min(n + 2, 400); ++k) {
+            stepped = nextBinomialCoefficient(stepped, n, k);
+            const int32_t fromScratch = ::binomialCoefficient(n, k);
+            if (stepped != fromScratch)
+                QFAIL(qPrintable(QString("C(%1, %2): stepped %3, from scratch %4")
+                                     .arg(n).arg(k).arg(stepped).arg(fromScratch)));
+            wrapped += fromScratch < 0;
+        }
+    }
+    QVERIFY(wrapped > 1000);
+}
+
+void TestGuessModels::coefficientSumsMatchFromScratch()
+{
+    for (int32_t n = 0; n <= 300; ++n) {
+        for (int32_t most = 0; most <= n + 2; ++most) {
+            if (binomialCoefficientSum(n, most) != referenceSum(n, most))
+                QFAIL(qPrintable(QString("n %1, up to %2").arg(n).arg(most)));
+        }
+    }
+    for (int32_t n : {1000, 10000}) {
+        for (int32_t most : {0, 1, 17, 64, 200})
+            QCOMPARE(binomialCoefficientSum(n, most), referenceSum(n, most));
+    }
+}
+
+void TestGuessModels::caseVariationsMatchFromScratch()
+{
+    // Short tokens over letters of both cases, digits and a byte beyond
+    // ASCII test the pattern decisions; long ones (up to 150 bytes, as a
+    // user input can be) the wrapped sums.
+    const std::string bytes = "aAbZz09-\xc3";
+    std::mt19937 random(2024);
+    for (int round = 0; round < 6000; ++round) {
+        const int length = std::uniform_int_distribution<int>(0, round < 4000 ? 12 : 150)(random);
+        std::string token;
+        for (int k = 0; k < length; ++k)
+            token += bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random)];
+        const int32_t variations = DictionaryGuess().uppercaseVariations(dictionary(token, 1));
+        if (variations != referenceUppercaseVariations(token))
+            QFAIL(QByteArray::fromStdString(token).toHex().constData());
+    }
+}
+
+void TestGuessModels::l33tVariationsOfLongTokensMatchFromScratch()
+{
+    // Tokens of up to 120 bytes made of one to three substitutions (the
+    // look-alike, its letter in both cases) and a letter of none, so that
+    // one pair can count a hundred bytes.
+    const std::vector<std::pair<char, char>> pairs = {{'4', 'a'}, {'@', 'a'}, {'3', 'e'}, {'5', 's'}, {'$', 's'},
+                                                      {'7', 't'}, {'1', 'l'}, {'|', 'i'}, {'0', 'o'}};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::map<char, char> sub;
+        std::string bytes = "q";
+        const int count = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int k = 0; k < count; ++k) {
+            const auto &pair = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(random)];
+            if (sub.insert(pair).second)
+                bytes += {pair.first, pair.second, static_cast<char>(pair.second - 'a' + 'A')};
+        }
+        const int length = std::uniform_int_distribution<int>(2, 120)(random);
+        std::string token;
+        for (int k = 0; k < length; ++k)
+            token += bytes[std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random)];
+        const int32_t variations = DictionaryGuess().l33tVariations(l33t(token, 1, sub));
+        if (variations != referenceL33tVariations(token, sub))
+            QFAIL(token.c_str());
+    }
+}
+
+void TestGuessModels::spatialGuessesMatchFromScratch()
+{
+    const auto savedPaths = dataFilePaths;
+    const auto savedKeyboards = keyboardList;
+    setDataFolder(OSTREL_SOURCE_DIR "/data");
+    loadKeyboards();
+    const std::shared_ptr<Keyboard> qwerty = Keyboard::findByName("qwerty");
+    QVERIFY(qwerty);
+    // Walks up to 400 keys with up to a turn per key and any number of
+    // shifted keys: the sums that wrap and the sums that do not.
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const int32_t length = std::uniform_int_distribution<int32_t>(3, round < 300 ? 200 : 400)(random);
+        const int32_t turns = std::uniform_int_distribution<int32_t>(0, length - 1)(random);
+        const int32_t shifted = std::uniform_int_distribution<int32_t>(0, length)(random);
+        const auto match = createSpatialMatch(0, length - 1, std::string(static_cast<size_t>(length), 'q'), "qwerty",
+                                              turns, shifted);
+        const double expected =
+            referenceSpatialGuesses(length, turns, shifted, qwerty->startingPositions, qwerty->averageDegree);
+        const double guesses = SpatialGuess().guesses(match);
+        if (guesses != expected)
+            QFAIL(qPrintable(QString("length %1, turns %2, shifted %3: %4 against %5")
+                                 .arg(length).arg(turns).arg(shifted).arg(guesses).arg(expected)));
+    }
+    keyboardList = savedKeyboards;
+    dataFilePaths = savedPaths;
 }
 
 QTEST_APPLESS_MAIN(TestGuessModels)

@@ -3,11 +3,19 @@
 #include <random>
 #include <set>
 
+#include "zxcvbn/datematcher.h"
 #include "zxcvbn/dictionarymatcher.h"
 #include "zxcvbn/estimatordata.h"
 #include "zxcvbn/l33tmatcher.h"
 #include "zxcvbn/l33tsubenumerator.h"
 #include "zxcvbn/matching.h"
+#include "zxcvbn/omnibusmatcher.h"
+#include "zxcvbn/regexmatcher.h"
+#include "zxcvbn/repeatmatcher.h"
+#include "zxcvbn/reversedictionarymatcher.h"
+#include "zxcvbn/scoring.h"
+#include "zxcvbn/sequencematcher.h"
+#include "zxcvbn/spatialmatcher.h"
 #include "zxcvbn/textutils.h"
 
 using SubMaps = std::vector<std::map<char, char>>;
@@ -79,6 +87,88 @@ bool sameMatches(const MatchList &a, const MatchList &b)
     return true;
 }
 
+// The enumeration as the recursion over the letters describes it, with the
+// duplicate-free form decided by the text labels of the lists.
+std::vector<L33tSubEnumerator::SubList> referenceLists(const L33tSubEnumerator::Table &table)
+{
+    std::vector<L33tSubEnumerator::SubList> subs(1);
+    for (const auto &entry : table) {
+        std::vector<L33tSubEnumerator::SubList> next;
+        for (const char lookAlike : entry.second) {
+            for (const auto &list : subs) {
+                const auto found = std::find_if(list.begin(), list.end(),
+                                                [lookAlike](const auto &pair) { return pair.first == lookAlike; });
+                if (found == list.end()) {
+                    next.push_back(list);
+                    next.back().emplace_back(lookAlike, entry.first);
+                } else {
+                    next.push_back(list);
+                    auto replaced = list;
+                    replaced.erase(replaced.begin() + (found - list.begin()));
+                    replaced.emplace_back(lookAlike, entry.first);
+                    next.push_back(replaced);
+                }
+            }
+        }
+        std::set<std::string> labels;
+        subs.clear();
+        for (const auto &list : next) {
+            std::string label;
+            for (size_t p = 0; p < list.size(); ++p)
+                label += (p ? "-" : "") + std::string{list[p].first, list[p].second} + "," + std::to_string(p);
+            if (labels.insert(label).second)
+                subs.push_back(list);
+        }
+    }
+    return subs;
+}
+
+// The list with every record after its first place left out.
+MatchList firstPlaces(const MatchList &matches)
+{
+    MatchList kept;
+    std::set<const Match *> seen;
+    for (const auto &match : matches) {
+        if (seen.insert(match.get()).second)
+            kept.push_back(match);
+    }
+    return kept;
+}
+
+// What the omnibus matcher would list with the l33t matcher's records at
+// every place it lists them: the eight matchers' lists merged by span, the
+// earlier matcher's first for equal spans.
+MatchList everyPlaceMatches(const std::string &password, RankedDictionaryMap *dictionaries)
+{
+    MatchList all;
+    const std::vector<std::shared_ptr<Matcher>> matchers = {
+        std::make_shared<DictionaryMatcher>(dictionaries), std::make_shared<ReverseDictionaryMatcher>(dictionaries),
+        std::make_shared<L33tMatcher>(dictionaries),       std::make_shared<SpatialMatcher>(),
+        std::make_shared<RepeatMatcher>(),                 std::make_shared<SequenceMatcher>(5),
+        std::make_shared<RegexMatcher>(),                  std::make_shared<DateMatcher>()};
+    for (const auto &matcher : matchers) {
+        const MatchList found = matcher->match(password);
+        all.insert(all.end(), found.begin(), found.end());
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) {
+        return a->i != b->i ? a->i < b->i : a->j < b->j;
+    });
+    return all;
+}
+
+// A match sequence with every field the estimate reports.
+QByteArray describeChosen(const std::shared_ptr<Strength> &strength)
+{
+    QByteArray text = QByteArray::number(strength->guesses, 'g', 17) + " "
+        + QByteArray::number(strength->guessesLog10, 'g', 17) + ":";
+    for (const auto &m : strength->sequence) {
+        text += " " + QByteArray::number(m->pattern) + "/" + QByteArray::number(m->i) + "-" + QByteArray::number(m->j)
+            + "/" + m->matchedWord.c_str() + "/" + m->dictionaryName.c_str() + "/" + m->subDisplay.c_str() + "/"
+            + QByteArray::number(m->guesses, 'g', 17);
+    }
+    return text;
+}
+
 } // namespace
 
 class TestL33tMatcher : public QObject
@@ -97,6 +187,9 @@ private slots:
     void agreesWithPerMapPasses_data();
     void agreesWithPerMapPasses();
     void agreesOnShippedDictionaries();
+    void enumerationAgreesWithReference();
+    void distinctMatchesKeepFirstPlaces();
+    void estimateScoresAsWithEveryPlace();
 
 private:
     RankedDictionaryMap fixture;
@@ -257,6 +350,84 @@ void TestL33tMatcher::agreesOnShippedDictionaries()
         QVERIFY2(!found.empty(), pw);
         QVERIFY2(sameMatches(found, referenceMatches(pw, &rankedDictionaries)), pw);
     }
+    rankedDictionaries.clear();
+}
+
+void TestL33tMatcher::enumerationAgreesWithReference()
+{
+    // Subtables of random sets of look-alikes, and the whole table.
+    const std::string lookAlikes = "4@8({[<3691!|70$5+%2";
+    std::mt19937 rng(736);
+    for (int round = 0; round <= 300; ++round) {
+        std::string password;
+        for (const char c : lookAlikes) {
+            if (round == 300 || rng() % 3 == 0)
+                password += c;
+        }
+        const auto subtable = L33tMatcher::relevantL33tSubtable(password, l33tTable);
+        const auto expected = referenceLists(subtable);
+        L33tSubEnumerator lists(&subtable);
+        QVERIFY2(lists.enumerateLists() == expected, password.c_str());
+        SubMaps maps;
+        for (const auto &list : expected)
+            maps.emplace_back(list.begin(), list.end());
+        L33tSubEnumerator enumerator(&subtable);
+        QVERIFY2(enumerator.enumerate() == maps, password.c_str());
+    }
+}
+
+void TestL33tMatcher::distinctMatchesKeepFirstPlaces()
+{
+    // "71t" reads as tit (beta) under the first map, {1 i, 7 t}, and as lit
+    // (alpha) under the third, {1 i, 7 l}: tit comes first although its
+    // dictionary sorts after lit's.
+    L33tMatcher matcher(&fixture);
+    QCOMPARE(describe(matcher.distinctMatches("71t")),
+             QByteArray("0-2 71t>tit/beta#6 [1 -> i  7 -> t  ]; 0-2 71t>lit/alpha#3 [1 -> i  7 -> l  ]; "
+                        "1-2 1t>it/beta#5 [1 -> i  ]; "));
+    const QByteArray bytes("pasword1l7|!it4@$5ae3PA");
+    std::mt19937 rng(99);
+    int repeated = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string pw = round == 0 ? "71t" : "";
+        const int length = std::uniform_int_distribution<int>(0, 14)(rng);
+        for (int k = 0; k < length; ++k)
+            pw += bytes[std::uniform_int_distribution<int>(0, bytes.size() - 1)(rng)];
+        const MatchList every = matcher.match(pw);
+        const MatchList expected = firstPlaces(every);
+        repeated += expected.size() < every.size();
+        const MatchList distinct = matcher.distinctMatches(pw);
+        QVERIFY2(sameMatches(distinct, expected), QByteArray::fromStdString(pw) + ": " + describe(distinct));
+        QCOMPARE(firstPlaces(distinct).size(), distinct.size());
+    }
+    QVERIFY(repeated > 100);
+}
+
+void TestL33tMatcher::estimateScoresAsWithEveryPlace()
+{
+    // The omnibus matcher lists each l33t record once; the scoring chooses
+    // the same sequence, with the same guesses, as from the list that holds
+    // the records at every place the per-map passes give them.
+    setDataFolder(OSTREL_SOURCE_DIR "/data");
+    loadEstimatorData();
+    const QByteArray bytes("p4ssw0rd1l7|!it@$53eaoPAS");
+    std::mt19937 rng(5);
+    int shorter = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string pw;
+        const int length = std::uniform_int_distribution<int>(1, 24)(rng);
+        for (int k = 0; k < length; ++k)
+            pw += bytes[std::uniform_int_distribution<int>(0, bytes.size() - 1)(rng)];
+        if (round % 4 == 0)
+            pw += pw;
+        const MatchList listed = OmnibusMatcher(&rankedDictionaries).match(pw);
+        const MatchList every = everyPlaceMatches(pw, &rankedDictionaries);
+        shorter += listed.size() < every.size();
+        QCOMPARE(firstPlaces(listed).size(), listed.size());
+        const QByteArray chosen = describeChosen(Scoring::mostGuessableMatchSequence(pw, listed));
+        QCOMPARE(chosen, describeChosen(Scoring::mostGuessableMatchSequence(pw, every)));
+    }
+    QVERIFY(shorter > 100);
     rankedDictionaries.clear();
 }
 

@@ -1,0 +1,10 @@
+#include "machelpertarget.h"
+
+#include "machelperprivate.h"
+
+MacHelperTarget::MacHelperTarget() = default;
+
+MacHelperTarget::~MacHelperTarget()
+{
+    pimpl.clear();
+}

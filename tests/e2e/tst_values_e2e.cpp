@@ -1,0 +1,305 @@
+// Values from the main application as the real helper shows and uses them,
+// driven through the stand-in main application on a virtual display: values
+// of millions of characters leave the helper answering at once and are
+// copied and sent whole; a point anywhere in the integer range puts the
+// popup wholly on the screen; characters that reorder text cannot turn the
+// text around them.
+#include "displaytest.h"
+#include "realhelper.h"
+#include "screengrab.h"
+#include "standinmain.h"
+#include "testmessages.h"
+#include "xinput.h"
+#include "xvfbserver.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <limits>
+
+using namespace TestMessages;
+
+namespace {
+
+const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
+const QRect kScreen(0, 0, 1024, 768);
+// Inside the popup: the copy button of the first detail row, the generator
+// button of the toolbar, and a place beside the generator's menu.
+const QPoint kFirstRowCopy(280, 85);
+const QPoint kGeneratorButton(24, 285);
+const QPoint kBesideTheMenu(150, 20);
+// The list page's result line, across the popup.
+const QRect kResultLine(0, 40, 300, 26);
+const QString kItemUuid = QStringLiteral("c0ffee00-long");
+// How long the helper may take to answer after a long value came in. It
+// once took 18 s for a value of one million characters.
+const int kAnswerMs = 10000;
+// Values far longer than anything the helper can show.
+const int kLong = 2000000;
+
+QJsonObject askToSaveUrl(const QString &title)
+{
+    return action("askToSaveUrl", {{"data", QJsonObject{{"title", title},
+                                                        {"newUrlToAdd", "https://online.bank.example.com/start"},
+                                                        {"iconId", 4}}}});
+}
+
+} // namespace
+
+class TestValuesE2E : public DisplayTest
+{
+    Q_OBJECT
+public:
+    TestValuesE2E()
+        : DisplayTest(QJsonObject{{"language", "default"}}, InputRequired)
+    {
+    }
+
+private slots:
+    void longPasswordOnTheDetailPage();
+    void longTitleInTheSaveDialog();
+    void longStoredSeparator();
+    void pointsAnywhereShowThePopupOnTheScreen_data();
+    void pointsAnywhereShowThePopupOnTheScreen();
+    void resultLineReadsAsWritten();
+    void titleCannotReorderTheSaveDialogsSentence();
+
+private:
+    // Shows the popup with one item and waits until it stands at its place;
+    // returns where it is.
+    QRect showPopup(const QPoint &point = kPopupAt, bool tray = false, const QString &site = QStringLiteral("example.org"));
+    // The helper's window that is not the one given, once one has come up.
+    QRect windowBesides(const QRect &other);
+    // Sends "QuitHelper" and checks that the helper ends at once.
+    void quitsAtOnce();
+};
+
+QRect TestValuesE2E::showPopup(const QPoint &point, bool tray, const QString &site)
+{
+    QJsonObject message = showItems(QStringLiteral("domain"),
+                                    QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5, QStringLiteral("jane"))}, site,
+                                    point);
+    message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
+    m_standIn->send(message);
+    // The popup is shown, then moved to its place; a slow helper may be seen
+    // between the two.
+    QRect popup;
+    const auto find = [this, &popup] {
+        popup = QRect();
+        for (const QRect &window : m_input->viewableWindows()) {
+            if (window.size() == kPopupSize)
+                popup = window;
+        }
+        return popup;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QRect last;
+    while (clock.elapsed() < 5000) {
+        StandInMain::pump(100);
+        const QRect now = find();
+        if (now.isValid() && now == last)
+            break;
+        last = now;
+    }
+    StandInMain::pump(300);
+    return find();
+}
+
+QRect TestValuesE2E::windowBesides(const QRect &other)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_input->frontWindowBesides(other).isNull() && clock.elapsed() < kAnswerMs)
+        StandInMain::pump(50);
+    StandInMain::pump(300);
+    return m_input->frontWindowBesides(other);
+}
+
+void TestValuesE2E::quitsAtOnce()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_helper->quit(kAnswerMs));
+    qInfo("the helper ended %lld ms after it was told to quit", clock.elapsed());
+}
+
+void TestValuesE2E::longPasswordOnTheDetailPage()
+{
+    // An unmasked password of two million characters: the page comes up at
+    // once, and its copy button sends the whole password.
+    m_standIn->send(settings(QJsonObject{{"IsHidePassword", false}}));
+    const QRect popup = showPopup();
+    QCOMPARE(popup.topLeft(), kPopupAt);
+    // Below the search field, whose caret blinks.
+    const QRect page = QRect(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
+    const QImage list = grabScreen(m_xserver, page);
+    QVERIFY(!list.isNull());
+    QString password(kLong, QLatin1Char('p'));
+    password.replace(0, 10, QStringLiteral("Tr0ub4dor&"));
+    const QJsonObject record = gotCard(cardRecord(kItemUuid, QJsonArray{cardField("Password", password, "password", "9", 1)},
+                                       QString(kLong, QLatin1Char('n')), 5));
+    QElapsedTimer clock;
+    clock.start();
+    m_standIn->send(record);
+    // The detail page replaces the list. (The stand-in's channel runs only
+    // while the events are pumped, not while the screen is read.)
+    bool shown = false;
+    while (!shown && clock.elapsed() < kAnswerMs) {
+        StandInMain::pump(400);
+        shown = grabScreen(m_xserver, page) != list;
+    }
+    QVERIFY(shown);
+    qInfo("the page was up %lld ms after the record was sent", clock.elapsed());
+    const int from = m_standIn->messages().size();
+    clock.restart();
+    m_input->click(popup.topLeft() + kFirstRowCopy);
+    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kAnswerMs, from);
+    QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    qInfo("the copy came %lld ms after the click", clock.elapsed());
+    QVERIFY(m_standIn->messages().at(copied).value("data").toString() == password);
+    quitsAtOnce();
+}
+
+void TestValuesE2E::longTitleInTheSaveDialog()
+{
+    // A save dialog for an item whose title has two million characters
+    // comes up at once and answers Return with its reply.
+    const unsigned long before = m_input->focusedWindow();
+    m_standIn->send(askToSaveUrl(QString(kLong, QLatin1Char('t'))));
+    QVERIFY(m_input->waitForFocus(before, kAnswerMs));
+    const QRect dialog = windowBesides(QRect());
+    QVERIFY(dialog.isValid());
+    const int from = m_standIn->messages().size();
+    m_input->key("Return");
+    const int replied = m_standIn->waitForAction(QStringLiteral("appendURLToCard"), kAnswerMs, from);
+    QVERIFY2(replied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    const QJsonObject data = m_standIn->messages().at(replied).value("data").toObject();
+    QVERIFY(data.value("isUrlAddIntoCard").toBool());
+    QCOMPARE(data.value("newUrlToAdd").toString(), QStringLiteral("https://online.bank.example.com/start"));
+    quitsAtOnce();
+}
+
+void TestValuesE2E::longStoredSeparator()
+{
+    // A stored separator of 3.1 million characters is out of range: the
+    // generator opens, joins ten words with "-", and the copy is that whole
+    // password; the stored separator goes back as it came.
+    const QString separator(3100000, QLatin1Char('='));
+    m_standIn->send(settings(QJsonObject{{"IsPronounceable", true}, {"PasswordWordsCount", 10},
+                                         {"PasswordSeparator", separator}}));
+    const QRect popup = showPopup(kPopupAt, true);
+    QVERIFY(popup.isValid());
+    for (int opening = 0; opening < 2; ++opening) {
+        int from = m_standIn->messages().size();
+        m_input->click(popup.topLeft() + kGeneratorButton);
+        const QRect menu = windowBesides(popup);
+        QVERIFY(menu.isValid());
+        m_input->click(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
+        const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kAnswerMs, from);
+        QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+        const QString password = m_standIn->messages().at(copied).value("data").toString();
+        QCOMPARE(password.split(QLatin1Char('-')).size(), 10);
+        QVERIFY(password.size() < 100);
+
+        from = m_standIn->messages().size();
+        m_input->click(popup.topLeft() + kBesideTheMenu);
+        const int reported = m_standIn->waitForAction(QStringLiteral("updateSettings"), kAnswerMs, from);
+        QVERIFY(reported >= 0);
+        QVERIFY(m_standIn->messages().at(reported).value("data").toObject().value("PasswordSeparator").toString()
+                == separator);
+        const int taken = m_standIn->waitForAction(QStringLiteral("copypassword"), kAnswerMs, from);
+        QVERIFY(taken >= 0);
+        QCOMPARE(m_standIn->messages().at(taken).value("data").toObject().value("password").toString(), password);
+        StandInMain::pump(300);
+    }
+    quitsAtOnce();
+}
+
+void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen_data()
+{
+    // Points from every end of the integer range, and beyond it, for the
+    // popup's top-left corner: it comes up wholly on the screen.
+    QTest::addColumn<QJsonValue>("x");
+    QTest::addColumn<QJsonValue>("y");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest x") << QJsonValue(most) << QJsonValue(100);
+    QTest::newRow("smallest x") << QJsonValue(least) << QJsonValue(100);
+    QTest::newRow("largest y") << QJsonValue(100) << QJsonValue(most);
+    QTest::newRow("smallest y") << QJsonValue(100) << QJsonValue(least);
+    QTest::newRow("largest x, smallest y") << QJsonValue(most) << QJsonValue(least);
+    QTest::newRow("smallest x, largest y") << QJsonValue(least) << QJsonValue(most);
+    QTest::newRow("both largest") << QJsonValue(most) << QJsonValue(most);
+    QTest::newRow("just off the right and bottom") << QJsonValue(1024) << QJsonValue(768);
+    QTest::newRow("beyond the integer range") << QJsonValue(4294967296.0) << QJsonValue(-1e300);
+}
+
+void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen()
+{
+    QFETCH(QJsonValue, x);
+    QFETCH(QJsonValue, y);
+    QJsonObject message = showItems(QStringLiteral("domain"), QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5)},
+                                    QStringLiteral("example.org"));
+    message.insert(QStringLiteral("point"), QJsonObject{{"x", x}, {"y", y}});
+    const unsigned long before = m_input->focusedWindow();
+    m_standIn->send(message);
+    QVERIFY(m_input->waitForFocus(before));
+    StandInMain::pump(500);
+    QRect popup;
+    for (const QRect &window : m_input->viewableWindows()) {
+        if (window.size() == kPopupSize)
+            popup = window;
+    }
+    QVERIFY(popup.isValid());
+    QVERIFY2(kScreen.contains(popup), qPrintable(QStringLiteral("at %1, %2").arg(popup.x()).arg(popup.y())));
+    quitsAtOnce();
+}
+
+void TestValuesE2E::resultLineReadsAsWritten()
+{
+    // A site whose address holds a right-to-left override is shown as the
+    // same address without it: the line reads the same, count and all.
+    // Another address looks different, so the line is really seen.
+    const QRect popup = showPopup(kPopupAt, false, QStringLiteral("photo\u202Egnp.exe"));
+    QCOMPARE(popup.topLeft(), kPopupAt);
+    const QRect line = kResultLine.translated(popup.topLeft());
+    const QImage withOverride = grabScreen(m_xserver, line);
+    QVERIFY(!withOverride.isNull());
+    showPopup(kPopupAt, false, QStringLiteral("photognp.exe"));
+    const QImage plain = grabScreen(m_xserver, line);
+    showPopup(kPopupAt, false, QStringLiteral("photognp.exf"));
+    const QImage other = grabScreen(m_xserver, line);
+    QVERIFY(plain != other);
+    QVERIFY(withOverride == plain);
+    quitsAtOnce();
+}
+
+void TestValuesE2E::titleCannotReorderTheSaveDialogsSentence()
+{
+    // The item's title ends its own override: a title whose override is left
+    // open is shown exactly as the same title with the override closed; a
+    // title with other letters looks different.
+    const auto dialogShowing = [this](const QString &title) {
+        const unsigned long before = m_input->focusedWindow();
+        m_standIn->send(askToSaveUrl(title));
+        m_input->waitForFocus(before);
+        StandInMain::pump(500);
+        const QRect dialog = windowBesides(QRect());
+        return dialog.isValid() ? grabScreen(m_xserver, dialog) : QImage();
+    };
+    const QImage open = dialogShowing(QStringLiteral("\u202Eabc"));
+    QVERIFY(!open.isNull());
+    const QImage closed = dialogShowing(QStringLiteral("\u202Eabc\u202C"));
+    const QImage other = dialogShowing(QStringLiteral("\u202Eabd\u202C"));
+    QVERIFY(closed != other);
+    QVERIFY(open == closed);
+    quitsAtOnce();
+}
+
+QTEST_MAIN(TestValuesE2E)
+#include "tst_values_e2e.moc"
