@@ -154,8 +154,8 @@ private slots:
     {
         StandInMain standIn;
         startConnected(standIn);
-        // The box runs a nested event loop; messages are still dispatched and
-        // "QuitHelper" ends the helper from inside it.
+        // The box is up, and a second one asked for; messages are still
+        // dispatched and "QuitHelper" ends the helper with the box open.
         standIn.send(action(QStringLiteral("DBNotFound")));
         standIn.send(action(QStringLiteral("DBNotFound")));
         QVERIFY(!standIn.waitForHelperFinished(500));
