@@ -58,21 +58,19 @@ PluginWindow *PluginWindow::instance()
 
 PluginWindow::PluginWindow(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::PluginWindow)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("PluginWindow"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-
-    createToolbar();
-
-    new QVBoxLayout(ui->loginContainerView);
-
-    QScroller::grabGesture(ui->scrollAreaWidgetContents, QScroller::LeftMouseButtonGesture);
+    setWindowTitle(QStringLiteral("Ostrel"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/ic_tray.png")));
+    // The pages come when the popup is first needed (ensurePages); until
+    // then an empty central widget stands in, so that the window can be
+    // made floating at start.
+    setCentralWidget(new QWidget(this));
+    installEventFilter(this);
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
-    connect(ui->cardListWidget, &ExtensionCardListView::listviewSelectionChanged, this,
-            &PluginWindow::listviewTriggered);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &PluginWindow::handleApplicationStateChanged);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         // A closing menu may hand the focus back to a window already
@@ -80,15 +78,34 @@ PluginWindow::PluginWindow(QWidget *parent)
         if (window && window->isVisible())
             deactivationFromHide = false;
     });
-    connect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
+    // Locking releases the detail page's content.
+    connect(this, &PluginWindow::showLoginView, this, &PluginWindow::releaseCardDetail);
+    if (HelperApplication *app = HelperApplication::instance())
+        connect(app, &HelperApplication::notifyToLockApp, this, &PluginWindow::releaseCardDetail);
+}
 
-    setWindowTitle(QStringLiteral("Ostrel"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/ic_tray.png")));
+void PluginWindow::ensurePages()
+{
+    if (ui)
+        return;
+    // Nothing of the pages is drawn before the popup is first shown or
+    // given a request: their widgets, fonts, images and style sheets are
+    // made then, not at the helper's start.
+    ui = new Ui::PluginWindow;
+    ui->setupUi(this);
+
+    createToolbar();
+
+    new QVBoxLayout(ui->loginContainerView);
+
+    QScroller::grabGesture(ui->scrollAreaWidgetContents, QScroller::LeftMouseButtonGesture);
+
+    connect(ui->cardListWidget, &ExtensionCardListView::listviewSelectionChanged, this,
+            &PluginWindow::listviewTriggered);
+    connect(ui->searchTextEdit, &QLineEdit::textChanged, this, &PluginWindow::handleSearchTextChanged);
 
     ui->searchTextEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     setSearchFont(kRestingSearchPointSize);
-
-    installEventFilter(this);
 
     connect(ui->cardListWidget, &ExtensionCardListView::listViewtabPressed, ui->searchTextEdit,
             QOverload<>::of(&QWidget::setFocus));
@@ -100,12 +117,8 @@ PluginWindow::PluginWindow(QWidget *parent)
     ui->favButton->hide();
     ui->detailPage->installEventFilter(this);
     createDetailShortcuts();
-    // Leaving the detail page, however it is left, stops its codes; locking
-    // releases its content.
+    // Leaving the detail page, however it is left, stops its codes.
     connect(ui->stackedWidget_2, &QStackedWidget::currentChanged, this, &PluginWindow::handleInnerPageChanged);
-    connect(this, &PluginWindow::showLoginView, this, &PluginWindow::releaseCardDetail);
-    if (HelperApplication *app = HelperApplication::instance())
-        connect(app, &HelperApplication::notifyToLockApp, this, &PluginWindow::releaseCardDetail);
 
     ui->morePushButton->setStyleSheet(QStringLiteral(
         "#morePushButton{color: black;border-radius: 6px;padding-left: 5px;padding-top: 3px;"
@@ -119,6 +132,13 @@ PluginWindow::PluginWindow(QWidget *parent)
     // Tab from the list must reach the search field, past the Show-all
     // button.
     MacHelper::useNativeButtonFocus(this);
+}
+
+void PluginWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensurePages();
+    QMainWindow::setVisible(visible);
 }
 
 PluginWindow::~PluginWindow()
@@ -186,6 +206,7 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
 {
     if (!request)
         return;
+    ensurePages();
     const QString &action = request->action;
 
     if (loginView) {
@@ -239,6 +260,7 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
 
 void PluginWindow::updateLabel(OstrelRequest *request)
 {
+    ensurePages();
     // Data that is not a list reads as an empty one.
     const int count = request->data.toList().size();
     QLabel *label = nullptr;
@@ -286,6 +308,7 @@ void PluginWindow::updateLabel(OstrelRequest *request)
 
 void PluginWindow::handleMoreButtonTrigger()
 {
+    ensurePages();
     const QObject *button = sender() ? sender() : ui->morePushButton;
     const QString url = button->objectName();
     if (url.isEmpty())
@@ -316,6 +339,7 @@ void PluginWindow::quietClearSearch()
 
 void PluginWindow::handleSearchTextChanged(const QString &text)
 {
+    ensurePages();
     clearSearchAction->setVisible(!text.isEmpty());
     setSearchFont(text.isEmpty() ? kRestingSearchPointSize : kTypingSearchPointSize);
     OutgoingRequest(OstrelAction::search).data(QVariantMap{{OstrelKey::searchText, text}}).send();
@@ -323,6 +347,7 @@ void PluginWindow::handleSearchTextChanged(const QString &text)
 
 void PluginWindow::listviewTriggered(const QString &)
 {
+    ensurePages();
     quietClearSearch();
 }
 
@@ -344,11 +369,13 @@ void PluginWindow::hideEvent(QHideEvent *event)
 
 void PluginWindow::hideWindow()
 {
-    quietClearSearch();
+    // Before the pages are made there is no search or page to reset.
+    if (ui)
+        quietClearSearch();
     hide();
     if (loginView)
         OutgoingRequest(OstrelAction::applicationInactive).send();
-    if (ui->stackedWidget_2->currentWidget() == ui->detailPage) {
+    if (ui && ui->stackedWidget_2->currentWidget() == ui->detailPage) {
         ui->stackedWidget_2->setCurrentIndex(0);
         if (totpTimer && totpTimer->isActive())
             totpTimer->stop();
@@ -392,12 +419,14 @@ void PluginWindow::focusLoginPasswordField()
 
 void PluginWindow::focusItemList()
 {
+    ensurePages();
     ui->cardListWidget->focusList();
 }
 
 int PluginWindow::currentPageIndex() const
 {
-    return ui->stackedWidget->currentIndex();
+    // The pages start on the unlock page.
+    return ui ? ui->stackedWidget->currentIndex() : 0;
 }
 
 void PluginWindow::setFocusOnSearchWidget()
@@ -407,7 +436,7 @@ void PluginWindow::setFocusOnSearchWidget()
 
 bool PluginWindow::isListPageCurrent() const
 {
-    return ui->stackedWidget_2->currentWidget() == ui->page_3;
+    return ui && ui->stackedWidget_2->currentWidget() == ui->page_3;
 }
 
 bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
@@ -421,7 +450,7 @@ bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Up || key == Qt::Key_Down)
             ui->cardListWidget->focusList();
     }
-    if (!locked)
+    if (!locked && ui)
         handleDetailPageEvent(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
@@ -471,6 +500,7 @@ void PluginWindow::buzzStep()
 
 void PluginWindow::presentLoginView(OstrelRequest *request)
 {
+    ensurePages();
     if (passwordGeneratorMenu) {
         // The generator reports the settings and a password taken before it
         // goes, so that nothing the user took is lost.
@@ -518,6 +548,7 @@ void PluginWindow::presentLoginView(OstrelRequest *request)
 
 void PluginWindow::handleGeneratePassword()
 {
+    ensurePages();
     auto *generator = new PasswordGeneratorMenu(0, this);
     passwordGeneratorMenu = generator;
     const QPointer<PasswordGeneratorMenu> guard(generator);
@@ -547,6 +578,7 @@ void PluginWindow::handleMoreMenuTriggered(QAction *aAction)
 {
     if (!aAction)
         return;
+    ensurePages();
     const QString name = aAction->objectName();
     if (name == QLatin1String("showOstrel")) {
         hideWindow();
@@ -564,6 +596,9 @@ void PluginWindow::handleMoreMenuTriggered(QAction *aAction)
 
 void PluginWindow::retranslate()
 {
+    // Pages made later take the language in force then.
+    if (!ui)
+        return;
     ui->searchTextEdit->setPlaceholderText(tr("Type to search"));
     showOstrelAction->setText(tr("Show Ostrel"));
     quitOstrelAction->setText(tr("Quit Ostrel"));
@@ -576,6 +611,7 @@ void PluginWindow::retranslate()
 
 void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, const QString &aUUID)
 {
+    ensurePages();
     ui->cardNameLabel->setText(Utils::bidiIsolated(Utils::shownText(aCardTitle)));
     ui->cardNameLabel->setFont(titleFont(true));
     ui->cardNameLabel->setObjectName(aUUID);
@@ -586,6 +622,7 @@ void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, co
 
 void PluginWindow::handleBackButtonClicked()
 {
+    ensurePages();
     ui->stackedWidget_2->setCurrentIndex(0);
     stopTotpTimer();
 }
@@ -598,7 +635,7 @@ void PluginWindow::stopTotpTimer()
 
 void PluginWindow::handleInnerPageChanged()
 {
-    if (ui->stackedWidget_2->currentWidget() != ui->detailPage)
+    if (ui && ui->stackedWidget_2->currentWidget() != ui->detailPage)
         stopTotpTimer();
 }
 
@@ -706,6 +743,10 @@ void PluginWindow::resetCardDetailState()
 
 void PluginWindow::releaseCardDetail()
 {
+    if (!ui) {
+        resetCardDetailState();
+        return;
+    }
     if (QLayout *layout = ui->scrollAreaWidgetContents->layout()) {
         while (QLayoutItem *item = layout->takeAt(0)) {
             if (QWidget *widget = item->widget()) {
@@ -753,6 +794,7 @@ void PluginWindow::showCardDetail(OstrelRequest *request)
 
 QWidget *PluginWindow::createCardDetailWidget(const QJsonDocument &document)
 {
+    ensurePages();
     resetCardDetailState();
     const QJsonObject root = document.object();
     cardUuid = textOf(root, OstrelKey::uuid);
@@ -889,6 +931,7 @@ QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
 
 QWidget *PluginWindow::createNoteWidget(const QString &note, QWidget *parent)
 {
+    ensurePages();
     auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("noteWidget"));
     auto *layout = new QVBoxLayout(block);

@@ -62,6 +62,8 @@ public:
     void expectDeactivationFromHide();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Showing the popup makes its pages first.
+    void setVisible(bool visible) override;
 
     // The detail page: its content, made inside the page's scroll area, from
     // a parsed item record (null for an empty record); one row of it from a
@@ -128,6 +130,9 @@ protected:
 private:
     explicit PluginWindow(QWidget *parent = nullptr);
 
+    // Makes the pages (the form, the toolbar and what hangs on them) the
+    // first time the popup needs them; does nothing after that.
+    void ensurePages();
     void createToolbar();
     void buzzStep();
     void quietClearSearch();
@@ -149,6 +154,7 @@ private:
     // value of the item stays in a widget.
     void releaseCardDetail();
 
+    // Null until ensurePages has made the pages.
     Ui::PluginWindow *ui = nullptr;
     LoginView *loginView = nullptr;
     QPushButton *generatePasswordButton = nullptr;

@@ -105,10 +105,17 @@ void TestPluginWindow::formAndToolbar()
 {
     PluginWindow *window = popup();
     QCOMPARE(window->objectName(), QStringLiteral("PluginWindow"));
-    QCOMPARE(window->size(), QSize(300, 306));
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
+    // Until the popup is first needed it has a central widget to float and
+    // no pages: nothing of them is made at the helper's start.
+    QVERIFY(window->centralWidget());
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("searchTextEdit")));
+    QCOMPARE(window->currentPageIndex(), 0);
+
+    showUnlocked();
+    QCOMPARE(window->size(), QSize(300, 306));
     for (const char *name : {"centralwidget", "frame", "stackedWidget", "loginContainerView", "mainView", "SearchWidget",
                              "searhcIconButton", "searchTextEdit", "stackedWidget_2", "page_3", "page_4", "detailPage",
                              "textLabel", "morePushButton", "cardListWidget", "emptyLabel", "titleWidget", "backButton",

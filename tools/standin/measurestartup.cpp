@@ -1,78 +1,200 @@
 // Starts the real helper again and again through the stand-in main
 // application and measures, for each run, the time from starting the
-// process to the arrival of its "ready" frame; prints every run and the
-// median in milliseconds.
+// process to the arrival of its first frame ("ready") and the process's
+// resident memory at that moment. With a floor program, the floor is
+// started in the same way in every run, in turns with the helper (which of
+// the two goes first alternates), and the helper's figures are reported
+// beside the floor's: the ratio of the median times and the difference of
+// the median resident memories.
 #include "standinmain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
 #include <QTextStream>
 
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// The resident memory (VmRSS) of a process in MB (10^6 bytes), -1 when it
+// cannot be read.
+double residentMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
+    }
+    return -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Sample
+{
+    double ms = -1;
+    double megabytes = -1;
+};
+
+struct Series
+{
+    QString name;
+    std::vector<double> times;
+    std::vector<double> memories;
+};
+
+// One start of the program: the time to its first frame and its resident
+// memory then. The helper is told to quit; the floor ends when the channel
+// closes.
+bool measureOnce(const QString &program, bool isHelper, Sample &sample, QTextStream &out)
+{
+    StandInMain standIn;
+    if (!standIn.listen()) {
+        out << "cannot listen on 127.0.0.1\n";
+        return false;
+    }
+    QElapsedTimer clock;
+    // Taken when the frame is read, not when the wait loop next looks.
+    QObject::connect(&standIn, &StandInMain::frameArrived, &standIn, [&] {
+        if (sample.ms >= 0)
+            return;
+        sample.ms = clock.nsecsElapsed() / 1e6;
+        sample.megabytes = residentMegabytes(standIn.process()->processId());
+    });
+    clock.start();
+    if (!standIn.startHelper(program)) {
+        out << "cannot start " << program << '\n';
+        return false;
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (sample.ms < 0 && wait.elapsed() < 10000 && standIn.process()->state() != QProcess::NotRunning)
+        StandInMain::pump(1);
+    if (sample.ms < 0) {
+        out << program << ": no frame within 10 s\n";
+        return false;
+    }
+    if (isHelper && standIn.waitForAction(QStringLiteral("ready"), 5000) < 0) {
+        out << program << ": the first frame is not \"ready\"\n";
+        return false;
+    }
+    if (isHelper)
+        standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("QuitHelper")}});
+    else
+        standIn.closeConnection();
+    standIn.waitForHelperFinished(5000);
+    return true;
+}
+
+QString figure(double value, int decimals = 1)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+void report(const Series &series, QTextStream &out)
+{
+    const std::vector<double> &t = series.times;
+    out << series.name << ": start to first frame over " << t.size() << " runs: median "
+        << figure(median(t)) << " ms (min " << figure(*std::min_element(t.begin(), t.end())) << ", max "
+        << figure(*std::max_element(t.begin(), t.end())) << "); resident memory then: median "
+        << figure(median(series.memories)) << " MB\n";
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Measures the helper's start-up time to \"ready\"."));
+    parser.setApplicationDescription(QStringLiteral("Measures the helper's start-up to \"ready\"."));
     parser.addHelpOption();
     QCommandLineOption helperOption(QStringLiteral("helper"), QStringLiteral("The helper binary."),
                                     QStringLiteral("path"), QStringLiteral(OSTREL_HELPER_BINARY));
-    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Number of starts."),
+    QCommandLineOption floorOption(QStringLiteral("floor"),
+                                   QStringLiteral("The floor program, measured in turns with the helper."),
+                                   QStringLiteral("path"));
+    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Number of starts of each."),
                                   QStringLiteral("n"), QStringLiteral("21"));
     QCommandLineOption targetOption(QStringLiteral("target-ms"),
                                     QStringLiteral("Median to stay within; exceeding it gives status 1."),
                                     QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({helperOption, runsOption, targetOption});
+    QCommandLineOption ratioOption(QStringLiteral("target-ratio"),
+                                   QStringLiteral("Largest ratio of the helper's median time to the floor's."),
+                                   QStringLiteral("ratio"), QStringLiteral("0"));
+    QCommandLineOption memoryOption(QStringLiteral("target-extra-mb"),
+                                    QStringLiteral("Largest resident memory above the floor's, in MB."),
+                                    QStringLiteral("MB"), QStringLiteral("0"));
+    parser.addOptions({helperOption, floorOption, runsOption, targetOption, ratioOption, memoryOption});
     parser.process(app);
     const QString helper = parser.value(helperOption);
+    const QString floor = parser.value(floorOption);
     const int runs = qMax(1, parser.value(runsOption).toInt());
     const double target = parser.value(targetOption).toDouble();
+    const double targetRatio = parser.value(ratioOption).toDouble();
+    const double targetExtra = parser.value(memoryOption).toDouble();
 
     QTextStream out(stdout);
-    std::vector<double> times;
+    Series helperSeries{QStringLiteral("helper"), {}, {}};
+    Series floorSeries{QStringLiteral("floor"), {}, {}};
     for (int run = 1; run <= runs; ++run) {
-        StandInMain standIn;
-        if (!standIn.listen()) {
-            out << "cannot listen on 127.0.0.1\n";
+        Sample helperSample;
+        Sample floorSample;
+        const bool floorFirst = !floor.isEmpty() && run % 2 == 0;
+        if (floorFirst && !measureOnce(floor, false, floorSample, out))
             return 2;
-        }
-        QElapsedTimer clock;
-        qint64 readyAt = -1;
-        // Taken when the frame is handled, not when the wait loop next looks.
-        QObject::connect(&standIn, &StandInMain::messageReceived, &standIn, [&](const QJsonValue &frame) {
-            if (readyAt < 0 && frame.toObject().value(QStringLiteral("action")).toString() == QLatin1String("ready"))
-                readyAt = clock.nsecsElapsed();
-        });
-        clock.start();
-        if (!standIn.startHelper(helper)) {
-            out << "cannot start " << helper << '\n';
+        if (!measureOnce(helper, true, helperSample, out))
             return 2;
-        }
-        if (standIn.waitForAction(QStringLiteral("ready"), 10000) < 0 || readyAt < 0) {
-            out << "run " << run << ": no \"ready\" within 10 s\n";
+        if (!floor.isEmpty() && !floorFirst && !measureOnce(floor, false, floorSample, out))
             return 2;
+        helperSeries.times.push_back(helperSample.ms);
+        helperSeries.memories.push_back(helperSample.megabytes);
+        out << "run " << run << ": helper " << figure(helperSample.ms) << " ms, "
+            << figure(helperSample.megabytes) << " MB";
+        if (!floor.isEmpty()) {
+            floorSeries.times.push_back(floorSample.ms);
+            floorSeries.memories.push_back(floorSample.megabytes);
+            out << "; floor " << figure(floorSample.ms) << " ms, " << figure(floorSample.megabytes) << " MB";
         }
-        const double ms = readyAt / 1e6;
-        times.push_back(ms);
-        out << "run " << run << ": " << QString::number(ms, 'f', 1) << " ms\n";
+        out << '\n';
         out.flush();
-        standIn.send(QJsonObject{{QStringLiteral("action"), QStringLiteral("QuitHelper")}});
-        standIn.waitForHelperFinished(5000);
     }
 
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    out << "start to \"ready\" over " << n << " runs: median " << QString::number(median, 'f', 1)
-        << " ms, min " << QString::number(times.front(), 'f', 1) << " ms, max "
-        << QString::number(times.back(), 'f', 1) << " ms\n";
+    report(helperSeries, out);
+    int status = 0;
+    const double helperMs = median(helperSeries.times);
     if (target > 0) {
-        out << "target " << target << " ms: " << (median <= target ? "met" : "missed") << '\n';
-        return median <= target ? 0 : 1;
+        out << "target " << target << " ms: " << (helperMs <= target ? "met" : "missed") << '\n';
+        if (helperMs > target)
+            status = 1;
     }
-    return 0;
+    if (!floor.isEmpty()) {
+        report(floorSeries, out);
+        const double ratio = helperMs / median(floorSeries.times);
+        const double extra = median(helperSeries.memories) - median(floorSeries.memories);
+        out << "helper / floor: time " << figure(ratio, 2) << " times the floor's, resident memory "
+            << figure(extra) << " MB above it\n";
+        if (targetRatio > 0) {
+            out << "target ratio " << targetRatio << ": " << (ratio <= targetRatio ? "met" : "missed") << '\n';
+            if (ratio > targetRatio)
+                status = 1;
+        }
+        if (targetExtra > 0) {
+            out << "target " << targetExtra << " MB above the floor: " << (extra <= targetExtra ? "met" : "missed")
+                << '\n';
+            if (extra > targetExtra)
+                status = 1;
+        }
+    }
+    return status;
 }

@@ -108,6 +108,7 @@ void StandInMain::handleNewConnection()
 
 void StandInMain::handleFrame(const QString &frame)
 {
+    emit frameArrived();
     const QJsonDocument document = QJsonDocument::fromJson(decrypt(frame));
     if (document.isNull()) {
         ++m_undecodable;

@@ -84,6 +84,9 @@ public:
 
 signals:
     void helperConnected();
+    // Every text frame as it arrives, before it is decrypted (also one that
+    // does not decrypt).
+    void frameArrived();
     void messageReceived(const QJsonValue &frame);
 
 private:
