@@ -242,9 +242,9 @@ bool LoginView::eventFilter(QObject *watched, QEvent *event)
 
 void LoginView::on_unlockButton_clicked()
 {
-    QString secret = passwordField->text();
-    if (secret == QLatin1String("")) {
-        passwordField->wipeText();
+    const bool empty = passwordField->text().isEmpty();
+    passwordField->wipeText();
+    if (empty) {
         showUnlockFailure();
         return;
     }
@@ -253,15 +253,8 @@ void LoginView::on_unlockButton_clicked()
     showStatus(0);
     ui->unlockButton->hide();
 
-    const QString encrypted = HelperApplication::instance()->encryptString(secret);
-    // The plain copy is zeroed as soon as it is encrypted; the field keeps
-    // the typed text until the verdict.
-    secret = QString();
-    passwordField->wipeText();
-    OutgoingRequest(OstrelAction::unlock)
-        .type(m_quickUnlock ? OstrelType::lockQuickUnlock : OstrelType::lockMasterPassword)
-        .data(QVariantMap{{OstrelKey::masterPassword, encrypted}})
-        .send();
+    // The field keeps the typed text until the verdict.
+    OutgoingRequest::sendUnlock(passwordField, m_quickUnlock);
 }
 
 void LoginView::handleRequestFromOstrel(OstrelRequest *request)

@@ -326,14 +326,7 @@ void AutoSavePluginDialog::replyWithKeptRequest(const QString &action, const QVa
 
 void AutoSavePluginDialog::sendUnlock()
 {
-    QString secret = ui->autoSaveLineEdit->text();
-    const QString encrypted = HelperApplication::instance()->encryptString(secret);
-    secret = QString();
-    ui->autoSaveLineEdit->wipeText();
-    OutgoingRequest(OstrelAction::unlock)
-        .type(m_quickUnlock ? OstrelType::lockQuickUnlock : OstrelType::lockMasterPassword)
-        .data(QVariantMap{{OstrelKey::masterPassword, encrypted}})
-        .send();
+    OutgoingRequest::sendUnlock(ui->autoSaveLineEdit, m_quickUnlock);
 }
 
 void AutoSavePluginDialog::on_autoSaveButtonBox_clicked(QAbstractButton *button)

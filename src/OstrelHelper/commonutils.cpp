@@ -3,10 +3,10 @@
 #include "fontfactory.h"
 #include "ostrelsettings.h"
 #include "passwordhistorylabel.h"
+#include "rowbutton.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,24 +36,12 @@ void CommonUtils::addPasswordHistoryRow(QFormLayout *layout, const QString &text
     columnLayout->addWidget(passwordLabel);
     rowLayout->addWidget(column);
 
-    auto *copy = new QToolButton(row);
-    copy->setIcon(QIcon(QStringLiteral(":/image/../images/copy.png")));
-    copy->setToolTip(tr("Copy"));
-    copy->setIconSize(QSize(20, 20));
-    copy->setCursor(Qt::ArrowCursor);
-    copy->setStyleSheet(QStringLiteral(
-        "QToolButton {background-color: none;border: none}QToolButton:pressed {background-color: #dbdbdb;}"));
-    copy->setFocusPolicy(Qt::NoFocus);
+    QToolButton *copy = makeRowButton(row, RowButton::copy, tr("Copy"));
     connect(copy, &QToolButton::clicked, passwordLabel, &PasswordHistoryLabel::handlePasswordCopy);
 
     if (showEye) {
-        auto *eye = new QToolButton(row);
-        eye->setIcon(QIcon(QStringLiteral(":/image/../images/eye.png")));
-        eye->setStyleSheet(QStringLiteral(
-            "QToolButton {background-color: none;border: none;}QToolButton:pressed {background-color: #dbdbdb;}"));
-        eye->setToolTip(tr("Show/Hide"));
-        eye->setIconSize(QSize(20, 20));
-        eye->setCursor(Qt::ArrowCursor);
+        // The eye keeps the tool button's own focus policy.
+        QToolButton *eye = makeRowButton(row, RowButton::eye, tr("Show/Hide"), Qt::TabFocus);
         eye->setCheckable(true);
         connect(eye, &QToolButton::toggled, passwordLabel, &PasswordHistoryLabel::toggleMask);
         // The eye always shows the row's state: checked while the password

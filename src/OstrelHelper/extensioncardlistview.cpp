@@ -81,12 +81,8 @@ ExtensionCardListView::ExtensionCardListView(QWidget *parent)
             &ExtensionCardListView::cardDetailButtonClicked);
     installEventFilter(this);
 
-    for (const ItemShortcut &entry : kItemShortcuts) {
-        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), this);
-        shortcut->setObjectName(QString::fromLatin1(entry.objectName));
-        shortcut->setContext(Qt::WindowShortcut);
+    for (QShortcut *shortcut : createItemShortcuts(this))
         connect(shortcut, &QShortcut::activated, this, &ExtensionCardListView::handleShortcutActivated);
-    }
 }
 
 ExtensionCardListView::~ExtensionCardListView()

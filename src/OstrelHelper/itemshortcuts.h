@@ -3,7 +3,10 @@
 
 #include "ostrelprotocol.h"
 
+#include <QKeySequence>
 #include <QLatin1String>
+#include <QList>
+#include <QShortcut>
 #include <QString>
 
 // The five shortcuts that copy or launch a field of an item, which the item
@@ -34,6 +37,20 @@ inline const QString *itemShortcutFlag(const QString &objectName)
             return &entry.flag;
     }
     return nullptr;
+}
+
+// The five shortcuts, made in the parent with the window context: they act
+// only while the parent is up in the active window.
+inline QList<QShortcut *> createItemShortcuts(QWidget *parent)
+{
+    QList<QShortcut *> shortcuts;
+    for (const ItemShortcut &entry : kItemShortcuts) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), parent);
+        shortcut->setObjectName(QString::fromLatin1(entry.objectName));
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcuts.append(shortcut);
+    }
+    return shortcuts;
 }
 
 #endif

@@ -1,7 +1,9 @@
 #include "outgoingrequest.h"
 
 #include "helperapplication.h"
+#include "ostrelprotocol.h"
 #include "ostrelrequest.h"
+#include "qpasswordedit.h"
 
 OutgoingRequest::OutgoingRequest(const QString &action)
     : m_request(std::make_unique<OstrelRequest>())
@@ -51,4 +53,16 @@ void OutgoingRequest::sendList(const QList<OstrelRequest *> &requests)
         app->sendMessagesToOstrel(requests);
     else
         qDeleteAll(requests);
+}
+
+void OutgoingRequest::sendUnlock(QPasswordEdit *field, bool quickUnlock)
+{
+    QString secret = field->text();
+    const QString encrypted = HelperApplication::instance()->encryptString(secret);
+    secret = QString();
+    field->wipeText();
+    OutgoingRequest(OstrelAction::unlock)
+        .type(quickUnlock ? OstrelType::lockQuickUnlock : OstrelType::lockMasterPassword)
+        .data(QVariantMap{{OstrelKey::masterPassword, encrypted}})
+        .send();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class OstrelRequest;
+class QPasswordEdit;
 
 // Builds one message for the main application and sends it through
 // HelperApplication's channel; every window sends this way:
@@ -36,6 +37,12 @@ public:
     // Sends the requests as one list message (HelperApplication::sendMessagesToOstrel),
     // which takes them over.
     static void sendList(const QList<OstrelRequest *> &requests);
+
+    // Sends "unlock" with the master password or PIN typed into the field,
+    // encrypted through the channel (HelperApplication::encryptString); the
+    // field's locked copy is zeroed as soon as it is encrypted, the field
+    // keeps the typed text.
+    static void sendUnlock(QPasswordEdit *field, bool quickUnlock);
 
 private:
     std::unique_ptr<OstrelRequest> m_request;

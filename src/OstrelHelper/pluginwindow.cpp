@@ -7,7 +7,7 @@
 #include "extensioncardlistview.h"
 #include "fontfactory.h"
 #include "helperapplication.h"
-#include "itemshortcuts.h"
+#include "itemdetailpage.h"
 #include "loginview.h"
 #include "machelper.h"
 #include "ostrelprotocol.h"
@@ -15,24 +15,16 @@
 #include "outgoingrequest.h"
 #include "ostrelsettings.h"
 #include "passwordgeneratormenu.h"
-#include "qroundprogressbar.h"
-#include "totp.h"
 #include "utils.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
-#include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScroller>
 #include <QShortcut>
 #include <QTimer>
@@ -116,9 +108,16 @@ void PluginWindow::ensurePages()
 
     ui->favButton->hide();
     ui->detailPage->installEventFilter(this);
-    createDetailShortcuts();
-    // Leaving the detail page, however it is left, stops its codes.
-    connect(ui->stackedWidget_2, &QStackedWidget::currentChanged, this, &PluginWindow::handleInnerPageChanged);
+    ItemDetailPage::Widgets page;
+    page.innerPages = ui->stackedWidget_2;
+    page.page = ui->detailPage;
+    page.titleLabel = ui->cardNameLabel;
+    page.backButton = ui->backButton;
+    page.scrollArea = ui->detailScrollArea;
+    page.contents = ui->scrollAreaWidgetContents;
+    page.searchField = ui->searchTextEdit;
+    detail = new ItemDetailPage(page, this);
+    connect(detail, &ItemDetailPage::hideRequested, this, &PluginWindow::hideWindowAfter);
 
     ui->morePushButton->setStyleSheet(QStringLiteral(
         "#morePushButton{color: black;border-radius: 6px;padding-left: 5px;padding-top: 3px;"
@@ -229,8 +228,8 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
             locked = false;
             // The lock released the detail page's content: what comes back
             // is the list, as after any other unlock.
-            if (ui->stackedWidget_2->currentWidget() == ui->detailPage)
-                ui->stackedWidget_2->setCurrentIndex(0);
+            if (detail->isCurrent())
+                detail->handleBackButtonClicked();
         }
         ui->stackedWidget->setCurrentIndex(1);
         ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
@@ -246,16 +245,16 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
     }
 
     if (listOrUnlock) {
-        if (ui->stackedWidget_2->currentWidget() == ui->detailPage && highlightedRow >= 0) {
-            if (highlightedRow < fieldRows.size() && fieldRows.at(highlightedRow))
-                fieldRows.at(highlightedRow)->setFocus(Qt::OtherFocusReason);
-        } else {
+        if (detail->isCurrent() && detail->highlightedDetailRow() >= 0)
+            detail->focusHighlightedRow();
+        else
             ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
-        }
     }
 
-    if (is(action, OstrelAction::gotCardWithUuid))
-        showCardDetail(request);
+    // A record that arrives after the popup locked is not shown: its values
+    // would sit in the widgets behind the unlock page.
+    if (is(action, OstrelAction::gotCardWithUuid) && !locked)
+        detail->showCardDetail(request);
 }
 
 void PluginWindow::updateLabel(OstrelRequest *request)
@@ -375,11 +374,8 @@ void PluginWindow::hideWindow()
     hide();
     if (loginView)
         OutgoingRequest(OstrelAction::applicationInactive).send();
-    if (ui && ui->stackedWidget_2->currentWidget() == ui->detailPage) {
-        ui->stackedWidget_2->setCurrentIndex(0);
-        if (totpTimer && totpTimer->isActive())
-            totpTimer->stop();
-    }
+    if (detail && detail->isCurrent())
+        detail->handleBackButtonClicked();
     OutgoingRequest(OstrelAction::pluginWindowHidden).send();
     MacHelper::hideApplication();
     // The helper's windows are gone and the hide is reported: the
@@ -450,8 +446,8 @@ bool PluginWindow::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Up || key == Qt::Key_Down)
             ui->cardListWidget->focusList();
     }
-    if (!locked && ui)
-        handleDetailPageEvent(watched, event);
+    if (!locked && detail)
+        detail->handleEvent(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -607,550 +603,95 @@ void PluginWindow::retranslate()
 }
 
 // ---------------------------------------------------------------------------
-// Detail page: asking for an item and going back
+// Detail page: the popup's entry points, each handed to the page
 
 void PluginWindow::handleListViewCardDetailClicked(const QString &aCardTitle, const QString &aUUID)
 {
     ensurePages();
-    ui->cardNameLabel->setText(Utils::bidiIsolated(Utils::shownText(aCardTitle)));
-    ui->cardNameLabel->setFont(titleFont(true));
-    ui->cardNameLabel->setObjectName(aUUID);
+    // A click on the title goes back to the list (the event filter).
     ui->cardNameLabel->installEventFilter(this);
-    ui->backButton->setIcon(QIcon(QStringLiteral(":/Images/back.png")));
-    OutgoingRequest(OstrelAction::getCardWithUuid).data(QVariantMap{{OstrelKey::cardUuid, aUUID}}).send();
+    detail->requestItem(aCardTitle, aUUID);
 }
 
 void PluginWindow::handleBackButtonClicked()
 {
     ensurePages();
-    ui->stackedWidget_2->setCurrentIndex(0);
-    stopTotpTimer();
-}
-
-void PluginWindow::stopTotpTimer()
-{
-    if (totpTimer && totpTimer->isActive())
-        totpTimer->stop();
-}
-
-void PluginWindow::handleInnerPageChanged()
-{
-    if (ui && ui->stackedWidget_2->currentWidget() != ui->detailPage)
-        stopTotpTimer();
-}
-
-// ---------------------------------------------------------------------------
-// Detail page: building it from the item record
-
-namespace {
-const int kTotpStep = 30;
-// The last seconds of a code's period, when the rings turn red.
-const int kTotpWarningSeconds = 7;
-const QColor kRingGrey(192, 192, 192);
-const QColor kRingRed(214, 45, 45);
-const int kNoteElideWidth = 670;
-
-// Record keys read as text are empty when they hold anything else; keys
-// read as numbers count 0.
-QString textOf(const QJsonObject &object, const QString &key)
-{
-    return object.value(key).toString();
-}
-
-bool isNonZero(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isDouble() && value.toDouble() != 0;
-}
-
-// The item's accent colour: the pixel at (20, 4) of its icon; 0 (black)
-// when the icon does not exist.
-QRgb accentColorOfIcon(int iconId)
-{
-    const QImage icon(QStringLiteral(":/image/../images/cardicons/i%1.png").arg(iconId));
-    return icon.valid(20, 4) ? icon.pixel(20, 4) : 0;
-}
-
-QString rgbText(QRgb color)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color));
-}
-
-// The rows' button icons, read once: reading an icon decodes its images.
-const QIcon &rowIcon(const char *path)
-{
-    static QHash<const char *, QIcon> icons;
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(QString::fromLatin1(path)));
-    return *it;
-}
-
-QToolButton *rowButton(QWidget *row, const char *icon, const QString &toolTip, const QString &styleSheet)
-{
-    auto *button = new QToolButton(row);
-    button->setIcon(rowIcon(icon));
-    button->setIconSize(QSize(20, 20));
-    button->setStyleSheet(styleSheet);
-    button->setToolTip(toolTip);
-    button->setCursor(Qt::ArrowCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-// A field uid as the main application reads it back: a number, 0 for a uid
-// that is none.
-qlonglong uidNumber(const QString &uid)
-{
-    return uid.toLongLong();
-}
-
-// A line break at the position, after padding a shorter text with blanks.
-void insertLineBreak(QString &text, int position)
-{
-    if (text.size() < position)
-        text = text.leftJustified(position, QLatin1Char(' '));
-    text.insert(position, QLatin1Char('\n'));
-}
-} // namespace
-
-void PluginWindow::createDetailShortcuts()
-{
-    // Children of the page with the window context: they act only while the
-    // detail page is up in the active popup (Ctrl is the Command key on
-    // macOS).
-    auto *copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), ui->detailPage);
-    copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, &PluginWindow::handleCopyShortcut);
-    for (const ItemShortcut &entry : kItemShortcuts) {
-        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(entry.key)), ui->detailPage);
-        shortcut->setObjectName(QString::fromLatin1(entry.objectName));
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &PluginWindow::handleShortcutActivated);
-    }
-}
-
-void PluginWindow::resetCardDetailState()
-{
-    fieldRows.clear();
-    highlightedRow = -1;
-    totpProgressBars.clear();
-    totpFieldValues.clear();
-    delete totpTimer;
-    totpTimer = nullptr;
-    noteLabel = nullptr;
+    detail->handleBackButtonClicked();
 }
 
 void PluginWindow::releaseCardDetail()
 {
-    if (!ui) {
-        resetCardDetailState();
-        return;
-    }
-    if (QLayout *layout = ui->scrollAreaWidgetContents->layout()) {
-        while (QLayoutItem *item = layout->takeAt(0)) {
-            if (QWidget *widget = item->widget()) {
-                // Out of the popup at once (its rows must not be found or
-                // drawn again); deleted once the event that led here is done.
-                widget->hide();
-                widget->setParent(nullptr);
-                widget->deleteLater();
-            }
-            delete item;
-        }
-    }
-    ui->scrollAreaWidgetContents->update();
-    resetCardDetailState();
-}
-
-void PluginWindow::showCardDetail(OstrelRequest *request)
-{
-    // A record that arrives after the popup locked is not shown: its values
-    // would sit in the widgets behind the unlock page.
-    if (locked)
-        return;
-    const QByteArray record = request->data.toString().toUtf8();
-
-    QLayout *layout = ui->scrollAreaWidgetContents->layout();
-    if (layout)
-        releaseCardDetail();
-    else
-        layout = new QVBoxLayout(ui->scrollAreaWidgetContents);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    QWidget *content = createCardDetailWidget(QJsonDocument::fromJson(record));
-    if (!content) {
-        // Nothing to show: the list takes the place of the released page.
-        ui->stackedWidget_2->setCurrentIndex(0);
-        return;
-    }
-    layout->addWidget(content);
-    ui->stackedWidget_2->setCurrentIndex(2);
-    ui->detailScrollArea->horizontalScrollBar()->setValue(0);
-    ui->detailScrollArea->verticalScrollBar()->setValue(0);
-    ui->detailPage->setFocus(Qt::OtherFocusReason);
+    if (detail)
+        detail->releaseCardDetail();
 }
 
 QWidget *PluginWindow::createCardDetailWidget(const QJsonDocument &document)
 {
     ensurePages();
-    resetCardDetailState();
-    const QJsonObject root = document.object();
-    cardUuid = textOf(root, OstrelKey::uuid);
-    if (root.isEmpty())
-        return nullptr;
-
-    // The content and its rows are made in place, under the popup's style
-    // sheets, so that each widget takes its style once rather than again
-    // when the finished content is moved in. The rows carry the content's
-    // name, so they are white as well.
-    auto *content = new QWidget(ui->scrollAreaWidgetContents);
-    content->setObjectName(QStringLiteral("rootWidget"));
-    content->setStyleSheet(QStringLiteral("#rootWidget{background-color:white;}"));
-    accentColor = accentColorOfIcon(root.value(OstrelKey::recordIconId).toInt(0));
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(7, 5, 7, 0);
-    layout->setSpacing(0);
-
-    const QJsonArray fields = root.value(OstrelKey::fields).toArray();
-    for (const QJsonValue &element : fields) {
-        const QJsonObject field = element.toObject();
-        if (isNonZero(field, OstrelKey::isDeleted) || textOf(field, OstrelKey::value).isEmpty())
-            continue;
-        layout->addWidget(createFieldRow(field, content));
-        layout->addSpacing(3);
-    }
-    const QString note = textOf(root, OstrelKey::note);
-    if (!note.isEmpty())
-        layout->addWidget(createNoteWidget(note, content));
-    layout->addStretch();
-    return content;
+    return detail->createCardDetailWidget(document);
 }
 
 QWidget *PluginWindow::createFieldRow(const QJsonObject &field, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("rootWidget"));
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->setSpacing(3);
-    auto *column = new QWidget(row);
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(0);
-    column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-
-    const QString label = textOf(field, OstrelKey::label);
-    QString value = textOf(field, OstrelKey::value);
-    const QString type = textOf(field, OstrelKey::fieldType);
-    const QString uid = textOf(field, OstrelKey::uid);
-    const bool sensitive = isNonZero(field, OstrelKey::sensitive);
-    // A choice value is "<index>-<option>": the row holds what follows the
-    // first hyphen.
-    if (type.endsWith(CardFieldType::optionsSuffix)) {
-        const int hyphen = value.indexOf(QLatin1Char('-'));
-        value = hyphen < 0 ? QString() : value.mid(hyphen + 1);
-    }
-
-    auto *caption = new QLabel(column);
-    caption->setTextFormat(Qt::PlainText);
-    caption->setText(Utils::shownText(label));
-    caption->setContentsMargins(3, 0, 0, 0);
-    caption->setFocusPolicy(Qt::NoFocus);
-    caption->setFont(appFontMinus2Normal());
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(rgbText(accentColor)));
-    columnLayout->addWidget(caption);
-
-    auto *cell = new detailfieldvalue(value, type, sensitive, column);
-    cell->setFocusPolicy(Qt::NoFocus);
-    cell->setObjectName(uid);
-    connect(cell, &QTextBrowser::anchorClicked, this, &PluginWindow::onAnchorClicked);
-    if (!sensitive)
-        cell->setTextInteractionFlags(cell->textInteractionFlags() | Qt::TextSelectableByMouse);
-    columnLayout->addWidget(cell);
-    rowLayout->addWidget(column);
-
-    if (sensitive) {
-        QToolButton *eye = rowButton(row, ":/image/../images/eye.png", tr("Show/Hide"),
-                                     QStringLiteral("QToolButton {background-color: none;border: none;}"
-                                                    "QToolButton:pressed {background-color: #dbdbdb;}"));
-        eye->setCheckable(true);
-        connect(eye, &QToolButton::toggled, cell, &detailfieldvalue::toggleMask);
-        rowLayout->addWidget(eye);
-        if (OstrelSettings::instance()->isHidePassword()) {
-            // The cell, made masked, shows the mask already.
-            cell->setFont(normalFont(false));
-        } else {
-            if (type == CardFieldType::password || type == CardFieldType::txnPassword) {
-                cell->setFont(passwordFont(false));
-                cell->setHtml(Utils::passwordToHtml(value));
-            } else if (type == CardFieldType::totp) {
-                // Unmasked, so that every refresh shows the new code.
-                cell->onPasswordSensitivityChaned(false);
-            } else {
-                cell->showPlainText(Utils::shownText(value));
-            }
-            eye->hide();
-        }
-    }
-
-    if (type == CardFieldType::totp) {
-        auto *ring = new QRoundProgressBar(row);
-        ring->setMaximumSize(18, 18);
-        ring->setRingStyle(QRoundProgressBar::Pie);
-        ring->setStartAngle(90);
-        ring->setMaximum(kTotpStep);
-        ring->setMinimum(0);
-        QPalette palette = ring->palette();
-        palette.setColor(QPalette::AlternateBase, Qt::black);
-        palette.setColor(QPalette::Base, QColor(235, 235, 235));
-        palette.setColor(QPalette::Window, Qt::white);
-        ring->setPalette(palette);
-        ring->setValueColors(QGradientStops{{0.0, kRingGrey}});
-        rowLayout->addWidget(ring);
-        totpProgressBars.insert(uid, ring);
-        totpFieldValues.insert(uid, cell);
-        updateTOTPField();
-    }
-
-    QToolButton *copy = rowButton(row, ":/image/../images/copy.png", tr("Copy"),
-                                  QStringLiteral("QToolButton {background-color: none;border: none}"
-                                                 "QToolButton:pressed {background-color: #dbdbdb;}"));
-    connect(copy, &QToolButton::clicked, cell, &detailfieldvalue::copyToClipboard);
-    rowLayout->addWidget(copy);
-
-    row->setProperty("field_value", value);
-    row->setProperty("field_uid", uid);
-    row->setProperty("type", type);
-    fieldRows.append(row);
-    return row;
+    ensurePages();
+    return detail->createFieldRow(field, parent);
 }
 
 QWidget *PluginWindow::createNoteWidget(const QString &note, QWidget *parent)
 {
     ensurePages();
-    auto *block = new QWidget(parent);
-    block->setObjectName(QStringLiteral("noteWidget"));
-    auto *layout = new QVBoxLayout(block);
-    layout->setContentsMargins(0, 4, 0, 6);
-    layout->setSpacing(1);
-
-    auto *caption = new QLabel(tr("Note"), block);
-    caption->setObjectName(QStringLiteral("label"));
-    caption->setFont(appFontMinus2Normal());
-    caption->setContentsMargins(3, 0, 0, 0);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setStyleSheet(QStringLiteral("#label{color: %1;}").arg(rgbText(accentColor)));
-    layout->addWidget(caption);
-
-    noteLabel = new QLabel(block);
-    noteLabel->setObjectName(QStringLiteral("noteEditor"));
-    noteLabel->setTextFormat(Qt::PlainText);
-    noteLabel->setContentsMargins(0, 0, 0, 0);
-    QFont font = appFont(true);
-    font.setWeight(QFont::Normal);
-    noteLabel->setFont(font);
-    noteLabel->setFocusPolicy(Qt::ClickFocus);
-    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-
-    // One line below 42 characters, two up to 80, three beyond; the text is
-    // cut at 670 pixels (the width of a new window, 640, and 30 more) and
-    // broken after 44 and 88 characters.
-    const int length = note.size();
-    const int lines = length < 42 ? 1 : (length <= 80 ? 2 : 3);
-    const QFontMetrics metrics(font);
-    noteLabel->setFixedHeight(lines * metrics.lineSpacing() + 18);
-    noteLabel->setFixedWidth(ui->searchTextEdit->width());
-    QString text = metrics.elidedText(Utils::shownText(note), Qt::ElideRight, kNoteElideWidth);
-    if (lines >= 2)
-        insertLineBreak(text, 44);
-    if (lines == 3)
-        insertLineBreak(text, 88);
-    noteLabel->setText(Utils::bidiIsolated(text));
-    layout->addWidget(noteLabel);
-    return block;
-}
-
-// ---------------------------------------------------------------------------
-// Detail page: the highlight, keys and shortcuts
-
-void PluginWindow::restyleFieldRows()
-{
-    const QString highlighted = QStringLiteral("#rootWidget{border-style: solid;border-width: 1px;border-color: %1;}")
-                                    .arg(QApplication::palette().color(QPalette::Highlight).name());
-    const QString plain = QStringLiteral("#rootWidget{border-style: none;}");
-    for (int i = 0; i < fieldRows.size(); ++i)
-        fieldRows.at(i)->setStyleSheet(i == highlightedRow ? highlighted : plain);
-}
-
-void PluginWindow::revealHighlightedRow()
-{
-    if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
-        return;
-    QWidget *row = fieldRows.at(highlightedRow);
-    ui->detailScrollArea->ensureWidgetVisible(row, 50, 50);
-    row->setFocus(Qt::OtherFocusReason);
+    return detail->createNoteWidget(note, parent);
 }
 
 void PluginWindow::highlightNextField()
 {
-    if (highlightedRow < fieldRows.size() - 1)
-        ++highlightedRow;
-    restyleFieldRows();
-    revealHighlightedRow();
+    ensurePages();
+    detail->highlightNextField();
 }
 
 void PluginWindow::highlightPreviousField()
 {
-    if (highlightedRow >= 1) {
-        --highlightedRow;
-        restyleFieldRows();
-    }
-    revealHighlightedRow();
+    ensurePages();
+    detail->highlightPreviousField();
 }
 
 void PluginWindow::activateHighlightedField()
 {
-    if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
-        return;
-    const QWidget *row = fieldRows.at(highlightedRow);
-    const QString value = row->property("field_value").toString();
-    const QString type = row->property("type").toString();
-    if (value.isEmpty())
-        return;
-    if (type.contains(CardFieldType::url)) {
-        OutgoingRequest(OstrelAction::autofillWithUrl)
-            .data(QVariantMap{{OstrelKey::cardUuid, cardUuid},
-                              {OstrelKey::uid, uidNumber(row->property("field_uid").toString())},
-                              {OstrelKey::urlValue, value}})
-            .send();
-        hideWindowAfter(200);
-    } else if (type.contains(CardFieldType::email)) {
-        OutgoingRequest(OstrelAction::shortcutTriggered)
-            .data(QVariantMap{{OstrelKey::isLaunchEmail, true}, {OstrelKey::detailFieldEmail, value}})
-            .send();
-        hideWindowAfter(200);
-    } else if (type.contains(CardFieldType::totp)) {
-        // The field's stored value, not the code on screen.
-        OutgoingRequest(OstrelAction::shortcutTriggered)
-            .data(QVariantMap{{OstrelKey::isCopyTotp, true}, {OstrelKey::totpValue, value}})
-            .send();
-    } else {
-        OutgoingRequest(OstrelAction::shortcutTriggered)
-            .data(QVariantMap{{OstrelKey::isCopyToClipboard, true}, {OstrelKey::detailFieldCopyText, value}})
-            .send();
-    }
+    ensurePages();
+    detail->activateHighlightedField();
+}
+
+const QList<QWidget *> &PluginWindow::detailRows() const
+{
+    static const QList<QWidget *> none;
+    return detail ? detail->detailRows() : none;
+}
+
+int PluginWindow::highlightedDetailRow() const
+{
+    return detail ? detail->highlightedDetailRow() : -1;
 }
 
 void PluginWindow::handleCopyShortcut()
 {
-    if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
-        return;
-    const QString value = fieldRows.at(highlightedRow)->property("field_value").toString();
-    if (value.isEmpty())
-        return;
-    OutgoingRequest(OstrelAction::shortcutTriggered)
-        .data(QVariantMap{{OstrelKey::isCopyToClipboard, true}, {OstrelKey::detailFieldCopyText, value}})
-        .send();
+    ensurePages();
+    detail->handleCopyShortcut();
 }
 
 void PluginWindow::handleShortcutActivated()
 {
-    // The message names the item, not a field: the highlight does not
-    // matter.
-    const auto *shortcut = qobject_cast<QShortcut *>(sender());
-    if (!shortcut)
-        return;
-    if (const QString *flag = itemShortcutFlag(shortcut->objectName()))
-        OutgoingRequest(OstrelAction::shortcutTriggered)
-            .data(QVariantMap{{*flag, true}, {OstrelKey::uuid, cardUuid}})
-            .send();
+    ensurePages();
+    detail->handleShortcutActivated(qobject_cast<QShortcut *>(sender()));
 }
-
-void PluginWindow::handleDetailPageEvent(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == ui->cardNameLabel)
-            handleBackButtonClicked();
-        else if (watched == ui->detailPage && highlightedRow >= 0 && highlightedRow < fieldRows.size())
-            fieldRows.at(highlightedRow)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (event->type() != QEvent::KeyRelease || watched != ui->detailPage
-        || ui->stackedWidget_2->currentWidget() != ui->detailPage)
-        return;
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Tab:
-        if (!ui->searchTextEdit->hasFocus())
-            ui->searchTextEdit->setFocus(Qt::OtherFocusReason);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        activateHighlightedField();
-        break;
-    case Qt::Key_Left:
-        handleBackButtonClicked();
-        break;
-    case Qt::Key_Up:
-        highlightPreviousField();
-        break;
-    case Qt::Key_Down:
-        highlightNextField();
-        break;
-    default:
-        break;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Detail page: live codes and links
 
 void PluginWindow::updateTOTPField()
 {
-    for (detailfieldvalue *cell : qAsConst(totpFieldValues))
-        cell->updateTOTP();
-
-    const int remaining = kTotpStep - static_cast<int>(qMax<qint64>(totpCurrentTime(), 0) % kTotpStep);
-    const bool warning = remaining <= kTotpWarningSeconds;
-    const QGradientStops stops{{0.0, warning ? kRingRed : kRingGrey}};
-    for (QRoundProgressBar *ring : qAsConst(totpProgressBars)) {
-        ring->setValueColors(stops);
-        ring->warning = warning;
-        ring->setValue(remaining);
-    }
-
-    // One timer refreshes every code of the page once a second.
-    if (!totpTimer) {
-        totpTimer = new QTimer(this);
-        totpTimer->setObjectName(QStringLiteral("totpTimer"));
-        totpTimer->setSingleShot(true);
-        totpTimer->setInterval(1000);
-        connect(totpTimer, &QTimer::timeout, this, &PluginWindow::updateTOTPField);
-    }
-    totpTimer->start();
+    ensurePages();
+    detail->updateTOTPField();
 }
 
 void PluginWindow::onAnchorClicked(const QUrl &aurl)
 {
-    auto *cell = qobject_cast<detailfieldvalue *>(sender());
-    if (!cell)
-        return;
-    cell->showPlainText(cell->toPlainText());
-    // The cell opens nothing itself: the main application fills the URL or
-    // launches the mail address.
-    if (cell->fieldType() == CardFieldType::email) {
-        OutgoingRequest(OstrelAction::shortcutTriggered)
-            .data(QVariantMap{{OstrelKey::isLaunchEmail, true}, {OstrelKey::detailFieldEmail, cell->fieldValue()}})
-            .send();
-    } else {
-        OutgoingRequest(OstrelAction::autofillWithUrl)
-            .data(QVariantMap{{OstrelKey::cardUuid, ui->cardNameLabel->objectName()},
-                              {OstrelKey::uid, uidNumber(cell->objectName())},
-                              {OstrelKey::urlValue, aurl.toString()}})
-            .send();
-    }
-    hideWindowAfter(300);
+    ensurePages();
+    detail->onAnchorClicked(qobject_cast<detailfieldvalue *>(sender()), aurl);
 }

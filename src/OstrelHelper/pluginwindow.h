@@ -3,25 +3,22 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
+class ItemDetailPage;
 class LoginView;
 class OstrelRequest;
 class QJsonDocument;
 class QJsonObject;
 class PasswordGeneratorMenu;
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
-class QRoundProgressBar;
 class QTimer;
 class QUrl;
-class detailfieldvalue;
 
 namespace Ui {
 class PluginWindow;
@@ -65,9 +62,10 @@ public:
     // Showing the popup makes its pages first.
     void setVisible(bool visible) override;
 
-    // The detail page: its content, made inside the page's scroll area, from
-    // a parsed item record (null for an empty record); one row of it from a
-    // field and the note block, each made in the parent given.
+    // The detail page (ItemDetailPage): its content, made inside the page's
+    // scroll area, from a parsed item record (null for an empty record); one
+    // row of it from a field and the note block, each made in the parent
+    // given.
     QWidget *createCardDetailWidget(const QJsonDocument &document);
     QWidget *createFieldRow(const QJsonObject &field, QWidget *parent = nullptr);
     QWidget *createNoteWidget(const QString &note, QWidget *parent = nullptr);
@@ -77,8 +75,8 @@ public:
     void activateHighlightedField();
     // The rows of the current detail page in order, and the highlighted
     // one's index (-1 for none).
-    const QList<QWidget *> &detailRows() const { return fieldRows; }
-    int highlightedDetailRow() const { return highlightedRow; }
+    const QList<QWidget *> &detailRows() const;
+    int highlightedDetailRow() const;
 
     LoginView *currentLoginView() const { return loginView; }
     bool isLocked() const { return locked; }
@@ -139,19 +137,8 @@ private:
     void setSearchFont(int pointSize);
     static bool touchIdAvailable();
 
-    // Detail page.
-    void createDetailShortcuts();
-    void showCardDetail(OstrelRequest *request);
-    void handleDetailPageEvent(QObject *watched, QEvent *event);
-    void restyleFieldRows();
-    void revealHighlightedRow();
-    void handleInnerPageChanged();
-    void stopTotpTimer();
-    // Forgets the rows, the highlight, the code cells and rings, and deletes
-    // the refresh timer.
-    void resetCardDetailState();
-    // Releases the whole content of the detail page as well, so that no
-    // value of the item stays in a widget.
+    // Releases the detail page's content, so that no value of the item
+    // stays in a widget (on every lock).
     void releaseCardDetail();
 
     // Null until ensurePages has made the pages.
@@ -160,17 +147,10 @@ private:
     QPushButton *generatePasswordButton = nullptr;
     // Guarded: the generator deletes itself when its last menu has closed.
     QPointer<PasswordGeneratorMenu> passwordGeneratorMenu;
-    QLabel *noteLabel = nullptr;
     QAction *showOstrelAction = nullptr;
     QAction *quitOstrelAction = nullptr;
     QAction *clearRecentAction = nullptr;
-    QMap<QString, QRoundProgressBar *> totpProgressBars;
-    QMap<QString, detailfieldvalue *> totpFieldValues;
-    QTimer *totpTimer = nullptr;
-    QRgb accentColor = 0;
-    int highlightedRow = -1;
-    QString cardUuid;
-    QList<QWidget *> fieldRows;
+    ItemDetailPage *detail = nullptr;
     bool quickUnlock = false;
     bool locked = true;
     QAction *clearSearchAction = nullptr;
