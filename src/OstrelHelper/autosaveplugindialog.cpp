@@ -130,7 +130,7 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         return true;
     ui->saveLoginLabel->setWordWrap(false);
     const QString &action = request->action;
-    const QVariantMap data = request->data.toMap();
+    const QVariantMap payload = request->data.toMap();
 
     if (is(action, OstrelAction::saveDialog)) {
         ui->passwordWidget->hide();
@@ -140,7 +140,7 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         ui->plainLineEdit->setPlaceholderText(QString());
         ui->plainLineEdit->show();
         ui->plainLineEdit->setFocus(Qt::OtherFocusReason);
-        ui->plainLineEdit->setText(titleFromUrl(data.value(OstrelKey::url).toString()));
+        ui->plainLineEdit->setText(titleFromUrl(payload.value(OstrelKey::url).toString()));
         ui->saveLoginLabel->setText(tr("Save as new login in Ostrel."));
         ui->saveLoginLabel->show();
         showIgnoreButton(tr("Never ask for this site"));
@@ -157,7 +157,7 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         saveButton()->setEnabled(false);
         ui->passwordWidget->hide();
         ui->plainLineEdit->hide();
-        m_cards = data.value(OstrelKey::matchedCards).toList();
+        m_cards = payload.value(OstrelKey::matchedCards).toList();
         const QString matched = fillItemList();
         if (!matched.isEmpty()) {
             const int index = ui->existingCardCamboBox->findData(matched, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -173,7 +173,7 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         setTabOrder(ui->autoSaveButtonBox, ui->existingCardCamboBox);
         setTabOrder(ui->existingCardCamboBox, ui->autoSaveLineEdit);
     } else if (is(action, OstrelAction::updateOrNew)) {
-        const bool usernameExists = data.value(OstrelKey::isUsernameExist).toBool();
+        const bool usernameExists = payload.value(OstrelKey::isUsernameExist).toBool();
         ui->passwordWidget->hide();
         ui->saveLoginLabel->hide();
         ui->unlockStatusLabel->hide();
@@ -188,9 +188,9 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         ui->plainLineEdit->setPlaceholderText(QString());
         ui->plainLineEdit->show();
         ui->plainLineEdit->setFocus(Qt::OtherFocusReason);
-        ui->plainLineEdit->setText(titleFromUrl(data.value(OstrelKey::url).toString()));
+        ui->plainLineEdit->setText(titleFromUrl(payload.value(OstrelKey::url).toString()));
         cancelButton()->setText(tr("Not now"));
-        m_cards = data.value(OstrelKey::existingCards).toList();
+        m_cards = payload.value(OstrelKey::existingCards).toList();
         saveButton()->setText(tr("Save"));
         fillItemList();
         showIgnoreButton(tr("Never ask for this site"));
@@ -249,9 +249,9 @@ bool AutoSavePluginDialog::setRequest(OstrelRequest *request)
         QFont font = ui->saveLoginLabel->font();
         font.setBold(true);
         const QString domain = fittedName(Utils::withoutBidiControls(Utils::shownText(Utils::getDomainFromURL(
-                                              QUrl(data.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode)))),
+                                              QUrl(payload.value(OstrelKey::newUrlToAdd).toString(), QUrl::TolerantMode)))),
                                           font);
-        const QString title = Utils::bidiIsolated(fittedName(Utils::shownText(data.value(OstrelKey::title).toString()), font));
+        const QString title = Utils::bidiIsolated(fittedName(Utils::shownText(payload.value(OstrelKey::title).toString()), font));
         // The label is rich text; the domain and the title are the page's
         // and the item's, and must stay text.
         ui->saveLoginLabel->setTextFormat(Qt::RichText);
@@ -317,9 +317,9 @@ void AutoSavePluginDialog::handleLineEditText()
 // ---------------------------------------------------------------------------
 // Replies
 
-void AutoSavePluginDialog::replyWithKeptRequest(const QString &action, const QVariantMap &data)
+void AutoSavePluginDialog::replyWithKeptRequest(const QString &action, const QVariantMap &payload)
 {
-    OutgoingRequest(action).type(m_request->type).data(data).extra(m_request->extra).send();
+    OutgoingRequest(action).type(m_request->type).data(payload).extra(m_request->extra).send();
     delete m_request;
     m_request = nullptr;
 }
@@ -339,17 +339,17 @@ void AutoSavePluginDialog::on_autoSaveButtonBox_clicked(QAbstractButton *button)
     if (!m_request)
         return;
     const QString &action = m_request->action;
-    QVariantMap data = m_request->data.toMap();
+    QVariantMap payload = m_request->data.toMap();
 
     if (which == QDialogButtonBox::Ignore) {
         if (is(action, OstrelAction::askToSaveUrl)) {
-            data.remove(OstrelKey::title);
-            data.remove(OstrelKey::iconId);
-            data.insert(OstrelKey::isUrlAddIntoCard, false);
-            replyWithKeptRequest(OstrelAction::appendUrlToCard, data);
+            payload.remove(OstrelKey::title);
+            payload.remove(OstrelKey::iconId);
+            payload.insert(OstrelKey::isUrlAddIntoCard, false);
+            replyWithKeptRequest(OstrelAction::appendUrlToCard, payload);
         } else {
             // The page's whole host, not its registrable domain.
-            const QString host = QUrl(data.value(OstrelKey::url).toString(), QUrl::TolerantMode).host();
+            const QString host = QUrl(payload.value(OstrelKey::url).toString(), QUrl::TolerantMode).host();
             OutgoingRequest(OstrelAction::saveNever).data(QVariantMap{{OstrelKey::domain, host}}).send();
         }
         close();
@@ -359,20 +359,20 @@ void AutoSavePluginDialog::on_autoSaveButtonBox_clicked(QAbstractButton *button)
         return;
 
     if (is(action, OstrelAction::saveDialog)) {
-        data.insert(OstrelKey::title, ui->plainLineEdit->text());
-        replyWithKeptRequest(action, data);
+        payload.insert(OstrelKey::title, ui->plainLineEdit->text());
+        replyWithKeptRequest(action, payload);
     } else if (is(action, OstrelAction::updatePassword)) {
-        data.remove(OstrelKey::matchedCards);
-        data.insert(OstrelKey::updateCardUuid, ui->existingCardCamboBox->currentData().toString());
-        replyWithKeptRequest(action, data);
+        payload.remove(OstrelKey::matchedCards);
+        payload.insert(OstrelKey::updateCardUuid, ui->existingCardCamboBox->currentData().toString());
+        replyWithKeptRequest(action, payload);
     } else if (is(action, OstrelAction::updateOrNew)) {
-        data.remove(OstrelKey::existingCards);
+        payload.remove(OstrelKey::existingCards);
         if (ui->saveUpdateComboBox->currentIndex() == 0) {
-            data.insert(OstrelKey::title, ui->plainLineEdit->text());
-            replyWithKeptRequest(OstrelAction::save, data);
+            payload.insert(OstrelKey::title, ui->plainLineEdit->text());
+            replyWithKeptRequest(OstrelAction::save, payload);
         } else {
-            data.insert(OstrelKey::selectedCardUuid, ui->existingCardCamboBox->currentData().toString());
-            replyWithKeptRequest(action, data);
+            payload.insert(OstrelKey::selectedCardUuid, ui->existingCardCamboBox->currentData().toString());
+            replyWithKeptRequest(action, payload);
         }
     } else if (is(action, OstrelAction::lockAppDialog) || is(action, OstrelAction::lockApp)) {
         // The dialog stays for the verdict.
@@ -382,10 +382,10 @@ void AutoSavePluginDialog::on_autoSaveButtonBox_clicked(QAbstractButton *button)
         ui->unlockStatusLabel->show();
         return;
     } else if (is(action, OstrelAction::askToSaveUrl)) {
-        data.remove(OstrelKey::title);
-        data.remove(OstrelKey::iconId);
-        data.insert(OstrelKey::isUrlAddIntoCard, true);
-        replyWithKeptRequest(OstrelAction::appendUrlToCard, data);
+        payload.remove(OstrelKey::title);
+        payload.remove(OstrelKey::iconId);
+        payload.insert(OstrelKey::isUrlAddIntoCard, true);
+        replyWithKeptRequest(OstrelAction::appendUrlToCard, payload);
     } else {
         return;
     }

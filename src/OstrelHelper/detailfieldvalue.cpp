@@ -29,11 +29,11 @@ bool isPasswordType(const QString &type)
 }
 } // namespace
 
-detailfieldvalue::detailfieldvalue(const QString &value, const QString &type, bool masked, QWidget *parent)
+detailfieldvalue::detailfieldvalue(const QString &aValue, const QString &aType, bool aMasked, QWidget *parent)
     : ValueTextEdit(parent)
-    , masked(masked)
-    , type(type)
-    , value(value)
+    , masked(aMasked)
+    , type(aType)
+    , value(aValue)
 {
     setFocusPolicy(Qt::NoFocus);
     // Every paragraph left-aligned. The cell's own font is in place before
@@ -147,21 +147,21 @@ void detailfieldvalue::toggleMask(bool off)
     updateField();
 }
 
-void detailfieldvalue::onPasswordSensitivityChaned(bool masked)
+void detailfieldvalue::onPasswordSensitivityChaned(bool aMasked)
 {
-    this->masked = masked;
+    masked = aMasked;
     updateField();
 }
 
-QString detailfieldvalue::getSecretFromValue(QString value)
+QString detailfieldvalue::getSecretFromValue(QString aValue)
 {
-    const QUrl url(value);
+    const QUrl url(aValue);
     if (url.isValid() && url.hasQuery()) {
         const QUrlQuery query(url);
         if (query.hasQueryItem(QStringLiteral("secret")))
             return query.queryItemValue(QStringLiteral("secret"));
     }
-    return value;
+    return aValue;
 }
 
 void detailfieldvalue::updateTOTP()

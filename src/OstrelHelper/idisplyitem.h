@@ -8,6 +8,7 @@
 class IDisplyItem
 {
 public:
+    virtual ~IDisplyItem() = default;
     virtual QString title() const = 0;
     virtual QString uuid() const = 0;
     virtual int reserved() const = 0;

@@ -19,13 +19,13 @@ public:
     // empty and the tray state is not copied.
     OstrelRequest(const OstrelRequest &other, QObject *parent);
 
-    void setType(const QString &type) { this->type = type; }
-    void setAction(const QString &action) { this->action = action; }
-    void setSenderId(const QString &senderId) { this->senderId = senderId; }
-    void setData(const QVariant &data) { this->data = data; }
-    void setTabUrl(const QString &tabUrl) { this->tabUrl = tabUrl; }
-    void setMousePoint(const QPoint &point) { this->point = point; }
-    void setExtra(const QVariant &extra) { this->extra = extra; }
+    void setType(const QString &value) { type = value; }
+    void setAction(const QString &value) { action = value; }
+    void setSenderId(const QString &value) { senderId = value; }
+    void setData(const QVariant &value) { data = value; }
+    void setTabUrl(const QString &value) { tabUrl = value; }
+    void setMousePoint(const QPoint &value) { point = value; }
+    void setExtra(const QVariant &value) { extra = value; }
     // Stores 2 for true and 1 for false; 0 means unset.
     void setWindowsOnTrayIcon(bool onTrayIcon) { trayState = onTrayIcon ? 2 : 1; }
 

@@ -195,10 +195,10 @@ private:
     }
 };
 
-QPasswordEditPrivate::QPasswordEditPrivate(QPasswordEdit *edit, PasswordEditField *field)
+QPasswordEditPrivate::QPasswordEditPrivate(QPasswordEdit *edit, PasswordEditField *editField)
     : QObject(edit)
     , q(edit)
-    , field(field)
+    , field(editField)
 {
 }
 

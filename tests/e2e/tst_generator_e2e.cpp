@@ -32,10 +32,6 @@ QPoint copyButton(const QRect &menu)
 {
     return QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15);
 }
-QPoint recipeButton(const QRect &menu)
-{
-    return menu.bottomLeft() + QPoint(19, -15);
-}
 QPoint historyButton(const QRect &menu)
 {
     return menu.bottomLeft() + QPoint(46, -15);
