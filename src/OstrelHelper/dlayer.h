@@ -31,7 +31,6 @@ public:
     void setOpacity(int opacity) { m_opacity = opacity; }
     double opacityValue() const { return m_opacity; }
     void setOpacityValue(double opacity) { m_opacity = opacity; }
-    int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width) { m_borderWidth = width; }
     // Draws the outline in this colour instead of the fill colour (the
     // switch shows its keyboard focus so); an invalid colour turns it off.

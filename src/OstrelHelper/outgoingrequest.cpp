@@ -11,8 +11,6 @@ OutgoingRequest::OutgoingRequest(const QString &action)
     m_request->setAction(action);
 }
 
-OutgoingRequest::OutgoingRequest(OutgoingRequest &&) noexcept = default;
-OutgoingRequest &OutgoingRequest::operator=(OutgoingRequest &&) noexcept = default;
 OutgoingRequest::~OutgoingRequest() = default;
 
 OutgoingRequest &OutgoingRequest::type(const QString &type)

@@ -21,8 +21,6 @@ class OutgoingRequest
 {
 public:
     explicit OutgoingRequest(const QString &action);
-    OutgoingRequest(OutgoingRequest &&) noexcept;
-    OutgoingRequest &operator=(OutgoingRequest &&) noexcept;
     ~OutgoingRequest();
 
     OutgoingRequest &type(const QString &type);

@@ -226,10 +226,9 @@ int sextet(unsigned unit)
 }
 
 // Decodes canonical base64 (whole groups of four alphabet characters, one or
-// two "=" only at the very end) from bytes or UTF-16 code units; false for
-// anything else.
-template <typename Unit>
-bool decodeCanonicalBase64(const Unit *in, int n, QByteArray &out)
+// two "=" only at the very end) from UTF-16 code units; false for anything
+// else.
+bool decodeCanonicalBase64(const ushort *in, int n, QByteArray &out)
 {
     if (n % 4 != 0)
         return false;
@@ -270,21 +269,12 @@ bool decodeCanonicalBase64(const Unit *in, int n, QByteArray &out)
 }
 } // namespace
 
-QByteArray decodeBase64(const QByteArray &text)
-{
-    // Canonical text takes the fast path; anything else (skipped characters,
-    // missing or inner padding) goes to the toolkit, whose result is the same
-    // on canonical text.
-    QByteArray out;
-    if (decodeCanonicalBase64(reinterpret_cast<const unsigned char *>(text.constData()), text.size(), out))
-        return out;
-    return QByteArray::fromBase64(text);
-}
-
 QByteArray decodeBase64(const QString &text)
 {
-    // The same, read straight from the UTF-16 text; the toolkit's decoder
-    // gets the text's UTF-8 bytes.
+    // Canonical text takes the fast path, read straight from the UTF-16
+    // text; anything else (skipped characters, missing or inner padding) goes
+    // to the toolkit's decoder over the text's UTF-8 bytes, whose result is
+    // the same on canonical text.
     QByteArray out;
     if (decodeCanonicalBase64(text.utf16(), text.size(), out))
         return out;

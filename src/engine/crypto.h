@@ -78,12 +78,11 @@ private:
     int m_iterations = 2;
 };
 
-// Base64 decoding exactly as QByteArray::fromBase64 does it (standard
-// alphabet, characters outside it skipped), with a table-driven
-// fast path for canonical text: every incoming frame is decoded, and the
-// toolkit's decoder is the slowest step of a large one.
-QByteArray decodeBase64(const QByteArray &text);
-// The same for text: the result is that of fromBase64 over its UTF-8 bytes.
+// Base64 decoding of a frame's text exactly as QByteArray::fromBase64 does it
+// over the text's UTF-8 bytes (standard alphabet, characters outside it
+// skipped), with a table-driven fast path for canonical text: every incoming
+// frame is decoded, and the toolkit's decoder is the slowest step of a large
+// one.
 QByteArray decodeBase64(const QString &text);
 
 // Debugging aids: "[" bytes in hexadecimal without leading zeros, a space

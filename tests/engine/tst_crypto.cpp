@@ -381,7 +381,6 @@ void TestCrypto::base64_data()
 void TestCrypto::base64()
 {
     QFETCH(QByteArray, text);
-    QCOMPARE(decodeBase64(text).toHex(), QByteArray::fromBase64(text).toHex());
     const QString asText = QString::fromUtf8(text);
     QCOMPARE(decodeBase64(asText).toHex(), QByteArray::fromBase64(asText.toUtf8()).toHex());
 }
@@ -394,7 +393,7 @@ void TestCrypto::base64MatchesTheToolkitOnRandomText()
         QByteArray bytes(static_cast<int>(random.bounded(70)), Qt::Uninitialized);
         for (char &c : bytes)
             c = static_cast<char>(random.bounded(256));
-        QCOMPARE(decodeBase64(bytes.toBase64()), bytes);
+        QCOMPARE(decodeBase64(QString::fromLatin1(bytes.toBase64())), bytes);
     }
     // Short texts over the alphabet, padding and stray characters decode as
     // the toolkit decodes them.
@@ -404,7 +403,6 @@ void TestCrypto::base64MatchesTheToolkitOnRandomText()
         const int length = static_cast<int>(random.bounded(17));
         for (int j = 0; j < length; ++j)
             text.append(alphabet.at(static_cast<int>(random.bounded(alphabet.size()))));
-        QCOMPARE(decodeBase64(text), QByteArray::fromBase64(text));
         const QString asText = QString::fromLatin1(text);
         QCOMPARE(decodeBase64(asText), QByteArray::fromBase64(asText.toUtf8()));
     }

@@ -71,8 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
     // The frame decoder's fast path must agree with the toolkit's decoder.
-    if (decodeBase64(bytes) != QByteArray::fromBase64(bytes))
-        std::abort();
     const QString frame = QString::fromUtf8(bytes);
     if (decodeBase64(frame) != QByteArray::fromBase64(frame.toUtf8()))
         std::abort();

@@ -73,15 +73,6 @@ bool StandInMain::waitForHelperFinished(int timeoutMs)
     return m_process.state() == QProcess::NotRunning;
 }
 
-bool StandInMain::waitForConnection(int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_client && timer.elapsed() < timeoutMs)
-        pump(10);
-    return m_client != nullptr;
-}
-
 void StandInMain::handleNewConnection()
 {
     QWebSocket *socket = m_server->nextPendingConnection();

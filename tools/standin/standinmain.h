@@ -46,7 +46,6 @@ public:
     void writeToHelperStdin(const QByteArray &bytes);
     bool waitForHelperFinished(int timeoutMs);
 
-    bool waitForConnection(int timeoutMs);
     bool isConnected() const { return m_client != nullptr; }
     QString clientOrigin() const { return m_clientOrigin; }
     QString clientRequestUrl() const { return m_clientUrl; }
