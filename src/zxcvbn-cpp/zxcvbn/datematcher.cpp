@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -53,81 +54,111 @@ MatchList DateMatcher::match(std::string password)
         return matches;
     const auto n = static_cast<int32_t>(password.size());
 
+    // The dates found, as spans and readings; the matches are made only for
+    // those that the last step keeps.
+    struct Found
+    {
+        int32_t i;
+        int32_t j;
+        char separator; // 0: none
+        Dmy dmy;
+    };
+    std::vector<Found> found;
+
+    // The end of the run of digits that each position starts (the position
+    // itself when it holds no digit), read from the back.
+    std::vector<int32_t> digitsEnd(static_cast<std::size_t>(n) + 1, n);
+    for (int32_t k = n - 1; k >= 0; --k)
+        digitsEnd[static_cast<std::size_t>(k)] =
+            TextPatterns::isDigit(password[static_cast<std::size_t>(k)]) ? digitsEnd[static_cast<std::size_t>(k) + 1] : k;
+    const auto number = [&password](int32_t from, int32_t to) {
+        int value = 0;
+        for (int32_t k = from; k < to; ++k)
+            value = value * 10 + (password[static_cast<std::size_t>(k)] - '0');
+        return value;
+    };
+
     // Dates without separators: 4 to 8 digits.
     for (int32_t i = 0; i + 4 <= n; ++i) {
         for (int32_t j = i + 3; j <= i + 7 && j < n; ++j) {
-            const std::string token = password.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(j - i + 1));
-            if (!TextPatterns::isDigits(token, 4, 8))
-                continue;
-            const auto splits = dateSplits.find(static_cast<int>(token.size()));
+            if (j >= digitsEnd[static_cast<std::size_t>(i)])
+                break;
+            const auto splits = dateSplits.find(j - i + 1);
             if (splits == dateSplits.end())
                 continue;
-            std::shared_ptr<Dmy> best;
+            bool any = false;
+            Dmy best;
             for (const auto &split : splits->second) {
                 const int k = split.first, l = split.second;
-                const std::vector<int> ints = {toInt(token.substr(0, k)), toInt(token.substr(k, l - k)),
-                                               toInt(token.substr(l))};
-                auto dmy = mapIntsToDmy(ints);
-                if (!dmy)
+                Dmy dmy;
+                if (!readDmy(number(i, i + k), number(i + k, i + l), number(i + l, j + 1), dmy))
                     continue;
-                if (!best || std::abs(dmy->year - referenceYearForReadings) < std::abs(best->year - referenceYearForReadings))
+                if (!any || std::abs(dmy.year - referenceYearForReadings) < std::abs(best.year - referenceYearForReadings))
                     best = dmy;
+                any = true;
             }
-            if (best)
-                matches.push_back(createDateMatch(i, j, token, "none", best->year, best->month, best->day));
+            if (any)
+                found.push_back(Found{i, j, 0, best});
         }
     }
 
-    // Dates with separators: 6 to 10 bytes.
+    // Dates with separators: 6 to 10 bytes. Such a date starts with a digit
+    // and ends with one, and its first separator is one of its bytes 2 to 5;
+    // only the spans that have all that are read.
+    const auto isSeparator = [](char c) {
+        return TextPatterns::isSpace(c) || c == '/' || c == '\\' || c == '_' || c == '.' || c == '-';
+    };
     for (int32_t i = 0; i + 6 <= n; ++i) {
+        if (digitsEnd[static_cast<std::size_t>(i)] == i)
+            continue;
+        const int32_t firstSeparator = digitsEnd[static_cast<std::size_t>(i)];
+        if (firstSeparator > i + 4 || firstSeparator >= n || !isSeparator(password[static_cast<std::size_t>(firstSeparator)]))
+            continue;
         for (int32_t j = i + 5; j <= i + 9 && j < n; ++j) {
+            if (!TextPatterns::isDigit(password[static_cast<std::size_t>(j)]))
+                continue;
             const std::string token = password.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(j - i + 1));
             std::string first, second, third;
             char separator = 0;
             if (!TextPatterns::matchSeparatedDate(token, first, separator, second, third))
                 continue;
-            auto dmy = mapIntsToDmy({toInt(first), toInt(second), toInt(third)});
-            if (!dmy)
+            Dmy dmy;
+            if (!readDmy(toInt(first), toInt(second), toInt(third), dmy))
                 continue;
-            matches.push_back(createDateMatch(i, j, token, std::string(1, separator), dmy->year, dmy->month, dmy->day));
+            found.push_back(Found{i, j, separator, dmy});
         }
     }
 
     // Drop the dates that lie within another date found here. A date is at
     // most 10 bytes long, so only dates starting up to 9 bytes earlier can
-    // hold it.
-    std::vector<std::vector<std::size_t>> byStart(static_cast<std::size_t>(n));
-    for (std::size_t k = 0; k < matches.size(); ++k)
-        byStart[static_cast<std::size_t>(matches[k]->i)].push_back(k);
-    MatchList kept;
-    for (std::size_t k = 0; k < matches.size(); ++k) {
-        const Match &candidate = *matches[k];
-        bool inside = false;
-        for (int32_t start = std::max(0, candidate.i - 9); start <= candidate.i && !inside; ++start) {
-            for (std::size_t other : byStart[static_cast<std::size_t>(start)]) {
-                if (other != k && matches[other]->j >= candidate.j) {
-                    inside = true;
-                    break;
-                }
-            }
-        }
-        if (!inside)
-            kept.push_back(matches[k]);
+    // hold it. No two dates found share a span, so one that starts where
+    // the candidate starts holds it when it ends later.
+    std::vector<int32_t> lastEnd(static_cast<std::size_t>(n), -1);
+    for (const Found &date : found)
+        lastEnd[static_cast<std::size_t>(date.i)] = std::max(lastEnd[static_cast<std::size_t>(date.i)], date.j);
+    for (const Found &candidate : found) {
+        bool inside = lastEnd[static_cast<std::size_t>(candidate.i)] > candidate.j;
+        for (int32_t start = std::max(0, candidate.i - 9); start < candidate.i && !inside; ++start)
+            inside = lastEnd[static_cast<std::size_t>(start)] >= candidate.j;
+        if (inside)
+            continue;
+        std::string token =
+            password.substr(static_cast<std::size_t>(candidate.i), static_cast<std::size_t>(candidate.j - candidate.i + 1));
+        matches.push_back(createDateMatch(candidate.i, candidate.j, std::move(token),
+                                          candidate.separator ? std::string(1, candidate.separator) : std::string("none"),
+                                          candidate.dmy.year, candidate.dmy.month, candidate.dmy.day));
     }
-    return sortMatches(kept);
+    return sortMatches(matches);
 }
 
-std::shared_ptr<DateMatcher::Dmy> DateMatcher::mapIntsToDmy(const std::vector<int> &ints) const
+bool DateMatcher::readDmy(int a, int b, int c, Dmy &dmy) const
 {
-    if (ints.size() < 3)
-        return nullptr;
-    const int a = ints[0], b = ints[1], c = ints[2];
     if (b > 31 || b <= 0)
-        return nullptr;
+        return false;
     int over12 = 0, over31 = 0, under1 = 0;
     for (int value : {a, b, c}) {
         if ((value >= 100 && value < minYear) || value > maxYear)
-            return nullptr;
+            return false;
         if (value > 31)
             ++over31;
         if (value > 12)
@@ -136,41 +167,70 @@ std::shared_ptr<DateMatcher::Dmy> DateMatcher::mapIntsToDmy(const std::vector<in
             ++under1;
     }
     if (over31 >= 2 || over12 == 3 || under1 >= 2)
-        return nullptr;
+        return false;
 
-    // Year last, then year first; walked in ascending order of the year.
-    std::map<int, std::vector<int>> readings;
-    readings.emplace(c, std::vector<int>{a, b});
-    readings.emplace(a, std::vector<int>{b, c});
+    // Two readings: the year last (c, with a and b) and the year first (a,
+    // with b and c), walked in ascending order of the year; when both years
+    // are the same number only the year-last reading is made.
+    struct Reading
+    {
+        int year;
+        int first;
+        int second;
+    };
+    Reading readings[2] = {{c, a, b}, {a, b, c}};
+    int count = 2;
+    if (a == c)
+        count = 1;
+    else if (a < c)
+        std::swap(readings[0], readings[1]);
 
-    for (const auto &reading : readings) {
-        const int year = reading.first;
+    for (int r = 0; r < count; ++r) {
+        const int year = readings[r].year;
         if (year >= minYear && year <= maxYear) {
-            auto dm = mapIntsToDm(reading.second);
-            if (!dm)
-                return nullptr;
-            return std::make_shared<Dmy>(Dmy{dm->day, dm->month, year});
+            Dm dm;
+            if (!readDm(readings[r].first, readings[r].second, dm))
+                return false;
+            dmy = Dmy{dm.day, dm.month, year};
+            return true;
         }
     }
-    for (const auto &reading : readings) {
-        auto dm = mapIntsToDm(reading.second);
-        if (!dm)
+    for (int r = 0; r < count; ++r) {
+        Dm dm;
+        if (!readDm(readings[r].first, readings[r].second, dm))
             continue;
-        const int year = reading.first;
+        const int year = readings[r].year;
         const int fullYear = year > 50 ? year + 1900 : year + 2000;
-        return std::make_shared<Dmy>(Dmy{dm->day, dm->month, fullYear});
+        dmy = Dmy{dm.day, dm.month, fullYear};
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+bool DateMatcher::readDm(int first, int second, Dm &dm)
+{
+    const std::pair<int, int> orders[] = {{first, second}, {second, first}};
+    for (const auto &order : orders) {
+        if (order.first >= 1 && order.first <= 31 && order.second >= 1 && order.second <= 12) {
+            dm = Dm{order.first, order.second};
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<DateMatcher::Dmy> DateMatcher::mapIntsToDmy(const std::vector<int> &ints) const
+{
+    Dmy dmy;
+    if (ints.size() < 3 || !readDmy(ints[0], ints[1], ints[2], dmy))
+        return nullptr;
+    return std::make_shared<Dmy>(dmy);
 }
 
 std::shared_ptr<DateMatcher::Dm> DateMatcher::mapIntsToDm(const std::vector<int> &ints) const
 {
-    if (ints.size() < 2)
+    Dm dm;
+    if (ints.size() < 2 || !readDm(ints[0], ints[1], dm))
         return nullptr;
-    const std::pair<int, int> orders[] = {{ints[0], ints[1]}, {ints[1], ints[0]}};
-    for (const auto &order : orders) {
-        if (order.first >= 1 && order.first <= 31 && order.second >= 1 && order.second <= 12)
-            return std::make_shared<Dm>(Dm{order.first, order.second});
-    }
-    return nullptr;
+    return std::make_shared<Dm>(dm);
 }

@@ -40,6 +40,10 @@ public:
     // Day and month from two numbers, in the order given or reversed, or
     // null.
     std::shared_ptr<Dm> mapIntsToDm(const std::vector<int> &ints) const;
+    // mapIntsToDmy and mapIntsToDm on plain numbers: false for null, else
+    // the reading is stored.
+    bool readDmy(int a, int b, int c, Dmy &dmy) const;
+    static bool readDm(int first, int second, Dm &dm);
 
     int maxYear;
     int minYear;

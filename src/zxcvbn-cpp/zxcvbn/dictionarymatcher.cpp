@@ -2,16 +2,13 @@
 
 #include "textutils.h"
 
-DictionaryMatcher::DictionaryMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
+#include <algorithm>
 
-MatchList DictionaryMatcher::match(std::string password)
+std::vector<DictionaryWordSpan> findDictionaryWords(const RankedDictionaryMap &dictionaries, const std::string &lower)
 {
-    MatchList matches;
-    if (!dictionaries)
-        return matches;
-    const std::string lower = asciiLower(password);
+    std::vector<DictionaryWordSpan> spans;
     const size_t n = lower.size();
-    for (const auto &entry : *dictionaries) {
+    for (const auto &entry : dictionaries) {
         const RankedDictionary &dictionary = entry.second;
         if (dictionary.empty())
             continue;
@@ -24,14 +21,40 @@ MatchList DictionaryMatcher::match(std::string password)
                 if (node == RankedDictionary::noNode)
                     break;
                 const int32_t rank = dictionary.rankAt(node);
-                if (rank != 0) {
-                    const size_t length = j - i + 1;
-                    matches.push_back(createDictionaryMatch(static_cast<int32_t>(i), static_cast<int32_t>(j),
-                                                            password.substr(i, length), lower.substr(i, length),
-                                                            rank, entry.first));
-                }
+                if (rank != 0)
+                    spans.push_back(DictionaryWordSpan{static_cast<int32_t>(i), static_cast<int32_t>(j), rank, &entry.first});
             }
         }
     }
-    return sortMatches(matches);
+    return spans;
+}
+
+void sortWordSpans(std::vector<DictionaryWordSpan> &spans)
+{
+    // Stable by span: the order of one span's words (by dictionary) stays.
+    std::stable_sort(spans.begin(), spans.end(), [](const DictionaryWordSpan &a, const DictionaryWordSpan &b) {
+        return a.i != b.i ? a.i < b.i : a.j < b.j;
+    });
+}
+
+DictionaryMatcher::DictionaryMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
+
+MatchList DictionaryMatcher::match(std::string password)
+{
+    MatchList matches;
+    if (!dictionaries)
+        return matches;
+    const std::string lower = asciiLower(password);
+    // The words are found dictionary by dictionary and listed by span, as
+    // a stable sort of the matches in the order found would list them.
+    std::vector<DictionaryWordSpan> spans = findDictionaryWords(*dictionaries, lower);
+    sortWordSpans(spans);
+    matches.reserve(spans.size());
+    for (const DictionaryWordSpan &span : spans) {
+        const auto i = static_cast<size_t>(span.i);
+        const size_t length = static_cast<size_t>(span.j) - i + 1;
+        matches.push_back(createDictionaryMatch(span.i, span.j, password.substr(i, length), lower.substr(i, length),
+                                                span.rank, *span.dictionaryName));
+    }
+    return matches;
 }

@@ -45,15 +45,6 @@ public:
             words_.back() = (uint64_t(1) << (count % 64)) - 1;
     }
     void set(std::size_t index) { words_[index / 64] |= uint64_t(1) << (index % 64); }
-    bool test(std::size_t index) const { return (words_[index / 64] >> (index % 64)) & 1; }
-    // The smallest index in the set; the set is not empty.
-    std::size_t first() const
-    {
-        std::size_t k = 0;
-        while (words_[k] == 0)
-            ++k;
-        return k * 64 + static_cast<std::size_t>(__builtin_ctzll(words_[k]));
-    }
     // Becomes the intersection of a and b (sets over the same maps), in the
     // storage it already has; false when that is empty.
     bool assignIntersection(const MapSet &a, const MapSet &b)
@@ -66,16 +57,38 @@ public:
         }
         return any != 0;
     }
+    // The set's bits, 64 maps to a word.
+    const std::vector<uint64_t> &words() const { return words_; }
+
+private:
+    std::vector<uint64_t> words_;
+};
+
+// A map set stored in a shared buffer of words (see MapSet::words()).
+class StoredMapSet
+{
+public:
+    StoredMapSet(const uint64_t *words, std::size_t count) : words_(words), count_(count) {}
+    bool test(std::size_t index) const { return (words_[index / 64] >> (index % 64)) & 1; }
+    // The smallest index in the set; the set is not empty.
+    std::size_t first() const
+    {
+        std::size_t k = 0;
+        while (words_[k] == 0)
+            ++k;
+        return k * 64 + static_cast<std::size_t>(__builtin_ctzll(words_[k]));
+    }
     template<typename F> void forEach(F f) const
     {
-        for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (std::size_t k = 0; k < count_; ++k) {
             for (uint64_t bits = words_[k]; bits; bits &= bits - 1)
                 f(k * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
         }
     }
 
 private:
-    std::vector<uint64_t> words_;
+    const uint64_t *words_;
+    std::size_t count_;
 };
 
 // How the maps read one look-alike: each letter some map gives it (or 0 for
@@ -86,15 +99,33 @@ struct Reading
     MapSet maps;
 };
 
+// A word found on a walk. Its translated word, substitutions and map set
+// lie in the buffers of the walks (Found), so that a hit takes no memory of
+// its own.
 struct Hit
 {
     int32_t i;
     int32_t j;
-    std::size_t dictionary;
+    uint32_t dictionary;
     int32_t rank;
-    std::string word;
-    std::map<char, char> sub;
-    MapSet maps;
+    // The word: found.words from wordBegin, j - i + 1 bytes.
+    std::size_t wordBegin;
+    // The (look-alike, letter) pairs: found.subs from subBegin.
+    uint32_t subBegin;
+    uint32_t subCount;
+    // The map set: found.mapWords from mapsBegin, wordsPerSet words.
+    std::size_t mapsBegin;
+};
+
+struct Found
+{
+    std::vector<Hit> hits;
+    std::string words;
+    std::vector<std::pair<char, char>> subs;
+    std::vector<uint64_t> mapWords;
+    std::size_t wordsPerSet = 0;
+
+    StoredMapSet maps(const Hit &hit) const { return StoredMapSet(mapWords.data() + hit.mapsBegin, wordsPerSet); }
 };
 
 struct Walk
@@ -103,7 +134,7 @@ struct Walk
     const RankedDictionary &dictionary;
     std::size_t dictionaryIndex;
     const std::array<std::vector<Reading>, 256> &readings;
-    std::vector<Hit> &hits;
+    Found &found;
     // One set per depth for the maps that agree with the path, kept from
     // one step to the next; as many as the password has bytes.
     std::vector<MapSet> &narrowedAt;
@@ -112,6 +143,9 @@ struct Walk
     // The letter chosen for each look-alike on the path (0: left as it is);
     // -1 before the look-alike was met.
     std::array<int, 256> chosen{};
+    // The look-alikes on the path read as letters, with their letters, in
+    // the order they were met.
+    std::vector<std::pair<char, char>> readAsLetters{};
 
     void extend(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted)
     {
@@ -135,8 +169,12 @@ struct Walk
             if (!narrowed.assignIntersection(maps, reading.maps))
                 continue;
             chosen[byte] = static_cast<unsigned char>(reading.letter);
+            if (reading.letter != 0)
+                readAsLetters.emplace_back(static_cast<char>(byte), reading.letter);
             step(depth, node, narrowed, substituted + (reading.letter != 0),
                  reading.letter ? reading.letter : lower[p]);
+            if (reading.letter != 0)
+                readAsLetters.pop_back();
             chosen[byte] = -1;
         }
     }
@@ -151,13 +189,13 @@ struct Walk
         // A word without a substituted character stands in the password as
         // it is; words of one byte are not reported.
         if (rank != 0 && substituted > 0 && depth >= 1) {
-            Hit hit{start, start + static_cast<int32_t>(depth), dictionaryIndex, rank, word, {}, maps};
-            for (std::size_t k = 0; k <= depth; ++k) {
-                const auto b = static_cast<unsigned char>(lower[static_cast<std::size_t>(start) + k]);
-                if (!readings[b].empty() && chosen[b] > 0)
-                    hit.sub.emplace(static_cast<char>(b), static_cast<char>(chosen[b]));
-            }
-            hits.push_back(std::move(hit));
+            // Every look-alike read as a letter on the path lies in the span.
+            found.hits.push_back(Hit{start, start + static_cast<int32_t>(depth), static_cast<uint32_t>(dictionaryIndex),
+                                     rank, found.words.size(), static_cast<uint32_t>(found.subs.size()),
+                                     static_cast<uint32_t>(readAsLetters.size()), found.mapWords.size()});
+            found.words += word;
+            found.subs.insert(found.subs.end(), readAsLetters.begin(), readAsLetters.end());
+            found.mapWords.insert(found.mapWords.end(), maps.words().begin(), maps.words().end());
         }
         extend(depth + 1, node, maps, substituted);
         word.pop_back();
@@ -166,16 +204,20 @@ struct Walk
 
 std::string subDisplayText(const std::map<char, char> &sub)
 {
-    std::vector<std::pair<unsigned char, char>> entries;
-    for (const auto &pair : sub)
-        entries.emplace_back(static_cast<unsigned char>(pair.first), pair.second);
-    std::sort(entries.begin(), entries.end());
+    // By the look-alike's byte value: the map orders its keys as signed
+    // chars, so the bytes below 0x80 come first here and those from 0x80
+    // on (negative as chars) after them, each part in the map's order.
     std::string display;
-    for (const auto &entry : entries) {
-        display += static_cast<char>(entry.first);
-        display += " -> ";
-        display += entry.second;
-        display += "  ";
+    display.reserve(8 * sub.size());
+    for (const bool high : {false, true}) {
+        for (const auto &pair : sub) {
+            if ((static_cast<unsigned char>(pair.first) >= 0x80) != high)
+                continue;
+            display += pair.first;
+            display += " -> ";
+            display += pair.second;
+            display += "  ";
+        }
     }
     return display;
 }
@@ -258,7 +300,8 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
 
     const std::string lower = asciiLower(password);
     const MapSet allMaps(maps.size(), true);
-    std::vector<Hit> hits;
+    Found found;
+    found.wordsPerSet = allMaps.words().size();
     std::vector<MapSet> narrowedAt(lower.size());
     std::vector<const std::string *> names;
     std::size_t dictionaryIndex = 0;
@@ -267,7 +310,7 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
         const RankedDictionary &dictionary = entry.second;
         if (!dictionary.empty()) {
             const RankedDictionary::Node root = dictionary.root();
-            Walk walk{lower, dictionary, dictionaryIndex, readings, hits, narrowedAt};
+            Walk walk{lower, dictionary, dictionaryIndex, readings, found, narrowedAt};
             walk.chosen.fill(-1);
             for (std::size_t i = 0; i < lower.size(); ++i) {
                 walk.start = static_cast<int32_t>(i);
@@ -277,30 +320,47 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
         }
         ++dictionaryIndex;
     }
+    const std::vector<Hit> &hits = found.hits;
 
     // The per-map passes would report, after the final sort by span, the
-    // matches of one span by map and then by dictionary. Matches that agree
-    // in every field share one record.
-    std::vector<std::size_t> byHit(hits.size());
+    // matches of one span by map and then by dictionary. The hits come
+    // dictionary by dictionary, so ordered by span and then by the order
+    // they were found they are in that order. (Two hits of one span and
+    // one dictionary have disjoint map sets, so how such hits are ordered
+    // among themselves changes nothing below.) Matches that agree in every
+    // field share one record.
+    std::vector<std::pair<uint64_t, std::size_t>> bySpan(hits.size());
     for (std::size_t h = 0; h < hits.size(); ++h)
-        byHit[h] = h;
-    std::sort(byHit.begin(), byHit.end(), [&hits](std::size_t a, std::size_t b) {
-        return std::tie(hits[a].i, hits[a].j, hits[a].dictionary) < std::tie(hits[b].i, hits[b].j, hits[b].dictionary);
-    });
-    std::vector<std::shared_ptr<Match>> records(hits.size());
-    for (std::size_t h = 0; h < hits.size(); ++h) {
+        bySpan[h] = {(uint64_t(uint32_t(hits[h].i)) << 32) | uint32_t(hits[h].j), h};
+    std::sort(bySpan.begin(), bySpan.end());
+    std::vector<std::size_t> byHit(hits.size());
+    for (std::size_t k = 0; k < hits.size(); ++k)
+        byHit[k] = bySpan[k].second;
+    std::vector<std::pair<uint64_t, std::size_t>>().swap(bySpan);
+
+    const auto makeRecord = [&](std::size_t h) {
         const Hit &hit = hits[h];
-        records[h] = createL33tMatch(hit.i, hit.j,
-                                     password.substr(static_cast<std::size_t>(hit.i),
-                                                     static_cast<std::size_t>(hit.j - hit.i + 1)),
-                                     hit.word, hit.rank, *names[hit.dictionary], false, hit.sub,
-                                     subDisplayText(hit.sub));
+        const auto length = static_cast<std::size_t>(hit.j - hit.i + 1);
+        std::map<char, char> sub;
+        for (uint32_t k = 0; k < hit.subCount; ++k)
+            sub.emplace(found.subs[hit.subBegin + k]);
+        std::string display = subDisplayText(sub);
+        return createL33tMatch(hit.i, hit.j, password.substr(static_cast<std::size_t>(hit.i), length),
+                               found.words.substr(hit.wordBegin, length), hit.rank, *names[hit.dictionary], false,
+                               std::move(sub), std::move(display));
+    };
+    // Listed once each, the records are made as they are listed.
+    std::vector<std::shared_ptr<Match>> records;
+    if (!eachRecordOnce) {
+        records.resize(hits.size());
+        for (std::size_t h = 0; h < hits.size(); ++h)
+            records[h] = makeRecord(h);
     }
     std::size_t total = hits.size();
     if (!eachRecordOnce) {
         total = 0;
         for (const Hit &hit : hits)
-            hit.maps.forEach([&total](std::size_t) { ++total; });
+            found.maps(hit).forEach([&total](std::size_t) { ++total; });
     }
     // Room for the other matchers' lists, which the omnibus matcher then
     // moves in around this one rather than copying it. A long list takes
@@ -310,6 +370,7 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
         matches = MatchBuffers::take(room);
     else
         matches.reserve(room);
+    std::vector<std::pair<std::size_t, std::size_t>> byFirstMap;
     for (std::size_t first = 0; first < byHit.size();) {
         std::size_t last = first + 1;
         while (last < byHit.size() && hits[byHit[last]].i == hits[byHit[first]].i
@@ -318,22 +379,22 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
         if (last - first == 1) {
             const std::size_t h = byHit[first];
             if (eachRecordOnce)
-                matches.push_back(records[h]);
+                matches.push_back(makeRecord(h));
             else
-                hits[h].maps.forEach([&](std::size_t) { matches.push_back(records[h]); });
+                found.maps(hits[h]).forEach([&](std::size_t) { matches.push_back(records[h]); });
         } else if (eachRecordOnce) {
             // Listed once, each record of the span goes where its first map
             // puts it: by that map, then in the span's order.
-            std::vector<std::pair<std::size_t, std::size_t>> byFirstMap;
+            byFirstMap.clear();
             for (std::size_t k = first; k < last; ++k)
-                byFirstMap.emplace_back(hits[byHit[k]].maps.first(), k);
+                byFirstMap.emplace_back(found.maps(hits[byHit[k]]).first(), k);
             std::sort(byFirstMap.begin(), byFirstMap.end());
             for (const auto &entry : byFirstMap)
-                matches.push_back(records[byHit[entry.second]]);
+                matches.push_back(makeRecord(byHit[entry.second]));
         } else {
             for (std::size_t map = 0; map < maps.size(); ++map) {
                 for (std::size_t k = first; k < last; ++k) {
-                    if (hits[byHit[k]].maps.test(map))
+                    if (found.maps(hits[byHit[k]]).test(map))
                         matches.push_back(records[byHit[k]]);
                 }
             }

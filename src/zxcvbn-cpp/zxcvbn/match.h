@@ -31,6 +31,11 @@ using MatchList = std::vector<std::shared_ptr<Match>>;
 // guesses cached in it by the guess models are seen everywhere.
 struct Match
 {
+    // Every field has its initial value below. The constructor is written
+    // out so that make_shared, which value-initializes, does not first clear
+    // the whole record: estimates make thousands of matches.
+    Match() {}
+
     uint32_t pattern = BruteforcePattern;
     int32_t i = 0;
     int32_t j = 0;
@@ -81,31 +86,32 @@ struct Match
 
 // Factories, one per kind. Each sets the kind code, i, j, token and the
 // fields named by its arguments; every other field keeps its initial value.
-std::shared_ptr<Match> createBruteforceMatch(int32_t i, int32_t j, const std::string &token);
-std::shared_ptr<Match> createDictionaryMatch(int32_t i, int32_t j, const std::string &token,
-                                             const std::string &matchedWord, int32_t rank,
+// Texts and maps are taken by value and moved into the match.
+std::shared_ptr<Match> createBruteforceMatch(int32_t i, int32_t j, std::string token);
+std::shared_ptr<Match> createDictionaryMatch(int32_t i, int32_t j, std::string token,
+                                             std::string matchedWord, int32_t rank,
                                              const std::string &dictionaryName);
-std::shared_ptr<Match> createReverseDictionaryMatch(int32_t i, int32_t j, const std::string &token,
-                                                    const std::string &matchedWord, int32_t rank,
+std::shared_ptr<Match> createReverseDictionaryMatch(int32_t i, int32_t j, std::string token,
+                                                    std::string matchedWord, int32_t rank,
                                                     const std::string &dictionaryName);
-std::shared_ptr<Match> createL33tMatch(int32_t i, int32_t j, const std::string &token,
-                                       const std::string &matchedWord, int32_t rank,
+std::shared_ptr<Match> createL33tMatch(int32_t i, int32_t j, std::string token,
+                                       std::string matchedWord, int32_t rank,
                                        const std::string &dictionaryName, bool reversed,
-                                       const std::map<char, char> &sub, const std::string &subDisplay);
-std::shared_ptr<Match> createSpatialMatch(int32_t i, int32_t j, const std::string &token,
+                                       std::map<char, char> sub, std::string subDisplay);
+std::shared_ptr<Match> createSpatialMatch(int32_t i, int32_t j, std::string token,
                                           const std::string &graph, int32_t turns, int32_t shiftedCount);
-std::shared_ptr<Match> createRepeatMatch(int32_t i, int32_t j, const std::string &token,
+std::shared_ptr<Match> createRepeatMatch(int32_t i, int32_t j, std::string token,
                                          const std::string &baseToken, const MatchList &baseMatches,
                                          int32_t repeatCount, double baseGuesses);
-std::shared_ptr<Match> createSequenceMatch(int32_t i, int32_t j, const std::string &token,
+std::shared_ptr<Match> createSequenceMatch(int32_t i, int32_t j, std::string token,
                                            const std::string &sequenceName, int32_t sequenceSpace,
                                            bool ascending);
-std::shared_ptr<Match> createRegexMatch(int32_t i, int32_t j, const std::string &token,
+std::shared_ptr<Match> createRegexMatch(int32_t i, int32_t j, std::string token,
                                         const std::string &regexName, const std::regex &regex);
-std::shared_ptr<Match> createDateMatch(int32_t i, int32_t j, const std::string &token,
+std::shared_ptr<Match> createDateMatch(int32_t i, int32_t j, std::string token,
                                        const std::string &separator, int32_t year, int32_t month,
                                        int32_t day);
-std::shared_ptr<Match> createDicewareMatch(int32_t i, int32_t j, const std::string &token,
+std::shared_ptr<Match> createDicewareMatch(int32_t i, int32_t j, std::string token,
                                            int32_t wordCount, const std::string &separator);
 
 #endif

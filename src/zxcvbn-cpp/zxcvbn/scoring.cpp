@@ -4,68 +4,6 @@
 #include <cmath>
 #include <limits>
 
-Scoring::Optimal::Optimal(size_t n)
-    : matchByLength(n), piByLength(n), bestGuesses(n, std::numeric_limits<double>::infinity()),
-      bestLength(n, 0)
-{
-}
-
-Scoring::Scoring(const std::string &password, bool excludeAdditive)
-    : password(password), excludeAdditive(excludeAdditive), estimator(password),
-      optimal(std::make_shared<Optimal>(password.size()))
-{
-}
-
-std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string &password,
-                                                              const MatchList &matches, bool excludeAdditive)
-{
-    const auto n = static_cast<int32_t>(password.size());
-    Scoring scoring(password, excludeAdditive);
-
-    // The matches by end position, each list in the given order. A match
-    // whose span lies outside the password cannot be part of a sequence.
-    // A record listed again (the l33t matcher reports a word once per
-    // substitution map that reads it, all as one record) is left out: at
-    // its second turn it offers the totals of its first, which never beat
-    // the best recorded since, so the choice is the same without it.
-    std::vector<MatchList> matchesByEnd(password.size());
-    for (const auto &match : matches) {
-        if (!match || match->i < 0 || match->i > match->j || match->j >= n)
-            continue;
-        MatchList &atEnd = matchesByEnd[match->j];
-        bool repeated = false;
-        for (size_t back = atEnd.size(), seen = 0; back > 0 && seen < 32; --back, ++seen) {
-            if (atEnd[back - 1] == match) {
-                repeated = true;
-                break;
-            }
-        }
-        if (!repeated)
-            atEnd.push_back(match);
-    }
-
-    for (int32_t k = 0; k < n; ++k) {
-        for (const auto &match : matchesByEnd[k]) {
-            if (match->i > 0) {
-                // update() writes only at position k, past i - 1, so the
-                // lengths recorded before the match can be walked directly.
-                for (const auto &entry : scoring.optimal->matchByLength[match->i - 1])
-                    scoring.update(match, entry.first + 1);
-            } else {
-                scoring.update(match, 1);
-            }
-        }
-        scoring.bruteforceUpdate(k);
-    }
-
-    auto strength = std::make_shared<Strength>();
-    strength->password = password;
-    strength->sequence = scoring.unwind(n);
-    strength->guesses = n == 0 ? 1 : scoring.optimal->bestGuesses[n - 1];
-    strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
-    return strength;
-}
-
 namespace {
 
 // Powers of a base for whole exponents, computed once with std::pow so that
@@ -126,42 +64,130 @@ double factorialOf(int32_t length)
 
 } // namespace
 
-double Scoring::candidateTotal(double &pi, int32_t i, int32_t length) const
+Scoring::Optimal::Optimal(size_t n)
+    : byLength(n), bestGuesses(n, std::numeric_limits<double>::infinity()), bestLength(n, 0)
 {
-    if (length > 1) {
-        // Every caller asks only for lengths recorded before the match.
-        const auto &previous = optimal->piByLength[i - 1];
-        const auto found = previous.find(length - 1);
-        if (found == previous.end())
-            return std::numeric_limits<double>::infinity();
-        pi *= found->second;
+}
+
+Scoring::Scoring(const std::string &password, bool excludeAdditive)
+    : password(password), excludeAdditive(excludeAdditive), estimator(password),
+      optimal(std::make_shared<Optimal>(password.size()))
+{
+    // A sequence has at most one match per byte.
+    factorials.resize(password.size() + 2);
+    additives.resize(password.size() + 2);
+    for (size_t length = 1; length < factorials.size(); ++length) {
+        factorials[length] = factorialOf(static_cast<int32_t>(length));
+        additives[length] = powersOf10000(static_cast<int64_t>(length) - 1);
     }
-    double total = factorialOf(length) * pi;
+}
+
+std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string &password,
+                                                              const MatchList &matches, bool excludeAdditive)
+{
+    const auto n = static_cast<int32_t>(password.size());
+    Scoring scoring(password, excludeAdditive);
+
+    // The matches by end position, each list in the given order (pointing
+    // into the given list, which outlives the run). A match whose span lies
+    // outside the password cannot be part of a sequence. A record listed
+    // again (the l33t matcher reports a word once per substitution map that
+    // reads it, all as one record) is left out: at its second turn it
+    // offers the totals of its first, which never beat the best recorded
+    // since, so the choice is the same without it.
+    std::vector<std::vector<const std::shared_ptr<Match> *>> matchesByEnd(password.size());
+    for (const auto &match : matches) {
+        if (!match || match->i < 0 || match->i > match->j || match->j >= n)
+            continue;
+        std::vector<const std::shared_ptr<Match> *> &atEnd = matchesByEnd[static_cast<size_t>(match->j)];
+        bool repeated = false;
+        for (size_t back = atEnd.size(), seen = 0; back > 0 && seen < 32; --back, ++seen) {
+            if (atEnd[back - 1]->get() == match.get()) {
+                repeated = true;
+                break;
+            }
+        }
+        if (!repeated)
+            atEnd.push_back(&match);
+    }
+
+    for (int32_t k = 0; k < n; ++k) {
+        for (const std::shared_ptr<Match> *match : matchesByEnd[static_cast<size_t>(k)]) {
+            const int32_t i = (*match)->i;
+            if (i > 0) {
+                // update() writes only at position k, past i - 1, so the
+                // lengths recorded before the match can be walked directly.
+                // The match's guesses are estimated once (the estimate is
+                // cached in the match) and only if some length is recorded.
+                const std::vector<Entry> &before = scoring.optimal->byLength[static_cast<size_t>(i - 1)];
+                if (before.empty())
+                    continue;
+                const double guesses = scoring.estimator.guesses(*match);
+                for (const Entry &entry : before)
+                    scoring.update(*match, guesses, entry.length + 1, entry.pi);
+            } else {
+                scoring.update(*match, scoring.estimator.guesses(*match), 1, 1);
+            }
+        }
+        scoring.bruteforceUpdate(k);
+    }
+
+    auto strength = std::make_shared<Strength>();
+    strength->password = password;
+    strength->sequence = scoring.unwind(n);
+    strength->guesses = n == 0 ? 1 : scoring.optimal->bestGuesses[static_cast<size_t>(n - 1)];
+    strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
+    return strength;
+}
+
+
+bool Scoring::recordedPi(int32_t k, int32_t length, double &pi) const
+{
+    const std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
+    const auto found = std::lower_bound(entries.begin(), entries.end(), length,
+                                        [](const Entry &entry, int32_t wanted) { return entry.length < wanted; });
+    if (found == entries.end() || found->length != length)
+        return false;
+    pi = found->pi;
+    return true;
+}
+
+double Scoring::candidateTotal(double pi, int32_t length) const
+{
+    double total = factorials[static_cast<size_t>(length)] * pi;
     if (!excludeAdditive)
-        total += powersOf10000(length - 1);
+        total += additives[static_cast<size_t>(length)];
     return total;
 }
 
-void Scoring::record(const std::shared_ptr<Match> &match, int32_t length, double pi, double total)
+void Scoring::record(int32_t k, const Entry &entry, double total)
 {
-    const int32_t k = match->j;
-    optimal->bestGuesses[k] = total;
-    optimal->bestLength[k] = length;
-    optimal->matchByLength[k][length] = match;
-    optimal->piByLength[k][length] = pi;
+    optimal->bestGuesses[static_cast<size_t>(k)] = total;
+    optimal->bestLength[static_cast<size_t>(k)] = entry.length;
+    std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
+    const auto found = std::lower_bound(entries.begin(), entries.end(), entry.length,
+                                        [](const Entry &e, int32_t wanted) { return e.length < wanted; });
+    if (found != entries.end() && found->length == entry.length)
+        *found = entry;
+    else
+        entries.insert(found, entry);
 }
 
-void Scoring::update(const std::shared_ptr<Match> &match, int32_t length)
+void Scoring::update(const std::shared_ptr<Match> &match, double guesses, int32_t length, double previousPi)
 {
-    double pi = estimator.guesses(match);
-    const double total = candidateTotal(pi, match->i, length);
+    // The product of the sequence's guesses: the match's own, times those
+    // of the sequence before it when there is one.
+    double pi = guesses;
+    if (length > 1)
+        pi *= previousPi;
+    const double total = candidateTotal(pi, length);
     // Only a strictly smaller total replaces the best of the position,
     // whatever length produced that best.
-    if (total < optimal->bestGuesses[match->j])
-        record(match, length, pi, total);
+    if (total < optimal->bestGuesses[static_cast<size_t>(match->j)])
+        record(match->j, Entry{length, 0, pi, 0, &match}, total);
 }
 
-void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length)
+void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length, double previousPi)
 {
     // The guesses EstimateGuess gives a bruteforce match: 10^L, at least 11
     // for one byte or 51 for more, and at least the minimum of a part.
@@ -172,28 +198,32 @@ void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length)
     else
         guesses = std::max(guesses, 1.0);
     double pi = guesses;
-    const double total = candidateTotal(pi, i, length);
-    if (!(total < optimal->bestGuesses[j]))
-        return;
-    const std::shared_ptr<Match> match = makeBruteforceMatch(i, j);
-    match->guesses = guesses;
-    match->guessesLog10 = std::log(guesses) / std::log(10.0);
-    record(match, length, pi, total);
+    if (length > 1)
+        pi *= previousPi;
+    const double total = candidateTotal(pi, length);
+    if (total < optimal->bestGuesses[static_cast<size_t>(j)])
+        record(j, Entry{length, i, pi, guesses, nullptr}, total);
 }
 
 void Scoring::bruteforceUpdate(int32_t k)
 {
-    updateBruteforce(0, k, 1);
+    updateBruteforce(0, k, 1, 1);
     if (k == 0)
         return;
     // Updates write only at position k, so walking position k - 1 is safe.
-    for (const auto &entry : optimal->matchByLength[k - 1]) {
-        const int32_t length = entry.first;
-        const std::shared_ptr<Match> &last = entry.second;
-        if (last->pattern == BruteforcePattern)
-            updateBruteforce(last->i, k, length);
-        else
-            updateBruteforce(k, k, length + 1);
+    for (const Entry &entry : optimal->byLength[static_cast<size_t>(k - 1)]) {
+        if (entry.endsInBruteforce()) {
+            // The bruteforce match grows by the byte: the sequence before it
+            // is the one of one match fewer before its start (it starts at
+            // 0 only as the sole match).
+            const int32_t start = entry.lastStart();
+            double previousPi = 1;
+            if (entry.length > 1 && !recordedPi(start - 1, entry.length - 1, previousPi))
+                continue;
+            updateBruteforce(start, k, entry.length, previousPi);
+        } else {
+            updateBruteforce(k, k, entry.length + 1, entry.pi);
+        }
     }
 }
 
@@ -203,20 +233,27 @@ MatchList Scoring::unwind(int32_t n) const
     if (n == 0)
         return sequence;
     int32_t k = n - 1;
-    int32_t length = optimal->bestLength[k];
+    int32_t length = optimal->bestLength[static_cast<size_t>(k)];
     while (k >= 0) {
-        const auto &atK = optimal->matchByLength[k];
-        const auto found = atK.find(length);
-        if (found == atK.end())
+        const std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
+        const auto found = std::lower_bound(entries.begin(), entries.end(), length,
+                                            [](const Entry &e, int32_t wanted) { return e.length < wanted; });
+        if (found == entries.end() || found->length != length)
             break;
-        sequence.insert(sequence.begin(), found->second);
+        const std::shared_ptr<Match> last =
+            found->match ? *found->match : makeBruteforceMatch(found->bruteforceStart, k, found->bruteforceGuesses);
+        sequence.insert(sequence.begin(), last);
         --length;
-        k = found->second->i - 1;
+        k = last->i - 1;
     }
     return sequence;
 }
 
-std::shared_ptr<Match> Scoring::makeBruteforceMatch(int32_t i, int32_t j) const
+std::shared_ptr<Match> Scoring::makeBruteforceMatch(int32_t i, int32_t j, double guesses) const
 {
-    return createBruteforceMatch(i, j, password.substr(i, j - i + 1));
+    const std::shared_ptr<Match> match =
+        createBruteforceMatch(i, j, password.substr(static_cast<size_t>(i), static_cast<size_t>(j - i + 1)));
+    match->guesses = guesses;
+    match->guessesLog10 = std::log(guesses) / std::log(10.0);
+    return match;
 }
