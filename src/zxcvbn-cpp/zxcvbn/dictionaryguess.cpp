@@ -3,6 +3,7 @@
 #include "textutils.h"
 
 #include <algorithm>
+#include <vector>
 
 const std::regex startUpperPattern("^[A-Z][^A-Z]+$", std::regex::ECMAScript);
 const std::regex endUpperPattern("^[^A-Z]+[A-Z]$", std::regex::ECMAScript);
@@ -11,19 +12,29 @@ const std::regex allLowerPattern("^[^A-Z]+$", std::regex::ECMAScript);
 
 double DictionaryGuess::guesses(const std::shared_ptr<Match> &match)
 {
-    int32_t product = wrappingMultiply(match->rank, uppercaseVariations(match));
-    product = wrappingMultiply(product, l33tVariations(match));
-    if (match->reversed)
+    return wordGuesses(match->rank, uppercaseVariations(match), l33tVariations(match), match->reversed);
+}
+
+double DictionaryGuess::wordGuesses(int32_t rank, int32_t uppercase, int32_t l33t, bool reversed)
+{
+    int32_t product = wrappingMultiply(rank, uppercase);
+    product = wrappingMultiply(product, l33t);
+    if (reversed)
         product = wrappingMultiply(product, 2);
     return static_cast<double>(product);
 }
 
 int32_t DictionaryGuess::uppercaseVariations(const std::shared_ptr<Match> &match)
 {
-    const std::string &token = match->token;
+    return uppercaseVariationsOf(match->token.data(), match->token.size());
+}
+
+int32_t DictionaryGuess::uppercaseVariationsOf(const char *token, size_t length)
+{
     int32_t upper = 0;
     int32_t lower = 0;
-    for (const char c : token) {
+    for (size_t k = 0; k < length; ++k) {
+        const char c = token[k];
         if (c >= 'A' && c <= 'Z')
             ++upper;
         else if (c >= 'a' && c <= 'z')
@@ -38,7 +49,7 @@ int32_t DictionaryGuess::uppercaseVariations(const std::shared_ptr<Match> &match
     // endUpperPattern, a token of one capital being all upper case), or no
     // small letter at all (allUpperPattern).
     const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-    if ((upper == 1 && (isUpper(token.front()) || isUpper(token.back()))) || lower == 0)
+    if ((upper == 1 && (isUpper(token[0]) || isUpper(token[length - 1]))) || lower == 0)
         return 2;
     return binomialCoefficientSum(upper + lower, std::min(upper, lower));
 }
@@ -48,10 +59,18 @@ int32_t DictionaryGuess::l33tVariations(const std::shared_ptr<Match> &match)
     if (!match->l33t || match->sub.empty())
         return 1;
     const std::string token = asciiLower(match->token);
+    std::vector<std::pair<char, char>> pairs(match->sub.begin(), match->sub.end());
+    return l33tVariationsOf(token.data(), token.size(), pairs.data(), pairs.size());
+}
+
+int32_t DictionaryGuess::l33tVariationsOf(const char *lowerToken, size_t length, const std::pair<char, char> *pairs,
+                                          size_t pairCount)
+{
     int32_t variations = 1;
-    for (const auto &pair : match->sub) {
-        const int32_t substituted = static_cast<int32_t>(std::count(token.begin(), token.end(), pair.first));
-        const int32_t unsubstituted = static_cast<int32_t>(std::count(token.begin(), token.end(), pair.second));
+    for (size_t p = 0; p < pairCount; ++p) {
+        const auto &pair = pairs[p];
+        const auto substituted = static_cast<int32_t>(std::count(lowerToken, lowerToken + length, pair.first));
+        const auto unsubstituted = static_cast<int32_t>(std::count(lowerToken, lowerToken + length, pair.second));
         if (substituted == 0 || unsubstituted == 0) {
             variations = wrappingMultiply(variations, 2);
         } else {

@@ -3,7 +3,9 @@
 
 #include "baseguess.h"
 
+#include <cstddef>
 #include <regex>
+#include <utility>
 
 // Case patterns of a token, shared with the feedback rules.
 extern const std::regex startUpperPattern; // "Password"
@@ -19,6 +21,15 @@ public:
     double guesses(const std::shared_ptr<Match> &match) override;
     int32_t uppercaseVariations(const std::shared_ptr<Match> &match);
     int32_t l33tVariations(const std::shared_ptr<Match> &match);
+
+    // The same for a token of that many bytes, and for its lower-cased form
+    // with the (look-alike, letter) pairs of a l33t match.
+    static int32_t uppercaseVariationsOf(const char *token, size_t length);
+    static int32_t l33tVariationsOf(const char *lowerToken, size_t length, const std::pair<char, char> *pairs,
+                                    size_t pairCount);
+    // The guesses of a dictionary word of that rank: rank times the case and
+    // l33t variations, doubled when reversed, in 32-bit wrapping products.
+    static double wordGuesses(int32_t rank, int32_t uppercase, int32_t l33t, bool reversed);
 };
 
 #endif

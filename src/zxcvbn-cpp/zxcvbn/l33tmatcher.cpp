@@ -59,6 +59,14 @@ public:
     }
     // The set's bits, 64 maps to a word.
     const std::vector<uint64_t> &words() const { return words_; }
+    // The smallest index in the set; the set is not empty.
+    std::size_t first() const
+    {
+        std::size_t k = 0;
+        while (words_[k] == 0)
+            ++k;
+        return k * 64 + static_cast<std::size_t>(__builtin_ctzll(words_[k]));
+    }
 
 private:
     std::vector<uint64_t> words_;
@@ -70,14 +78,6 @@ class StoredMapSet
 public:
     StoredMapSet(const uint64_t *words, std::size_t count) : words_(words), count_(count) {}
     bool test(std::size_t index) const { return (words_[index / 64] >> (index % 64)) & 1; }
-    // The smallest index in the set; the set is not empty.
-    std::size_t first() const
-    {
-        std::size_t k = 0;
-        while (words_[k] == 0)
-            ++k;
-        return k * 64 + static_cast<std::size_t>(__builtin_ctzll(words_[k]));
-    }
     template<typename F> void forEach(F f) const
     {
         for (std::size_t k = 0; k < count_; ++k) {
@@ -99,29 +99,32 @@ struct Reading
     MapSet maps;
 };
 
-// A word found on a walk. Its translated word, substitutions and map set
-// lie in the buffers of the walks (Found), so that a hit takes no memory of
-// its own.
+// A word found on a walk. Its substitutions (and its map set, when the
+// sets are kept) lie in the buffers of the walks (Found), so that a hit
+// takes no memory of its own; the word itself is spelled again from the
+// password and the substitutions when a match is made.
 struct Hit
 {
     int32_t i;
     int32_t j;
     uint32_t dictionary;
     int32_t rank;
-    // The word: found.words from wordBegin, j - i + 1 bytes.
-    std::size_t wordBegin;
+    // The first map of its set.
+    std::size_t firstMap;
     // The (look-alike, letter) pairs: found.subs from subBegin.
     uint32_t subBegin;
     uint32_t subCount;
-    // The map set: found.mapWords from mapsBegin, wordsPerSet words.
+    // The map set, when the sets are kept: found.mapWords from mapsBegin,
+    // wordsPerSet words.
     std::size_t mapsBegin;
 };
 
 struct Found
 {
     std::vector<Hit> hits;
-    std::string words;
     std::vector<std::pair<char, char>> subs;
+    // Whether the whole map sets are kept (else only their first maps).
+    bool keepMapSets = false;
     std::vector<uint64_t> mapWords;
     std::size_t wordsPerSet = 0;
 
@@ -139,7 +142,6 @@ struct Walk
     // one step to the next; as many as the password has bytes.
     std::vector<MapSet> &narrowedAt;
     int32_t start = 0;
-    std::string word{};
     // The letter chosen for each look-alike on the path (0: left as it is);
     // -1 before the look-alike was met.
     std::array<int, 256> chosen{};
@@ -184,21 +186,19 @@ struct Walk
         node = dictionary.child(node, static_cast<unsigned char>(next));
         if (node == RankedDictionary::noNode)
             return;
-        word.push_back(next);
         const int32_t rank = dictionary.rankAt(node);
         // A word without a substituted character stands in the password as
         // it is; words of one byte are not reported.
         if (rank != 0 && substituted > 0 && depth >= 1) {
             // Every look-alike read as a letter on the path lies in the span.
             found.hits.push_back(Hit{start, start + static_cast<int32_t>(depth), static_cast<uint32_t>(dictionaryIndex),
-                                     rank, found.words.size(), static_cast<uint32_t>(found.subs.size()),
+                                     rank, maps.first(), static_cast<uint32_t>(found.subs.size()),
                                      static_cast<uint32_t>(readAsLetters.size()), found.mapWords.size()});
-            found.words += word;
             found.subs.insert(found.subs.end(), readAsLetters.begin(), readAsLetters.end());
-            found.mapWords.insert(found.mapWords.end(), maps.words().begin(), maps.words().end());
+            if (found.keepMapSets)
+                found.mapWords.insert(found.mapWords.end(), maps.words().begin(), maps.words().end());
         }
         extend(depth + 1, node, maps, substituted);
-        word.pop_back();
     }
 };
 
@@ -260,7 +260,34 @@ MatchList L33tMatcher::distinctMatches(const std::string &password)
     return collect(password, true);
 }
 
-MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
+L33tWords L33tMatcher::distinctWords(const std::string &password)
+{
+    L33tWords words;
+    collect(password, true, &words);
+    return words;
+}
+
+std::shared_ptr<Match> L33tWords::makeMatch(const std::string &password, const Word &word) const
+{
+    const auto length = static_cast<std::size_t>(word.j - word.i + 1);
+    std::map<char, char> sub;
+    for (uint32_t k = 0; k < word.subCount; ++k)
+        sub.emplace(subs[word.subBegin + k]);
+    std::string token = password.substr(static_cast<std::size_t>(word.i), length);
+    // The word the walk spelled: every look-alike of the map read as its
+    // letter, every other byte lower-cased.
+    std::string spelled = asciiLower(token);
+    for (char &c : spelled) {
+        const auto letter = sub.find(c);
+        if (letter != sub.end())
+            c = letter->second;
+    }
+    std::string display = subDisplayText(sub);
+    return createL33tMatch(word.i, word.j, std::move(token), std::move(spelled), word.rank,
+                           dictionaryNames[word.dictionary], false, std::move(sub), std::move(display));
+}
+
+MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce, L33tWords *words)
 {
     MatchList matches;
     if (!dictionaries)
@@ -302,6 +329,7 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
     const MapSet allMaps(maps.size(), true);
     Found found;
     found.wordsPerSet = allMaps.words().size();
+    found.keepMapSets = !eachRecordOnce;
     std::vector<MapSet> narrowedAt(lower.size());
     std::vector<const std::string *> names;
     std::size_t dictionaryIndex = 0;
@@ -314,7 +342,6 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
             walk.chosen.fill(-1);
             for (std::size_t i = 0; i < lower.size(); ++i) {
                 walk.start = static_cast<int32_t>(i);
-                walk.word.clear();
                 walk.extend(0, root, allMaps, 0);
             }
         }
@@ -329,25 +356,43 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
     // one dictionary have disjoint map sets, so how such hits are ordered
     // among themselves changes nothing below.) Matches that agree in every
     // field share one record.
-    std::vector<std::pair<uint64_t, std::size_t>> bySpan(hits.size());
-    for (std::size_t h = 0; h < hits.size(); ++h)
-        bySpan[h] = {(uint64_t(uint32_t(hits[h].i)) << 32) | uint32_t(hits[h].j), h};
-    std::sort(bySpan.begin(), bySpan.end());
+    // Two stable counting passes, by end and then by start.
     std::vector<std::size_t> byHit(hits.size());
-    for (std::size_t k = 0; k < hits.size(); ++k)
-        byHit[k] = bySpan[k].second;
-    std::vector<std::pair<uint64_t, std::size_t>>().swap(bySpan);
+    {
+        std::vector<std::size_t> byEnd(hits.size());
+        std::vector<std::size_t> first(lower.size() + 1, 0);
+        for (const Hit &hit : hits)
+            ++first[static_cast<std::size_t>(hit.j) + 1];
+        for (std::size_t k = 1; k < first.size(); ++k)
+            first[k] += first[k - 1];
+        for (std::size_t h = 0; h < hits.size(); ++h)
+            byEnd[first[static_cast<std::size_t>(hits[h].j)]++] = h;
+        std::fill(first.begin(), first.end(), 0);
+        for (const Hit &hit : hits)
+            ++first[static_cast<std::size_t>(hit.i) + 1];
+        for (std::size_t k = 1; k < first.size(); ++k)
+            first[k] += first[k - 1];
+        for (const std::size_t h : byEnd)
+            byHit[first[static_cast<std::size_t>(hits[h].i)]++] = h;
+    }
 
-    const auto makeRecord = [&](std::size_t h) {
+    // The words in the found buffers, made into matches as they are listed
+    // or listed as they are.
+    L33tWords own;
+    L33tWords &listing = words ? *words : own;
+    listing.subs.swap(found.subs);
+    for (const std::string *name : names)
+        listing.dictionaryNames.push_back(*name);
+    const auto toWord = [&hits](std::size_t h) {
         const Hit &hit = hits[h];
-        const auto length = static_cast<std::size_t>(hit.j - hit.i + 1);
-        std::map<char, char> sub;
-        for (uint32_t k = 0; k < hit.subCount; ++k)
-            sub.emplace(found.subs[hit.subBegin + k]);
-        std::string display = subDisplayText(sub);
-        return createL33tMatch(hit.i, hit.j, password.substr(static_cast<std::size_t>(hit.i), length),
-                               found.words.substr(hit.wordBegin, length), hit.rank, *names[hit.dictionary], false,
-                               std::move(sub), std::move(display));
+        return L33tWords::Word{hit.i, hit.j, hit.rank, hit.dictionary, hit.subBegin, hit.subCount};
+    };
+    const auto makeRecord = [&](std::size_t h) { return listing.makeMatch(password, toWord(h)); };
+    const auto listOnce = [&](std::size_t h) {
+        if (words)
+            words->listed.push_back(toWord(h));
+        else
+            matches.push_back(makeRecord(h));
     };
     // Listed once each, the records are made as they are listed.
     std::vector<std::shared_ptr<Match>> records;
@@ -366,7 +411,9 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
     // moves in around this one rather than copying it. A long list takes
     // the storage kept from the previous estimate.
     const size_t room = total + total / 8 + 256;
-    if (total > 4096)
+    if (words)
+        words->listed.reserve(total);
+    else if (total > 4096)
         matches = MatchBuffers::take(room);
     else
         matches.reserve(room);
@@ -379,7 +426,7 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
         if (last - first == 1) {
             const std::size_t h = byHit[first];
             if (eachRecordOnce)
-                matches.push_back(makeRecord(h));
+                listOnce(h);
             else
                 found.maps(hits[h]).forEach([&](std::size_t) { matches.push_back(records[h]); });
         } else if (eachRecordOnce) {
@@ -387,10 +434,10 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce)
             // puts it: by that map, then in the span's order.
             byFirstMap.clear();
             for (std::size_t k = first; k < last; ++k)
-                byFirstMap.emplace_back(found.maps(hits[byHit[k]]).first(), k);
+                byFirstMap.emplace_back(hits[byHit[k]].firstMap, k);
             std::sort(byFirstMap.begin(), byFirstMap.end());
             for (const auto &entry : byFirstMap)
-                matches.push_back(makeRecord(byHit[entry.second]));
+                listOnce(byHit[entry.second]);
         } else {
             for (std::size_t map = 0; map < maps.size(); ++map) {
                 for (std::size_t k = first; k < last; ++k) {

@@ -5,7 +5,9 @@
 
 #include "estimatordata.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,30 @@ void fillL33tTable();
 // at each look-alike every letter some map reads it as, and carries the set
 // of maps that agree with the path so far; a word found that way is reported
 // for each map of its set, in the order the per-map passes would give.
+// The records of L33tMatcher::distinctMatches() before they are made into
+// matches: each word with its span, rank and dictionary (an index into
+// dictionaryNames) and its (look-alike, letter) pairs (in subs, subCount
+// from subBegin), in the order of that list. The word itself is the span
+// of the lower-cased password with those look-alikes read as their letters.
+struct L33tWords
+{
+    struct Word
+    {
+        int32_t i;
+        int32_t j;
+        int32_t rank;
+        uint32_t dictionary;
+        uint32_t subBegin;
+        uint32_t subCount;
+    };
+    std::vector<Word> listed;
+    std::vector<std::pair<char, char>> subs;
+    std::vector<std::string> dictionaryNames;
+
+    // The match distinctMatches() makes of a word of the list.
+    std::shared_ptr<Match> makeMatch(const std::string &password, const Word &word) const;
+};
+
 class L33tMatcher : public BaseMatcher
 {
 public:
@@ -35,6 +61,8 @@ public:
     // record offered again, and a password full of look-alikes makes
     // match() list a thousand records half a million times.
     MatchList distinctMatches(const std::string &password);
+    // What distinctMatches() lists, as words not yet made into matches.
+    L33tWords distinctWords(const std::string &password);
 
     // The entries of table restricted to the look-alikes in the password.
     static std::map<char, std::vector<char>> relevantL33tSubtable(const std::string &password,
@@ -44,7 +72,9 @@ public:
     RankedDictionaryMap *dictionaries;
 
 private:
-    MatchList collect(const std::string &password, bool eachRecordOnce);
+    // The records, each once or once per map that reads it; with words
+    // (each once only) they are listed there rather than made.
+    MatchList collect(const std::string &password, bool eachRecordOnce, L33tWords *words = nullptr);
 };
 
 #endif

@@ -30,3 +30,16 @@ MatchList Matching::matchAll(const std::string &password)
     OmnibusMatcher omnibus(dictionaries);
     return omnibus.match(password);
 }
+
+Candidates Matching::candidates(const std::string &password)
+{
+    DicewareMatcher diceware;
+    MatchList matches = diceware.match(password);
+    if (!matches.empty()) {
+        Candidates found;
+        found.diceware = std::move(matches);
+        return found;
+    }
+    OmnibusMatcher omnibus(dictionaries);
+    return omnibus.candidates(password);
+}

@@ -3,6 +3,7 @@
 
 #include "estimatordata.h"
 #include "match.h"
+#include "omnibusmatcher.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // Every match found in the password: the Diceware match alone when there
     // is one, else everything the omnibus matcher finds.
     MatchList matchAll(const std::string &password);
+    // What matchAll() finds, as candidates for the scoring.
+    Candidates candidates(const std::string &password);
 
     RankedDictionaryMap *dictionaries;
 };

@@ -9,6 +9,7 @@
 #include "reversedictionarymatcher.h"
 #include "sequencematcher.h"
 #include "spatialmatcher.h"
+#include "textutils.h"
 
 #include <algorithm>
 #include <iterator>
@@ -115,4 +116,53 @@ MatchList OmnibusMatcher::match(std::string password)
         ++*from;
     }
     return matches;
+}
+
+Candidates OmnibusMatcher::candidates(const std::string &password)
+{
+    Candidates found;
+    if (dictionaries) {
+        // The names are copied: a later matcher (the repeat matcher's own
+        // analysis) replaces the "user_inputs" dictionary.
+        std::vector<const std::string *> names;
+        for (const auto &entry : *dictionaries) {
+            names.push_back(&entry.first);
+            found.dictionaryNames.push_back(entry.first);
+        }
+        const auto toWords = [&names](const std::vector<DictionaryWordSpan> &spans) {
+            std::vector<Candidates::Word> words;
+            words.reserve(spans.size());
+            for (const DictionaryWordSpan &span : spans) {
+                const auto at = std::find(names.begin(), names.end(), span.dictionaryName);
+                words.push_back(Candidates::Word{span.i, span.j, span.rank, static_cast<uint32_t>(at - names.begin())});
+            }
+            return words;
+        };
+        // As the dictionary matcher finds and orders its words.
+        found.lower = asciiLower(password);
+        std::vector<DictionaryWordSpan> spans = findDictionaryWords(*dictionaries, found.lower);
+        sortWordSpans(spans);
+        found.dictionaryWords = toWords(spans);
+        // As the reverse dictionary matcher does.
+        const auto n = static_cast<int32_t>(password.size());
+        found.reversedLower.assign(found.lower.rbegin(), found.lower.rend());
+        spans = findDictionaryWords(*dictionaries, found.reversedLower);
+        for (DictionaryWordSpan &span : spans) {
+            const int32_t i = n - 1 - span.j;
+            span.j = n - 1 - span.i;
+            span.i = i;
+        }
+        sortWordSpans(spans);
+        found.reversedWords = toWords(spans);
+        found.l33tWords = L33tMatcher(dictionaries).distinctWords(password);
+    }
+    const std::vector<std::shared_ptr<Matcher>> matchers = {
+        std::make_shared<SpatialMatcher>(), std::make_shared<RepeatMatcher>(), std::make_shared<SequenceMatcher>(5),
+        std::make_shared<RegexMatcher>(),   std::make_shared<DateMatcher>(),
+    };
+    for (const auto &matcher : matchers) {
+        found.others.push_back(matcher->match(password));
+        sortMatches(found.others.back());
+    }
+    return found;
 }

@@ -33,7 +33,7 @@ MatchList RepeatMatcher::match(std::string password)
 
         // Price the unit by a full analysis of its own, without user inputs.
         const auto context = std::make_shared<Matching>();
-        const MatchList baseCandidates = context->matchAll(baseToken);
+        const Candidates baseCandidates = context->candidates(baseToken);
         const std::shared_ptr<Strength> analysis = Scoring::mostGuessableMatchSequence(baseToken, baseCandidates);
 
         const auto repeatCount = static_cast<int32_t>(token.size() / baseToken.size());

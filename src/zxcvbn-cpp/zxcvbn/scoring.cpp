@@ -1,5 +1,8 @@
 #include "scoring.h"
 
+#include "dictionaryguess.h"
+#include "omnibusmatcher.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,8 +72,8 @@ Scoring::Optimal::Optimal(size_t n)
 {
 }
 
-Scoring::Scoring(const std::string &password, bool excludeAdditive)
-    : password(password), excludeAdditive(excludeAdditive), estimator(password),
+Scoring::Scoring(const std::string &password, bool excludeAdditive, const Candidates *words)
+    : password(password), excludeAdditive(excludeAdditive), words(words), estimator(password),
       optimal(std::make_shared<Optimal>(password.size()))
 {
     // A sequence has at most one match per byte.
@@ -86,7 +89,6 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
                                                               const MatchList &matches, bool excludeAdditive)
 {
     const auto n = static_cast<int32_t>(password.size());
-    Scoring scoring(password, excludeAdditive);
 
     // The matches by end position, each list in the given order (pointing
     // into the given list, which outlives the run). A match whose span lies
@@ -96,6 +98,7 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
     // offers the totals of its first, which never beat the best recorded
     // since, so the choice is the same without it.
     std::vector<std::vector<const std::shared_ptr<Match> *>> matchesByEnd(password.size());
+    size_t count = 0;
     for (const auto &match : matches) {
         if (!match || match->i < 0 || match->i > match->j || match->j >= n)
             continue;
@@ -107,39 +110,223 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
                 break;
             }
         }
-        if (!repeated)
+        if (!repeated) {
             atEnd.push_back(&match);
+            ++count;
+        }
+    }
+    std::vector<Candidate> candidates;
+    candidates.reserve(count);
+    for (const auto &atEnd : matchesByEnd) {
+        for (const std::shared_ptr<Match> *match : atEnd)
+            candidates.push_back(Candidate{(*match)->i, (*match)->j, match, 0, 0, 0});
+    }
+    Scoring scoring(password, excludeAdditive, nullptr);
+    return scoring.run(candidates);
+}
+
+std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string &password,
+                                                              const Candidates &candidates)
+{
+    if (!candidates.diceware.empty())
+        return mostGuessableMatchSequence(password, candidates.diceware);
+    const auto n = static_cast<int32_t>(password.size());
+
+    // The lists in the omnibus matcher's order; each is ordered by span. The
+    // omnibus list is their stable merge by span, so one end's candidates
+    // come by start, then by list, then by place in the list: walking the
+    // starts in turn and at each start the lists in turn gives them in that
+    // order, and a stable distribution by end keeps it.
+    struct Source
+    {
+        uint32_t source;
+        std::vector<std::pair<int32_t, int32_t>> spans;
+        std::vector<uint32_t> indexes;
+        const MatchList *matches;
+    };
+    std::vector<Source> sources;
+    const auto addWords = [&sources](uint32_t source, const std::vector<Candidates::Word> &list) {
+        Source entry{source, {}, {}, nullptr};
+        entry.spans.reserve(list.size());
+        entry.indexes.reserve(list.size());
+        for (size_t k = 0; k < list.size(); ++k) {
+            entry.spans.emplace_back(list[k].i, list[k].j);
+            entry.indexes.push_back(static_cast<uint32_t>(k));
+        }
+        sources.push_back(std::move(entry));
+    };
+    addWords(Candidates::DictionaryWords, candidates.dictionaryWords);
+    addWords(Candidates::ReversedWords, candidates.reversedWords);
+    {
+        Source entry{Candidates::L33tWordList, {}, {}, nullptr};
+        const auto &listed = candidates.l33tWords.listed;
+        entry.spans.reserve(listed.size());
+        entry.indexes.reserve(listed.size());
+        for (size_t k = 0; k < listed.size(); ++k) {
+            entry.spans.emplace_back(listed[k].i, listed[k].j);
+            entry.indexes.push_back(static_cast<uint32_t>(k));
+        }
+        sources.push_back(std::move(entry));
+    }
+    for (const MatchList &list : candidates.others) {
+        Source entry{Candidates::Matches, {}, {}, &list};
+        entry.spans.reserve(list.size());
+        entry.indexes.reserve(list.size());
+        for (size_t k = 0; k < list.size(); ++k) {
+            const std::shared_ptr<Match> &match = list[k];
+            // A match whose span lies outside the password cannot be part
+            // of a sequence.
+            if (!match || match->i < 0 || match->i > match->j || match->j >= n)
+                continue;
+            entry.spans.emplace_back(match->i, match->j);
+            entry.indexes.push_back(static_cast<uint32_t>(k));
+        }
+        sources.push_back(std::move(entry));
     }
 
-    for (int32_t k = 0; k < n; ++k) {
-        for (const std::shared_ptr<Match> *match : matchesByEnd[static_cast<size_t>(k)]) {
-            const int32_t i = (*match)->i;
-            if (i > 0) {
-                // update() writes only at position k, past i - 1, so the
-                // lengths recorded before the match can be walked directly.
-                // The match's guesses are estimated once (the estimate is
-                // cached in the match) and only if some length is recorded.
-                const std::vector<Entry> &before = scoring.optimal->byLength[static_cast<size_t>(i - 1)];
-                if (before.empty())
-                    continue;
-                const double guesses = scoring.estimator.guesses(*match);
-                for (const Entry &entry : before)
-                    scoring.update(*match, guesses, entry.length + 1, entry.pi);
-            } else {
-                scoring.update(*match, scoring.estimator.guesses(*match), 1, 1);
+    size_t total = 0;
+    for (const Source &source : sources)
+        total += source.spans.size();
+    std::vector<Candidate> inOrder;
+    inOrder.reserve(total);
+    std::vector<size_t> perEnd(password.size() + 1, 0);
+    std::vector<size_t> cursor(sources.size(), 0);
+    for (int32_t start = 0; start < n; ++start) {
+        for (size_t s = 0; s < sources.size(); ++s) {
+            Source &source = sources[s];
+            size_t &at = cursor[s];
+            while (at < source.spans.size() && source.spans[at].first == start) {
+                const int32_t end = source.spans[at].second;
+                const uint32_t index = source.indexes[at];
+                if (source.matches)
+                    inOrder.push_back(Candidate{start, end, &(*source.matches)[index], 0, 0, 0});
+                else
+                    inOrder.push_back(Candidate{start, end, nullptr, source.source, index, 0});
+                ++perEnd[static_cast<size_t>(end) + 1];
+                ++at;
             }
         }
-        scoring.bruteforceUpdate(k);
+    }
+    for (size_t k = 1; k < perEnd.size(); ++k)
+        perEnd[k] += perEnd[k - 1];
+    std::vector<Candidate> byEnd(inOrder.size());
+    for (const Candidate &candidate : inOrder)
+        byEnd[perEnd[static_cast<size_t>(candidate.j)]++] = candidate;
+
+    Scoring scoring(password, false, &candidates);
+    return scoring.run(byEnd);
+}
+
+std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
+{
+    const auto n = static_cast<int32_t>(password.size());
+    size_t next = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        for (; next < candidates.size() && candidates[next].j == k; ++next) {
+            Candidate &candidate = candidates[next];
+            const int32_t i = candidate.i;
+            if (i > 0) {
+                // update() writes only at position k, past i - 1, so the
+                // lengths recorded before the candidate can be walked
+                // directly. Its guesses are estimated once (the estimate
+                // is cached) and only if some length is recorded.
+                const std::vector<Entry> &before = optimal->byLength[static_cast<size_t>(i - 1)];
+                if (before.empty())
+                    continue;
+                const double guesses = guessesOf(candidate);
+                for (const Entry &entry : before)
+                    update(candidate, guesses, entry.length + 1, entry.pi);
+            } else {
+                update(candidate, guessesOf(candidate), 1, 1);
+            }
+        }
+        bruteforceUpdate(k);
     }
 
     auto strength = std::make_shared<Strength>();
     strength->password = password;
-    strength->sequence = scoring.unwind(n);
-    strength->guesses = n == 0 ? 1 : scoring.optimal->bestGuesses[static_cast<size_t>(n - 1)];
+    strength->sequence = unwind(n);
+    strength->guesses = n == 0 ? 1 : optimal->bestGuesses[static_cast<size_t>(n - 1)];
     strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
     return strength;
 }
 
+double Scoring::guessesOf(Candidate &candidate)
+{
+    if (candidate.match)
+        return estimator.guesses(*candidate.match);
+    if (candidate.guesses == 0)
+        candidate.guesses = wordGuesses(candidate);
+    return candidate.guesses;
+}
+
+double Scoring::wordGuesses(const Candidate &candidate) const
+{
+    // What EstimateGuess gives the dictionary match the word stands for:
+    // the model's guesses, at least the minimum of a part of the password.
+    const auto length = static_cast<size_t>(candidate.j - candidate.i + 1);
+    double minimum = 1;
+    if (length < password.size())
+        minimum = length == 1 ? estimator.minSubmatchGuessesSingleChar : estimator.minSubmatchGuessesMultiChar;
+    const char *token = password.data() + candidate.i;
+    double value = 0;
+    switch (candidate.source) {
+    case Candidates::DictionaryWords: {
+        const Candidates::Word &word = words->dictionaryWords[candidate.index];
+        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), 1, false);
+        break;
+    }
+    case Candidates::ReversedWords: {
+        const Candidates::Word &word = words->reversedWords[candidate.index];
+        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), 1, true);
+        break;
+    }
+    default: {
+        const L33tWords::Word &word = words->l33tWords.listed[candidate.index];
+        // The lower-cased token is the lower-cased password's span.
+        const int32_t l33t = word.subCount == 0
+            ? 1
+            : DictionaryGuess::l33tVariationsOf(words->lower.data() + candidate.i, length,
+                                                 words->l33tWords.subs.data() + word.subBegin, word.subCount);
+        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), l33t,
+                                             false);
+        break;
+    }
+    }
+    return std::max(minimum, value);
+}
+
+std::shared_ptr<Match> Scoring::matchOf(const Candidate &candidate) const
+{
+    if (candidate.match)
+        return *candidate.match;
+    const auto i = static_cast<size_t>(candidate.i);
+    const auto length = static_cast<size_t>(candidate.j - candidate.i + 1);
+    std::shared_ptr<Match> match;
+    switch (candidate.source) {
+    case Candidates::DictionaryWords: {
+        const Candidates::Word &word = words->dictionaryWords[candidate.index];
+        match = createDictionaryMatch(candidate.i, candidate.j, password.substr(i, length), words->lower.substr(i, length),
+                                      word.rank, words->dictionaryNames[word.dictionary]);
+        break;
+    }
+    case Candidates::ReversedWords: {
+        // The word is the reversed text, as the dictionary holds it.
+        const Candidates::Word &word = words->reversedWords[candidate.index];
+        match = createReverseDictionaryMatch(candidate.i, candidate.j, password.substr(i, length),
+                                             words->reversedLower.substr(password.size() - 1 - static_cast<size_t>(candidate.j), length),
+                                             word.rank, words->dictionaryNames[word.dictionary]);
+        break;
+    }
+    default:
+        match = words->l33tWords.makeMatch(password, words->l33tWords.listed[candidate.index]);
+        break;
+    }
+    // As EstimateGuess caches them.
+    match->guesses = candidate.guesses;
+    match->guessesLog10 = std::log(candidate.guesses) / std::log(10.0);
+    return match;
+}
 
 bool Scoring::recordedPi(int32_t k, int32_t length, double &pi) const
 {
@@ -173,7 +360,7 @@ void Scoring::record(int32_t k, const Entry &entry, double total)
         entries.insert(found, entry);
 }
 
-void Scoring::update(const std::shared_ptr<Match> &match, double guesses, int32_t length, double previousPi)
+void Scoring::update(const Candidate &candidate, double guesses, int32_t length, double previousPi)
 {
     // The product of the sequence's guesses: the match's own, times those
     // of the sequence before it when there is one.
@@ -183,8 +370,8 @@ void Scoring::update(const std::shared_ptr<Match> &match, double guesses, int32_
     const double total = candidateTotal(pi, length);
     // Only a strictly smaller total replaces the best of the position,
     // whatever length produced that best.
-    if (total < optimal->bestGuesses[static_cast<size_t>(match->j)])
-        record(match->j, Entry{length, 0, pi, 0, &match}, total);
+    if (total < optimal->bestGuesses[static_cast<size_t>(candidate.j)])
+        record(candidate.j, Entry{length, 0, pi, 0, &candidate}, total);
 }
 
 void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length, double previousPi)
@@ -240,8 +427,9 @@ MatchList Scoring::unwind(int32_t n) const
                                             [](const Entry &e, int32_t wanted) { return e.length < wanted; });
         if (found == entries.end() || found->length != length)
             break;
-        const std::shared_ptr<Match> last =
-            found->match ? *found->match : makeBruteforceMatch(found->bruteforceStart, k, found->bruteforceGuesses);
+        const std::shared_ptr<Match> last = found->candidate
+            ? matchOf(*found->candidate)
+            : makeBruteforceMatch(found->bruteforceStart, k, found->bruteforceGuesses);
         sequence.insert(sequence.begin(), last);
         --length;
         k = last->i - 1;

@@ -13,26 +13,45 @@
 // Chooses, among overlapping matches, the sequence of non-overlapping matches
 // covering the whole password with the fewest guesses, filling the gaps with
 // bruteforce matches: a dynamic programme over the byte positions.
+struct Candidates;
+
 class Scoring
 {
 public:
+    // A candidate for the sequence: a match of the caller's list, or a word
+    // of a Candidates set that is made into a match only if it is chosen.
+    struct Candidate
+    {
+        int32_t i;
+        int32_t j;
+        // The match; null for a word of the set.
+        const std::shared_ptr<Match> *match;
+        // For a word: the set's list that holds it and its place there.
+        uint32_t source;
+        uint32_t index;
+        // For a word: its guesses, 0 until estimated.
+        double guesses;
+    };
+
     // One sequence recorded for a prefix: its length, the product of its
-    // guesses and its last match. The last match is either one of the
-    // candidates (held by the caller's list) or a bruteforce match over
-    // bytes bruteforceStart to the prefix's end, made only if the sequence
-    // is chosen in the end.
+    // guesses and its last match. The last match is either a candidate or
+    // a bruteforce match over bytes bruteforceStart to the prefix's end,
+    // made only if the sequence is chosen in the end.
     struct Entry
     {
         int32_t length;
         int32_t bruteforceStart;
         double pi;
         double bruteforceGuesses;
-        const std::shared_ptr<Match> *match;
+        const Candidate *candidate;
 
         // Whether the last match is of the bruteforce kind, and where it
         // starts.
-        bool endsInBruteforce() const { return !match || (*match)->pattern == BruteforcePattern; }
-        int32_t lastStart() const { return match ? (*match)->i : bruteforceStart; }
+        bool endsInBruteforce() const
+        {
+            return !candidate || (candidate->match && (*candidate->match)->pattern == BruteforcePattern);
+        }
+        int32_t lastStart() const { return candidate ? candidate->i : bruteforceStart; }
     };
 
     // The tables of one run, one slot per byte position k.
@@ -53,14 +72,27 @@ public:
     static std::shared_ptr<Strength> mostGuessableMatchSequence(const std::string &password,
                                                                 const MatchList &matches,
                                                                 bool excludeAdditive = false);
+    // The same for the candidates the matchers listed for the password
+    // (Matching::candidates): the result is what the matches they stand
+    // for, in the omnibus matcher's order, would give.
+    static std::shared_ptr<Strength> mostGuessableMatchSequence(const std::string &password,
+                                                                const Candidates &candidates);
 
 private:
-    Scoring(const std::string &password, bool excludeAdditive);
+    Scoring(const std::string &password, bool excludeAdditive, const Candidates *words);
 
+    // Runs the programme over the candidates, ordered by end and, for one
+    // end, in the order of the list they stand for.
+    std::shared_ptr<Strength> run(std::vector<Candidate> &candidates);
+    // The candidate's own guesses, as EstimateGuess gives them.
+    double guessesOf(Candidate &candidate);
+    double wordGuesses(const Candidate &candidate) const;
+    // The match a candidate stands for (made for a word, with its guesses).
+    std::shared_ptr<Match> matchOf(const Candidate &candidate) const;
     // The candidate as the last of length matches ending at its end; pi is
     // the product of the guesses of the sequence before it (1 for none).
-    // guesses are the match's own.
-    void update(const std::shared_ptr<Match> &match, double guesses, int32_t length, double previousPi);
+    // guesses are the candidate's own.
+    void update(const Candidate &candidate, double guesses, int32_t length, double previousPi);
     // update() for the bruteforce match over bytes i to j.
     void updateBruteforce(int32_t i, int32_t j, int32_t length, double previousPi);
     // The product of the guesses of the sequence of that length recorded
@@ -76,6 +108,7 @@ private:
 
     const std::string &password;
     const bool excludeAdditive;
+    const Candidates *words;
     EstimateGuess estimator;
     std::shared_ptr<Optimal> optimal;
     // By sequence length l, from 1 to the password's length + 1: l! and

@@ -2,7 +2,6 @@
 
 #include "attacktimes.h"
 #include "estimatordata.h"
-#include "matchbuffers.h"
 #include "matching.h"
 #include "scoring.h"
 #include "textutils.h"
@@ -38,10 +37,10 @@ std::shared_ptr<Strength> Zxcvbn::estimate(const std::string &password, const st
 
     const int64_t start = currentTimeSeconds();
     auto matching = std::make_unique<Matching>(lowerInputs);
-    MatchList matches = matching->matchAll(password);
-    std::shared_ptr<Strength> strength = Scoring::mostGuessableMatchSequence(password, matches);
-    // The list's storage serves the next estimate.
-    MatchBuffers::keep(std::move(matches));
+    // The scoring of the candidates gives what the scoring of matchAll()'s
+    // list gives, without making a match of every dictionary word found.
+    const Candidates candidates = matching->candidates(password);
+    std::shared_ptr<Strength> strength = Scoring::mostGuessableMatchSequence(password, candidates);
     strength->calcTime = currentTimeSeconds() - start;
 
     const AttackTimes times = estimateAttackTimes(strength->guesses);
