@@ -89,6 +89,32 @@ const std::vector<Shape> &shapes200()
         {"look-alike words",
          "m@9@2!n34$50[|@+3d5+47|0n{077@80r4+|0nw00k|357u8<h3v3|73m0n!+0rd0d93r4mpu7<{8||7805$p0r7w0m@n@m5+3rd@m!"
          "|4n4f745h1[h@n3783r+h3770f@+h3r5p@(3w@7{hh37m3+5@y@n6!73m$90n20qu33n574ndwh3315fr06@1r1|n3[jkyw+q"},
+        // A digit held down 99 times and closed by another digit, typed
+        // twice: the repeat's unit is the 100-byte block, so its own full
+        // analysis (words, dates and l33t words at every span) comes on top.
+        {"held-down digit block typed twice", [] {
+             const std::string block = std::string(99, '1') + "2";
+             return block + block;
+         }()},
+        // The same with a date separator closing the block.
+        {"held-down digit block with a separator typed twice", [] {
+             const std::string block = std::string(99, '1') + "/";
+             return block + block;
+         }()},
+        // The same closed by a letter.
+        {"held-down digit block closed by a letter typed twice", [] {
+             const std::string block = std::string(99, '1') + "a";
+             return block + block;
+         }()},
+        // Repeats of repeats: a 50-byte held-down block typed twice, cut and
+        // closed to 100 bytes, and that typed twice.
+        {"held-down digit block nested in a repeat typed twice", [] {
+             const std::string inner = std::string(49, '1') + "q";
+             const std::string block = (inner + inner).substr(0, 99) + "z";
+             return block + block;
+         }()},
+        // One letter in mixed case cut to 100 bytes, typed twice.
+        {"one letter in mixed case, 100-byte block typed twice", cut(cut("aaaAAAaaA", 100), 200)},
         // A letter and its look-alike in mixed case, then look-alike words.
         {"letter and look-alike in mixed case, then words",
          "BBb8Bb8888Bb8BBBb8BbBB8Bb8bbbb8bBBbbBb8BBbb8B8BB8BB8Bb88bbB8B888bb888B88b88B8b8b888b8Bb8bBb8B88B8bbB8"

@@ -36,6 +36,13 @@ int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k);
 // The wrapping sum of C(n, i) for i from 1 to most, each coefficient stepped
 // from the one before.
 int32_t binomialCoefficientSum(int32_t n, int32_t most);
+// The coefficients C(n, 0) to C(n, n) as nextBinomialCoefficient steps
+// through them from C(n, 0) = 1 (past n every step gives 0), for n from 0
+// to steppedBinomialRows - 1; null for any other n. The rows are computed
+// once, on first use, so that the guess models read each coefficient
+// instead of stepping to it again (a division per step).
+const int32_t *steppedBinomialRow(int32_t n);
+constexpr int32_t steppedBinomialRows = 256;
 // Product of two 32-bit signed integers reduced to 32 bits (two's complement).
 int32_t wrappingMultiply(int32_t a, int32_t b);
 // Sum of two 32-bit signed integers reduced to 32 bits (two's complement).

@@ -9,10 +9,9 @@
 struct CrackTimesDisplay
 {
     CrackTimesDisplay() = default;
-    CrackTimesDisplay(std::string onlineThrottled, std::string onlineUnthrottled,
-                      std::string offlineSlowHash, std::string offlineFastHash)
-        : onlineThrottled(std::move(onlineThrottled)), onlineUnthrottled(std::move(onlineUnthrottled)),
-          offlineSlowHash(std::move(offlineSlowHash)), offlineFastHash(std::move(offlineFastHash))
+    CrackTimesDisplay(std::string throttled, std::string unthrottled, std::string slowHash, std::string fastHash)
+        : onlineThrottled(std::move(throttled)), onlineUnthrottled(std::move(unthrottled)),
+          offlineSlowHash(std::move(slowHash)), offlineFastHash(std::move(fastHash))
     {
     }
 

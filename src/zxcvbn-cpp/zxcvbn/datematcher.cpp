@@ -3,6 +3,7 @@
 #include "textpatterns.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -78,17 +79,23 @@ MatchList DateMatcher::match(std::string password)
         return value;
     };
 
-    // Dates without separators: 4 to 8 digits.
+    // Dates without separators: 4 to 8 digits. The splits by token length,
+    // looked up once.
+    std::array<const std::vector<std::pair<int, int>> *, 9> splitsOf{};
+    for (int length = 4; length <= 8; ++length) {
+        const auto splits = dateSplits.find(length);
+        splitsOf[static_cast<std::size_t>(length)] = splits == dateSplits.end() ? nullptr : &splits->second;
+    }
     for (int32_t i = 0; i + 4 <= n; ++i) {
         for (int32_t j = i + 3; j <= i + 7 && j < n; ++j) {
             if (j >= digitsEnd[static_cast<std::size_t>(i)])
                 break;
-            const auto splits = dateSplits.find(j - i + 1);
-            if (splits == dateSplits.end())
+            const std::vector<std::pair<int, int>> *splits = splitsOf[static_cast<std::size_t>(j - i + 1)];
+            if (!splits)
                 continue;
             bool any = false;
             Dmy best;
-            for (const auto &split : splits->second) {
+            for (const auto &split : *splits) {
                 const int k = split.first, l = split.second;
                 Dmy dmy;
                 if (!readDmy(number(i, i + k), number(i + k, i + l), number(i + l, j + 1), dmy))

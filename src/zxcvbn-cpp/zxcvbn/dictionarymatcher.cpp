@@ -31,13 +31,31 @@ std::vector<DictionaryWordSpan> findDictionaryWords(const RankedDictionaryMap &d
 
 void sortWordSpans(std::vector<DictionaryWordSpan> &spans)
 {
-    // Stable by span: the order of one span's words (by dictionary) stays.
-    std::stable_sort(spans.begin(), spans.end(), [](const DictionaryWordSpan &a, const DictionaryWordSpan &b) {
-        return a.i != b.i ? a.i < b.i : a.j < b.j;
-    });
+    // Stable by span, so that the order of one span's words (by dictionary)
+    // stays: two stable counting passes, by end and then by start.
+    if (spans.size() < 2)
+        return;
+    int32_t last = 0;
+    for (const DictionaryWordSpan &span : spans)
+        last = std::max(last, std::max(span.i, span.j));
+    std::vector<size_t> first(static_cast<size_t>(last) + 2);
+    std::vector<DictionaryWordSpan> byEnd(spans.size());
+    for (const DictionaryWordSpan &span : spans)
+        ++first[static_cast<size_t>(span.j) + 1];
+    for (size_t k = 1; k < first.size(); ++k)
+        first[k] += first[k - 1];
+    for (const DictionaryWordSpan &span : spans)
+        byEnd[first[static_cast<size_t>(span.j)]++] = span;
+    std::fill(first.begin(), first.end(), 0);
+    for (const DictionaryWordSpan &span : spans)
+        ++first[static_cast<size_t>(span.i) + 1];
+    for (size_t k = 1; k < first.size(); ++k)
+        first[k] += first[k - 1];
+    for (const DictionaryWordSpan &span : byEnd)
+        spans[first[static_cast<size_t>(span.i)]++] = span;
 }
 
-DictionaryMatcher::DictionaryMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
+DictionaryMatcher::DictionaryMatcher(RankedDictionaryMap *lists) : dictionaries(lists) {}
 
 MatchList DictionaryMatcher::match(std::string password)
 {

@@ -31,7 +31,8 @@ struct DictionaryWordSpan
 // Every span of the lower-cased text that is a word, dictionary by
 // dictionary in the map's order, and within one by start and then end.
 std::vector<DictionaryWordSpan> findDictionaryWords(const RankedDictionaryMap &dictionaries, const std::string &lower);
-// Orders the spans by start and then end; spans alike keep their order.
+// Orders the spans (of a text, so none negative) by start and then end;
+// spans alike keep their order.
 void sortWordSpans(std::vector<DictionaryWordSpan> &spans);
 
 #endif

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-EstimateGuess::EstimateGuess(const std::string &password) : password(password) {}
+EstimateGuess::EstimateGuess(const std::string &analysed) : password(analysed) {}
 
 double EstimateGuess::guesses(const std::shared_ptr<Match> &match)
 {

@@ -3,10 +3,10 @@
 #include "dictionaryguess.h"
 #include "textutils.h"
 
-Feedback::Feedback(const std::vector<std::string> &suggestions) : suggestions(suggestions) {}
+Feedback::Feedback(const std::vector<std::string> &keys) : suggestions(keys) {}
 
-Feedback::Feedback(const std::string &warning, const std::vector<std::string> &suggestions)
-    : warning(warning), suggestions(suggestions)
+Feedback::Feedback(const std::string &warningKey, const std::vector<std::string> &keys)
+    : warning(warningKey), suggestions(keys)
 {
 }
 

@@ -46,23 +46,23 @@ std::string readTextFile(const std::string &path)
     return text;
 }
 
-Keyboard::AdjacentGraphBuilder::AdjacentGraphBuilder(std::string layout)
-    : layout(std::move(layout))
+Keyboard::AdjacentGraphBuilder::AdjacentGraphBuilder(std::string text)
+    : layout(std::move(text))
 {
 }
 
-Keyboard::PositionTable Keyboard::AdjacentGraphBuilder::buildPositionTable(const std::string &layout,
+Keyboard::PositionTable Keyboard::AdjacentGraphBuilder::buildPositionTable(const std::string &text,
                                                                            bool *fits) const
 {
     PositionTable table;
     if (fits)
         *fits = true;
-    const std::vector<std::string> tokens = splitText(layout, whitespaceMatcher);
+    const std::vector<std::string> tokens = splitText(text, whitespaceMatcher);
     if (tokens.empty())
         return table;
     const int32_t unit = static_cast<int32_t>(tokens.front().size()) + 1; // a key and a space
     int32_t y = 0;
-    for (const std::string &line : splitText(layout, newlineMatcher)) {
+    for (const std::string &line : splitText(text, newlineMatcher)) {
         ++y;
         const int32_t slant = calcSlant(y);
         for (const std::string &token : splitText(line, whitespaceMatcher)) {
@@ -134,8 +134,8 @@ bool Keyboard::AlignedAdjacentAdjacentGraphBuilder::isSlanted() const
     return false;
 }
 
-Keyboard::Keyboard(std::string name, const AdjacentGraphBuilder &builder)
-    : name(std::move(name))
+Keyboard::Keyboard(std::string keyboardName, const AdjacentGraphBuilder &builder)
+    : name(std::move(keyboardName))
     , graph(builder.buildGraph())
     , isSlanted(builder.isSlanted())
     , startingPositions(static_cast<int32_t>(graph.size()))

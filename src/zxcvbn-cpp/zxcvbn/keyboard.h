@@ -37,7 +37,7 @@ public:
             virtual bool isSeparator(char c) const = 0;
 
         protected:
-            ~SplitMatcher() = default;
+            virtual ~SplitMatcher() = default;
         };
         class WhitespaceSplitMatcher : public SplitMatcher
         {
@@ -62,7 +62,7 @@ public:
         Graph buildGraph() const;
         // The key token at every grid position. fits, when given, is set to
         // false if a token's column does not fall on the grid.
-        PositionTable buildPositionTable(const std::string &layout, bool *fits = nullptr) const;
+        PositionTable buildPositionTable(const std::string &text, bool *fits = nullptr) const;
         // True when the layout holds at least one token and every token
         // falls on the grid.
         bool isValidLayout() const;

@@ -224,7 +224,7 @@ std::string subDisplayText(const std::map<char, char> &sub)
 
 } // namespace
 
-L33tMatcher::L33tMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
+L33tMatcher::L33tMatcher(RankedDictionaryMap *lists) : dictionaries(lists) {}
 
 std::map<char, std::vector<char>> L33tMatcher::relevantL33tSubtable(const std::string &password,
                                                                     const std::map<char, std::vector<char>> &table)

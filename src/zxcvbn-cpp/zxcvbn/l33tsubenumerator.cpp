@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-L33tSubEnumerator::L33tSubEnumerator(const Table *table) : table(table), subs(1) {}
+L33tSubEnumerator::L33tSubEnumerator(const Table *lookAlikes) : table(lookAlikes), subs(1) {}
 
 std::vector<std::map<char, char>> L33tSubEnumerator::enumerate()
 {

@@ -43,3 +43,16 @@ Candidates Matching::candidates(const std::string &password)
     OmnibusMatcher omnibus(dictionaries);
     return omnibus.candidates(password);
 }
+
+Candidates Matching::candidatesWithin(const std::string &text, const Candidates &outer, int32_t offset)
+{
+    DicewareMatcher diceware;
+    MatchList matches = diceware.match(text);
+    if (!matches.empty()) {
+        Candidates found;
+        found.diceware = std::move(matches);
+        return found;
+    }
+    OmnibusMatcher omnibus(dictionaries);
+    return omnibus.candidates(text, &outer, offset);
+}

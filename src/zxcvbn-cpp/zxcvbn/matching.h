@@ -27,6 +27,9 @@ public:
     MatchList matchAll(const std::string &password);
     // What matchAll() finds, as candidates for the scoring.
     Candidates candidates(const std::string &password);
+    // The same for a text that stands in an analysed password at the offset,
+    // outer holding the words found in that password.
+    Candidates candidatesWithin(const std::string &text, const Candidates &outer, int32_t offset);
 
     RankedDictionaryMap *dictionaries;
 };

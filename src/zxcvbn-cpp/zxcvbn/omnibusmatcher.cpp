@@ -24,7 +24,7 @@ bool spanBefore(const std::shared_ptr<Match> &a, const std::shared_ptr<Match> &b
 
 } // namespace
 
-OmnibusMatcher::OmnibusMatcher(RankedDictionaryMap *dictionaries) : dictionaries(dictionaries) {}
+OmnibusMatcher::OmnibusMatcher(RankedDictionaryMap *lists) : dictionaries(lists) {}
 
 MatchList OmnibusMatcher::match(std::string password)
 {
@@ -118,9 +118,10 @@ MatchList OmnibusMatcher::match(std::string password)
     return matches;
 }
 
-Candidates OmnibusMatcher::candidates(const std::string &password)
+Candidates OmnibusMatcher::candidates(const std::string &password, const Candidates *outer, int32_t offset)
 {
     Candidates found;
+    const auto n = static_cast<int32_t>(password.size());
     if (dictionaries) {
         // The names are copied: a later matcher (the repeat matcher's own
         // analysis) replaces the "user_inputs" dictionary.
@@ -129,40 +130,80 @@ Candidates OmnibusMatcher::candidates(const std::string &password)
             names.push_back(&entry.first);
             found.dictionaryNames.push_back(entry.first);
         }
-        const auto toWords = [&names](const std::vector<DictionaryWordSpan> &spans) {
-            std::vector<Candidates::Word> words;
-            words.reserve(spans.size());
-            for (const DictionaryWordSpan &span : spans) {
-                const auto at = std::find(names.begin(), names.end(), span.dictionaryName);
-                words.push_back(Candidates::Word{span.i, span.j, span.rank, static_cast<uint32_t>(at - names.begin())});
-            }
-            return words;
-        };
-        // As the dictionary matcher finds and orders its words.
         found.lower = asciiLower(password);
-        std::vector<DictionaryWordSpan> spans = findDictionaryWords(*dictionaries, found.lower);
-        sortWordSpans(spans);
-        found.dictionaryWords = toWords(spans);
-        // As the reverse dictionary matcher does.
-        const auto n = static_cast<int32_t>(password.size());
         found.reversedLower.assign(found.lower.rbegin(), found.lower.rend());
-        spans = findDictionaryWords(*dictionaries, found.reversedLower);
-        for (DictionaryWordSpan &span : spans) {
-            const int32_t i = n - 1 - span.j;
-            span.j = n - 1 - span.i;
-            span.i = i;
+        if (outer && outer->dictionaryNames == found.dictionaryNames) {
+            // The dictionary matchers read a span alone, so the words of the
+            // password are those of outer within its span, in the same
+            // order, but for the words of the user inputs when these are
+            // no longer a dictionary (as in the repeat matcher's analysis).
+            const auto userInputs = std::find(found.dictionaryNames.begin(), found.dictionaryNames.end(), "user_inputs");
+            const auto userIndex = static_cast<uint32_t>(userInputs - found.dictionaryNames.begin());
+            const bool userInputsLeft = userInputs != found.dictionaryNames.end()
+                && !dictionaries->at("user_inputs").empty();
+            const int32_t last = offset + n - 1;
+            const auto within = [&](int32_t i, int32_t j, uint32_t dictionary) {
+                return i >= offset && j <= last && (userInputsLeft || dictionary != userIndex);
+            };
+            for (const Candidates::Word &word : outer->dictionaryWords) {
+                if (within(word.i, word.j, word.dictionary))
+                    found.dictionaryWords.push_back(Candidates::Word{word.i - offset, word.j - offset, word.rank, word.dictionary});
+            }
+            for (const Candidates::Word &word : outer->reversedWords) {
+                if (within(word.i, word.j, word.dictionary))
+                    found.reversedWords.push_back(Candidates::Word{word.i - offset, word.j - offset, word.rank, word.dictionary});
+            }
+            // The l33t matcher reads a span alone too once its substitution
+            // maps are the same, which they are when the two passwords hold
+            // the same look-alikes.
+            if (L33tMatcher::relevantL33tSubtable(found.lower) == L33tMatcher::relevantL33tSubtable(outer->lower)) {
+                found.l33tWords.subs = outer->l33tWords.subs;
+                found.l33tWords.dictionaryNames = outer->l33tWords.dictionaryNames;
+                for (const L33tWords::Word &word : outer->l33tWords.listed) {
+                    if (within(word.i, word.j, word.dictionary)) {
+                        L33tWords::Word shifted = word;
+                        shifted.i -= offset;
+                        shifted.j -= offset;
+                        found.l33tWords.listed.push_back(shifted);
+                    }
+                }
+            } else {
+                found.l33tWords = L33tMatcher(dictionaries).distinctWords(password);
+            }
+        } else {
+            const auto toWords = [&names](const std::vector<DictionaryWordSpan> &spans) {
+                std::vector<Candidates::Word> words;
+                words.reserve(spans.size());
+                for (const DictionaryWordSpan &span : spans) {
+                    const auto at = std::find(names.begin(), names.end(), span.dictionaryName);
+                    words.push_back(
+                        Candidates::Word{span.i, span.j, span.rank, static_cast<uint32_t>(at - names.begin())});
+                }
+                return words;
+            };
+            // As the dictionary matcher finds and orders its words.
+            std::vector<DictionaryWordSpan> spans = findDictionaryWords(*dictionaries, found.lower);
+            sortWordSpans(spans);
+            found.dictionaryWords = toWords(spans);
+            // As the reverse dictionary matcher does.
+            spans = findDictionaryWords(*dictionaries, found.reversedLower);
+            for (DictionaryWordSpan &span : spans) {
+                const int32_t i = n - 1 - span.j;
+                span.j = n - 1 - span.i;
+                span.i = i;
+            }
+            sortWordSpans(spans);
+            found.reversedWords = toWords(spans);
+            found.l33tWords = L33tMatcher(dictionaries).distinctWords(password);
         }
-        sortWordSpans(spans);
-        found.reversedWords = toWords(spans);
-        found.l33tWords = L33tMatcher(dictionaries).distinctWords(password);
     }
-    const std::vector<std::shared_ptr<Matcher>> matchers = {
-        std::make_shared<SpatialMatcher>(), std::make_shared<RepeatMatcher>(), std::make_shared<SequenceMatcher>(5),
-        std::make_shared<RegexMatcher>(),   std::make_shared<DateMatcher>(),
-    };
-    for (const auto &matcher : matchers) {
-        found.others.push_back(matcher->match(password));
-        sortMatches(found.others.back());
-    }
+    // The repeat matcher's analyses take their words from these.
+    found.others.push_back(SpatialMatcher().match(password));
+    found.others.push_back(RepeatMatcher().match(password, &found));
+    found.others.push_back(SequenceMatcher(5).match(password));
+    found.others.push_back(RegexMatcher().match(password));
+    found.others.push_back(DateMatcher().match(password));
+    for (MatchList &list : found.others)
+        sortMatches(list);
     return found;
 }

@@ -55,7 +55,10 @@ public:
     MatchList match(std::string password) override;
     // What match() finds, as candidates: the scoring of these gives what
     // the scoring of match()'s list gives.
-    Candidates candidates(const std::string &password);
+    // With outer, the password stands in the password outer was found in,
+    // at the offset: the dictionary words are taken from outer, and so are
+    // the l33t words when the two passwords hold the same look-alikes.
+    Candidates candidates(const std::string &password, const Candidates *outer = nullptr, int32_t offset = 0);
 
     RankedDictionaryMap *dictionaries;
 };

@@ -8,6 +8,11 @@
 
 MatchList RepeatMatcher::match(std::string password)
 {
+    return match(password, nullptr);
+}
+
+MatchList RepeatMatcher::match(const std::string &password, const Candidates *outer)
+{
     // The stretches are those of the greedy "(.+)\1+" and the lazy
     // "(.+?)\1+" searched from lastIndex: the longer of the two wins, a tie
     // goes to the lazy one. The greedy unit may itself be a repetition, so
@@ -33,7 +38,8 @@ MatchList RepeatMatcher::match(std::string password)
 
         // Price the unit by a full analysis of its own, without user inputs.
         const auto context = std::make_shared<Matching>();
-        const Candidates baseCandidates = context->candidates(baseToken);
+        const Candidates baseCandidates =
+            outer ? context->candidatesWithin(baseToken, *outer, static_cast<int32_t>(i)) : context->candidates(baseToken);
         const std::shared_ptr<Strength> analysis = Scoring::mostGuessableMatchSequence(baseToken, baseCandidates);
 
         const auto repeatCount = static_cast<int32_t>(token.size() / baseToken.size());

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-ReverseDictionaryMatcher::ReverseDictionaryMatcher(RankedDictionaryMap *dictionaries)
-    : dictionaries(dictionaries)
+ReverseDictionaryMatcher::ReverseDictionaryMatcher(RankedDictionaryMap *lists)
+    : dictionaries(lists)
 {
 }
 

@@ -72,9 +72,9 @@ Scoring::Optimal::Optimal(size_t n)
 {
 }
 
-Scoring::Scoring(const std::string &password, bool excludeAdditive, const Candidates *words)
-    : password(password), excludeAdditive(excludeAdditive), words(words), estimator(password),
-      optimal(std::make_shared<Optimal>(password.size()))
+Scoring::Scoring(const std::string &analysed, bool withoutAdditive, const Candidates *wordSet)
+    : password(analysed), excludeAdditive(withoutAdditive), words(wordSet), estimator(analysed),
+      optimal(std::make_shared<Optimal>(analysed.size()))
 {
     // A sequence has at most one match per byte.
     factorials.resize(password.size() + 2);
@@ -137,81 +137,75 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
     // come by start, then by list, then by place in the list: walking the
     // starts in turn and at each start the lists in turn gives them in that
     // order, and a stable distribution by end keeps it.
-    struct Source
-    {
-        uint32_t source;
-        std::vector<std::pair<int32_t, int32_t>> spans;
-        std::vector<uint32_t> indexes;
-        const MatchList *matches;
-    };
-    std::vector<Source> sources;
-    const auto addWords = [&sources](uint32_t source, const std::vector<Candidates::Word> &list) {
-        Source entry{source, {}, {}, nullptr};
-        entry.spans.reserve(list.size());
-        entry.indexes.reserve(list.size());
-        for (size_t k = 0; k < list.size(); ++k) {
-            entry.spans.emplace_back(list[k].i, list[k].j);
-            entry.indexes.push_back(static_cast<uint32_t>(k));
+    const size_t lists = 3 + candidates.others.size();
+    const auto sizeOf = [&candidates](size_t list) {
+        switch (list) {
+        case Candidates::DictionaryWords:
+            return candidates.dictionaryWords.size();
+        case Candidates::ReversedWords:
+            return candidates.reversedWords.size();
+        case Candidates::L33tWordList:
+            return candidates.l33tWords.listed.size();
+        default:
+            return candidates.others[list - 3].size();
         }
-        sources.push_back(std::move(entry));
     };
-    addWords(Candidates::DictionaryWords, candidates.dictionaryWords);
-    addWords(Candidates::ReversedWords, candidates.reversedWords);
-    {
-        Source entry{Candidates::L33tWordList, {}, {}, nullptr};
-        const auto &listed = candidates.l33tWords.listed;
-        entry.spans.reserve(listed.size());
-        entry.indexes.reserve(listed.size());
-        for (size_t k = 0; k < listed.size(); ++k) {
-            entry.spans.emplace_back(listed[k].i, listed[k].j);
-            entry.indexes.push_back(static_cast<uint32_t>(k));
-        }
-        sources.push_back(std::move(entry));
-    }
-    for (const MatchList &list : candidates.others) {
-        Source entry{Candidates::Matches, {}, {}, &list};
-        entry.spans.reserve(list.size());
-        entry.indexes.reserve(list.size());
-        for (size_t k = 0; k < list.size(); ++k) {
-            const std::shared_ptr<Match> &match = list[k];
-            // A match whose span lies outside the password cannot be part
-            // of a sequence.
+    // The span of an entry; false for a match whose span lies outside the
+    // password, which cannot be part of a sequence.
+    const auto spanOf = [&candidates, n](size_t list, size_t index, int32_t &i, int32_t &j) {
+        switch (list) {
+        case Candidates::DictionaryWords:
+            i = candidates.dictionaryWords[index].i;
+            j = candidates.dictionaryWords[index].j;
+            return true;
+        case Candidates::ReversedWords:
+            i = candidates.reversedWords[index].i;
+            j = candidates.reversedWords[index].j;
+            return true;
+        case Candidates::L33tWordList:
+            i = candidates.l33tWords.listed[index].i;
+            j = candidates.l33tWords.listed[index].j;
+            return true;
+        default: {
+            const std::shared_ptr<Match> &match = candidates.others[list - 3][index];
             if (!match || match->i < 0 || match->i > match->j || match->j >= n)
-                continue;
-            entry.spans.emplace_back(match->i, match->j);
-            entry.indexes.push_back(static_cast<uint32_t>(k));
+                return false;
+            i = match->i;
+            j = match->j;
+            return true;
         }
-        sources.push_back(std::move(entry));
-    }
+        }
+    };
 
-    size_t total = 0;
-    for (const Source &source : sources)
-        total += source.spans.size();
-    std::vector<Candidate> inOrder;
-    inOrder.reserve(total);
     std::vector<size_t> perEnd(password.size() + 1, 0);
-    std::vector<size_t> cursor(sources.size(), 0);
-    for (int32_t start = 0; start < n; ++start) {
-        for (size_t s = 0; s < sources.size(); ++s) {
-            Source &source = sources[s];
-            size_t &at = cursor[s];
-            while (at < source.spans.size() && source.spans[at].first == start) {
-                const int32_t end = source.spans[at].second;
-                const uint32_t index = source.indexes[at];
-                if (source.matches)
-                    inOrder.push_back(Candidate{start, end, &(*source.matches)[index], 0, 0, 0});
-                else
-                    inOrder.push_back(Candidate{start, end, nullptr, source.source, index, 0});
-                ++perEnd[static_cast<size_t>(end) + 1];
-                ++at;
-            }
+    for (size_t list = 0; list < lists; ++list) {
+        for (size_t index = 0, size = sizeOf(list); index < size; ++index) {
+            int32_t i = 0, j = 0;
+            if (spanOf(list, index, i, j))
+                ++perEnd[static_cast<size_t>(j) + 1];
         }
     }
     for (size_t k = 1; k < perEnd.size(); ++k)
         perEnd[k] += perEnd[k - 1];
-    std::vector<Candidate> byEnd(inOrder.size());
-    for (const Candidate &candidate : inOrder)
-        byEnd[perEnd[static_cast<size_t>(candidate.j)]++] = candidate;
+    std::vector<Candidate> byEnd(perEnd.back());
+    std::vector<size_t> cursor(lists, 0);
+    for (int32_t start = 0; start < n; ++start) {
+        for (size_t list = 0; list < lists; ++list) {
+            size_t &at = cursor[list];
+            for (const size_t size = sizeOf(list); at < size; ++at) {
+                int32_t i = 0, j = 0;
+                if (!spanOf(list, at, i, j))
+                    continue;
+                if (i != start)
+                    break;
+                Candidate &candidate = byEnd[perEnd[static_cast<size_t>(j)]++];
+                if (list >= 3)
+                    candidate = Candidate{i, j, &candidates.others[list - 3][at], 0, 0, 0};
+                else
+                    candidate = Candidate{i, j, nullptr, static_cast<uint32_t>(list), static_cast<uint32_t>(at), 0};
+            }
+        }
+    }
 
     Scoring scoring(password, false, &candidates);
     return scoring.run(byEnd);

@@ -29,7 +29,7 @@ int codePointAt(const std::string &text, std::size_t index)
     return -1;
 }
 
-SequenceMatcher::SequenceMatcher(int maxDelta) : maxDelta(maxDelta) {}
+SequenceMatcher::SequenceMatcher(int largestDelta) : maxDelta(largestDelta) {}
 
 std::shared_ptr<Match> SequenceMatcher::makeSequenceMatch(const std::string &password, int32_t i, int32_t j,
                                                           int delta) const

@@ -28,6 +28,12 @@ double SpatialGuess::guesses(const std::shared_ptr<Match> &match)
     double guesses = 0;
     for (int32_t i = 2; i <= length; ++i) {
         const int32_t possibleTurns = std::min(turns, i - 1);
+        if (const int32_t *row = steppedBinomialRow(i - 1)) {
+            // The same coefficients, read from the table (j - 1 < i - 1).
+            for (int32_t j = 1; j <= possibleTurns; ++j)
+                guesses += wrappingMultiply(row[j - 1], startingPositions) * degreePowers[static_cast<size_t>(j)];
+            continue;
+        }
         int32_t coefficient = 1;
         for (int32_t j = 1; j <= possibleTurns; ++j) {
             if (j > 1)

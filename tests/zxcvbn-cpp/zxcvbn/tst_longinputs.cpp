@@ -95,7 +95,7 @@ void TestLongInputs::estimate()
 }
 
 // A summary of an estimate that differs when any chosen match differs.
-std::string describe(const Strength &strength)
+static std::string describe(const Strength &strength)
 {
     std::string text = std::to_string(strength.guesses);
     for (const auto &match : strength.sequence) {
