@@ -84,21 +84,21 @@ bool Keyboard::AdjacentGraphBuilder::isValidLayout() const
 
 Keyboard::Graph Keyboard::AdjacentGraphBuilder::buildGraph() const
 {
-    Graph graph;
+    Graph adjacency;
     const PositionTable table = buildPositionTable(layout);
     for (const auto &entry : table) {
         for (char c : entry.second) {
-            if (graph.count(c))
+            if (adjacency.count(c))
                 continue;
             std::vector<std::string> neighbours;
             for (const Position &p : getAdjacentCoords(entry.first)) {
                 const auto it = table.find(p);
                 neighbours.push_back(it == table.end() ? std::string() : it->second);
             }
-            graph.emplace(c, std::move(neighbours));
+            adjacency.emplace(c, std::move(neighbours));
         }
     }
-    return graph;
+    return adjacency;
 }
 
 int32_t Keyboard::SlantedAdjacentGraphBuilder::calcSlant(int32_t y) const
