@@ -303,26 +303,39 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
     if (maps.empty())
         return matches;
 
-    // For every look-alike: the letters the maps read it as.
-    std::array<std::vector<Reading>, 256> readings;
+    // For every look-alike: the letters the maps read it as, each letter
+    // where the first map that reads it so puts it. Each map is read once,
+    // through a table of its letters by look-alike (a look-alike occurs at
+    // most once in a map).
+    std::vector<unsigned char> lookAlikes;
+    std::array<bool, 256> listed{};
     for (const auto &entry : subtable) {
         for (char lookAlike : entry.second) {
-            std::vector<Reading> &options = readings[static_cast<unsigned char>(lookAlike)];
-            if (!options.empty())
-                continue;
-            for (std::size_t index = 0; index < maps.size(); ++index) {
-                const auto found = std::find_if(maps[index].begin(), maps[index].end(),
-                                                [lookAlike](const auto &pair) { return pair.first == lookAlike; });
-                const char letter = found == maps[index].end() ? 0 : found->second;
-                auto option = std::find_if(options.begin(), options.end(),
-                                           [letter](const Reading &r) { return r.letter == letter; });
-                if (option == options.end()) {
-                    options.push_back(Reading{letter, MapSet(maps.size(), false)});
-                    option = options.end() - 1;
-                }
-                option->maps.set(index);
+            const auto byte = static_cast<unsigned char>(lookAlike);
+            if (!listed[byte]) {
+                listed[byte] = true;
+                lookAlikes.push_back(byte);
             }
         }
+    }
+    std::array<std::vector<Reading>, 256> readings;
+    std::array<char, 256> letterOf{};
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        for (const auto &pair : maps[index])
+            letterOf[static_cast<unsigned char>(pair.first)] = pair.second;
+        for (const unsigned char lookAlike : lookAlikes) {
+            std::vector<Reading> &options = readings[lookAlike];
+            const char letter = letterOf[lookAlike];
+            auto option = std::find_if(options.begin(), options.end(),
+                                       [letter](const Reading &r) { return r.letter == letter; });
+            if (option == options.end()) {
+                options.push_back(Reading{letter, MapSet(maps.size(), false)});
+                option = options.end() - 1;
+            }
+            option->maps.set(index);
+        }
+        for (const auto &pair : maps[index])
+            letterOf[static_cast<unsigned char>(pair.first)] = 0;
     }
 
     const std::string lower = asciiLower(password);
