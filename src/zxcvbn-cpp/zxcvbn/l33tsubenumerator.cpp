@@ -86,39 +86,39 @@ void L33tSubEnumerator::extendSubs(const std::vector<char> &keys)
 L33tSubEnumerator::PackedLists L33tSubEnumerator::dedup(const PackedLists &lists)
 {
     // Two lists are the same when they hold the same pairs at the same
-    // positions. The lists are sorted by a hash of their pairs and then by
-    // position, so that within a group of equal hashes a list is kept when
-    // no list before it in the group equals it: the first of every group of
-    // equal lists stays, and the kept lists keep their order.
-    std::vector<std::pair<std::size_t, std::size_t>> byHash(lists.size());
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        const std::string_view bytes(reinterpret_cast<const char *>(lists.pairs.data() + lists.begin(k)),
-                                     lists.length(k) * sizeof(std::pair<char, char>));
-        byHash[k] = {std::hash<std::string_view>()(bytes), k};
-    }
-    std::sort(byHash.begin(), byHash.end());
-    std::vector<bool> kept(lists.size(), false);
-    for (std::size_t first = 0; first < byHash.size();) {
-        std::size_t last = first + 1;
-        while (last < byHash.size() && byHash[last].first == byHash[first].first)
-            ++last;
-        for (std::size_t k = first; k < last; ++k) {
-            bool seen = false;
-            for (std::size_t earlier = first; earlier < k && !seen; ++earlier)
-                seen = kept[byHash[earlier].second] && lists.same(byHash[earlier].second, byHash[k].second);
-            kept[byHash[k].second] = !seen;
-        }
-        first = last;
-    }
+    // positions. A list is kept when no list before it equals it: the first
+    // of every group of equal lists stays, and the kept lists keep their
+    // order. The kept lists are found through an open-addressed table of
+    // their hashes (the list numbers, plus one; 0 for a free slot).
+    std::size_t slots = 16;
+    while (slots < 2 * lists.size())
+        slots *= 2;
+    std::vector<std::size_t> table(slots, 0);
+    std::vector<std::size_t> hashes(lists.size());
     PackedLists result;
     result.pairs.reserve(lists.pairs.size());
     result.ends.reserve(lists.size());
     for (std::size_t k = 0; k < lists.size(); ++k) {
-        if (kept[k]) {
-            result.pairs.insert(result.pairs.end(), lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k)),
-                                lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]));
-            result.close();
+        const std::string_view bytes(reinterpret_cast<const char *>(lists.pairs.data() + lists.begin(k)),
+                                     lists.length(k) * sizeof(std::pair<char, char>));
+        const std::size_t hash = std::hash<std::string_view>()(bytes);
+        hashes[k] = hash;
+        std::size_t slot = hash & (slots - 1);
+        bool seen = false;
+        while (table[slot] != 0) {
+            const std::size_t other = table[slot] - 1;
+            if (hashes[other] == hash && lists.same(other, k)) {
+                seen = true;
+                break;
+            }
+            slot = (slot + 1) & (slots - 1);
         }
+        if (seen)
+            continue;
+        table[slot] = k + 1;
+        result.pairs.insert(result.pairs.end(), lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.begin(k)),
+                            lists.pairs.begin() + static_cast<std::ptrdiff_t>(lists.ends[k]));
+        result.close();
     }
     return result;
 }
