@@ -115,6 +115,17 @@ const std::vector<Shape> &shapes200()
          }()},
         // One letter in mixed case cut to 100 bytes, typed twice.
         {"one letter in mixed case, 100-byte block typed twice", cut(cut("aaaAAAaaA", 100), 200)},
+        // A letter and its look-alike digit in mixed case for 100 bytes, then
+        // common words written with look-alikes: hundreds of substitution
+        // maps, each look-alike read several ways at every span.
+        {"letter and look-alike digit in mixed case, then l33t words",
+         "aaAaAa4aA4a44aAaAaa4aAAA4A4Aa4aAaaa44aAaAAAaaa44aa4AA444AAaa4A44AaaaaAaaa4Aaa4aa4Aa4AaaAaAA4aa4AaA4A"
+         "6r33n1h3{+0r1995r0(k3+$n0w8@175n00py$<0++3||j4hqw3r7yu!0n1(013m00k!3m1[h!94n1010d|r7yr0(k3rn1rv@n4w0"},
+        // Common words written with look-alikes of every kind, some capitals
+        // and digit runs among them.
+        {"l33t words of every look-alike",
+         "22222v3r0N1{45w337!3s3r3n!+Ym@rkU$3x+r3M3848y1221d3n!512345qb@8Yd01773qu|la80N3$$4d!3mu|d3Rp4|4(3pr0"
+         "d!9y123456@Wh@73v3R|nf1n!71[h3R0Ke3ne17|30909094444t3DDyW@73r413%S<r4ppYdAv35[008ydoh0m3run{|4ud38|u"},
         // A letter and its look-alike in mixed case, then look-alike words.
         {"letter and look-alike in mixed case, then words",
          "BBb8Bb8888Bb8BBBb8BbBB8Bb8bbbb8bBBbbBb8BBbb8B8BB8BB8Bb88bbB8B888bb888B88b88B8b8b888b8Bb8bBb8B88B8bbB8"
