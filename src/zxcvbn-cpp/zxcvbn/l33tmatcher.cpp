@@ -320,19 +320,24 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
     }
     std::array<std::vector<Reading>, 256> readings;
     std::array<char, 256> letterOf{};
+    // For each look-alike (by its place in lookAlikes), the option of each
+    // letter (by the letter's byte), -1 before the first map reads it so.
+    std::vector<std::array<int16_t, 256>> optionOf(lookAlikes.size());
+    for (auto &options : optionOf)
+        options.fill(-1);
     for (std::size_t index = 0; index < maps.size(); ++index) {
         for (const auto &pair : maps[index])
             letterOf[static_cast<unsigned char>(pair.first)] = pair.second;
-        for (const unsigned char lookAlike : lookAlikes) {
+        for (std::size_t place = 0; place < lookAlikes.size(); ++place) {
+            const unsigned char lookAlike = lookAlikes[place];
             std::vector<Reading> &options = readings[lookAlike];
             const char letter = letterOf[lookAlike];
-            auto option = std::find_if(options.begin(), options.end(),
-                                       [letter](const Reading &r) { return r.letter == letter; });
-            if (option == options.end()) {
+            int16_t &option = optionOf[place][static_cast<unsigned char>(letter)];
+            if (option < 0) {
+                option = static_cast<int16_t>(options.size());
                 options.push_back(Reading{letter, MapSet(maps.size(), false)});
-                option = options.end() - 1;
             }
-            option->maps.set(index);
+            options[static_cast<std::size_t>(option)].maps.set(index);
         }
         for (const auto &pair : maps[index])
             letterOf[static_cast<unsigned char>(pair.first)] = 0;

@@ -17,6 +17,13 @@ Matching::Matching() : Matching(std::vector<std::string>()) {}
 
 Matching::Matching(const std::vector<std::string> &userInputs) : dictionaries(&rankedDictionaries)
 {
+    // Without user inputs an empty dictionary already in place stays (the
+    // repeat matcher makes a context for every repeat it analyses).
+    if (userInputs.empty()) {
+        const auto current = dictionaries->find("user_inputs");
+        if (current != dictionaries->end() && current->second.empty())
+            return;
+    }
     dictionaries->erase("user_inputs");
     dictionaries->emplace("user_inputs", buildRankedDictionary(userInputs));
 }
