@@ -23,15 +23,14 @@ public:
     const int32_t dicewareBase = 7775;
 };
 
-// The binomial coefficient C(n, k) in 32-bit signed integers by the
-// multiplicative rule; 0 when k > n, 1 when k is 0. Each call computes the
-// product from the start: the models step through the coefficients of one n
-// with nextBinomialCoefficient instead.
-int32_t binomialCoefficient(int32_t n, int32_t k);
-// C(n, k) from previous = C(n, k - 1), for k from 1: the k-th step of the
-// multiplicative rule (times n - k + 1, then divided by k). Stepping from
-// C(n, 0) = 1 gives at every k exactly what binomialCoefficient(n, k) gives,
-// the wrapped values and the 0 past n included.
+// The binomial coefficients C(n, k) of the guess models are those of the
+// multiplicative rule in 32-bit signed integers (start at 1; for d from 1 to
+// k multiply by n, wrapping, divide by d, lower n by 1; 0 when k > n, 1 when
+// k is 0), reached by stepping through the coefficients of one n:
+// C(n, k) from previous = C(n, k - 1), for k from 1, is the k-th step of the
+// rule (times n - k + 1, then divided by k). Stepping from C(n, 0) = 1 gives
+// at every k exactly what the rule gives, the wrapped values and the 0 past
+// n included.
 int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k);
 // The wrapping sum of C(n, i) for i from 1 to most, each coefficient stepped
 // from the one before.

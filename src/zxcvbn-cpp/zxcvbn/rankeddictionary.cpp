@@ -63,11 +63,6 @@ void RankedDictionary::reserve(size_t words, size_t bytes)
     pendingText_.reserve(pendingText_.size() + bytes);
 }
 
-void RankedDictionary::clear()
-{
-    *this = RankedDictionary();
-}
-
 void RankedDictionary::build() const
 {
     if (built_)
@@ -231,54 +226,4 @@ int32_t RankedDictionary::rank(const std::string &word) const
             return 0;
     }
     return nodes_[node].rank;
-}
-
-RankedDictionary::Range RankedDictionary::all() const
-{
-    build();
-    return Range{0, static_cast<uint32_t>(ranks_.size())};
-}
-
-RankedDictionary::Range RankedDictionary::narrow(Range range, size_t depth, unsigned char next) const
-{
-    // Within the range every word shares its first `depth` bytes; a word of
-    // exactly that length sorts first and cannot continue.
-    uint32_t low = range.begin;
-    if (low < range.end && wordLength(low) == depth)
-        ++low;
-    const auto byteAt = [this, depth](uint32_t index) {
-        return static_cast<unsigned char>(wordData(index)[depth]);
-    };
-    // First word whose byte at depth is not below `next`.
-    uint32_t first = low;
-    uint32_t count = range.end - low;
-    while (count > 0) {
-        const uint32_t step = count / 2;
-        if (byteAt(first + step) < next) {
-            first += step + 1;
-            count -= step + 1;
-        } else {
-            count = step;
-        }
-    }
-    // First word whose byte at depth is above `next`.
-    uint32_t last = first;
-    count = range.end - first;
-    while (count > 0) {
-        const uint32_t step = count / 2;
-        if (byteAt(last + step) <= next) {
-            last += step + 1;
-            count -= step + 1;
-        } else {
-            count = step;
-        }
-    }
-    return Range{first, last};
-}
-
-int32_t RankedDictionary::exactRank(Range range, size_t length) const
-{
-    if (range.empty() || wordLength(range.begin) != length)
-        return 0;
-    return ranks_[range.begin];
 }

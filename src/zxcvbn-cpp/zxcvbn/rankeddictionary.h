@@ -20,14 +20,6 @@ public:
     using Node = uint32_t;
     static constexpr Node noNode = 0xffffffffu;
 
-    // A contiguous range of the sorted words, [begin, end).
-    struct Range
-    {
-        uint32_t begin = 0;
-        uint32_t end = 0;
-        bool empty() const { return begin >= end; }
-    };
-
     // Adds the word with the rank unless the word is already present.
     void insert(const std::string &word, int32_t rank);
     void insert(const char *word, size_t length, int32_t rank);
@@ -35,10 +27,8 @@ public:
     void reserve(size_t words, size_t bytes);
     // The rank of the word, or 0 when the dictionary does not hold it.
     int32_t rank(const std::string &word) const;
-    bool contains(const std::string &word) const { return rank(word) != 0; }
     size_t size() const;
     bool empty() const { return size() == 0; }
-    void clear();
     // Merges the pending insertions and builds the trie now.
     void build() const;
     // Bytes of memory held by the dictionary's tables.
@@ -50,15 +40,6 @@ public:
     Node root() const;
     Node child(Node node, unsigned char next) const;
     int32_t rankAt(Node node) const { return nodes_[node].rank; }
-
-    // The same search over the sorted words, by ranges: all() is the range
-    // of every word; narrow() keeps the words of a range (all sharing their
-    // first `depth` bytes) whose byte at `depth` is `next`; exactRank() is
-    // the rank of the word of a range that is exactly `length` bytes long
-    // (the range's common prefix), or 0.
-    Range all() const;
-    Range narrow(Range range, size_t depth, unsigned char next) const;
-    int32_t exactRank(Range range, size_t length) const;
 
 private:
     struct Pending

@@ -5,6 +5,7 @@
 // passwords; the table of stepped binomial coefficients against computing
 // each from scratch; the counting sort of word spans against a stable sort.
 
+#include "estimatortesthelpers.h"
 #include "zxcvbn/baseguess.h"
 #include "zxcvbn/dictionarymatcher.h"
 #include "zxcvbn/estimatordata.h"

@@ -52,7 +52,6 @@ private slots:
     void matchingReplacesTheUserInputs();
     void insertionsAfterBuildAreMerged();
     void prefixSearch();
-    void rangeSearchAgreesWithTrie();
 
 private:
     QTemporaryDir m_dir;
@@ -221,10 +220,7 @@ void TestEstimatorData::insertionsAfterBuildAreMerged()
     QCOMPARE(dictionary.rank("monkey"), 3);
     QCOMPARE(dictionary.rank("shadow"), 7);
     QCOMPARE(dictionary.rank("apple"), 8);
-    QVERIFY(!dictionary.contains("monke"));
-    dictionary.clear();
-    QVERIFY(dictionary.empty());
-    QCOMPARE(dictionary.rank("monkey"), 0);
+    QCOMPARE(dictionary.rank("monke"), 0);
 }
 
 void TestEstimatorData::prefixSearch()
@@ -259,34 +255,6 @@ void TestEstimatorData::prefixSearch()
         QCOMPARE(wide.rank(words[k]), int32_t(k + 1));
     QCOMPARE(wide.rank("x\x02"), 0);
     QCOMPARE(wide.rank("x"), 0);
-}
-
-void TestEstimatorData::rangeSearchAgreesWithTrie()
-{
-    // Both searches walk the same words: every prefix of every word (and a
-    // byte more) finds the same rank either way, and dead ends agree.
-    const std::vector<std::string> words{"ab", "abc", "abd", "b", "ba", "bab", "\xc3\xa9t\xc3\xa9", "", "zz"};
-    const RankedDictionary dictionary = ::buildRankedDictionary(words);
-    const std::string probes = "abcdz\xc3\xa9t";
-    for (const std::string &word : words) {
-        for (size_t length = 0; length <= word.size(); ++length) {
-            for (const char extra : probes) {
-                const std::string text = word.substr(0, length) + extra;
-                RankedDictionary::Node node = dictionary.root();
-                RankedDictionary::Range range = dictionary.all();
-                for (size_t depth = 0; depth < text.size(); ++depth) {
-                    const auto byte = static_cast<unsigned char>(text[depth]);
-                    node = dictionary.child(node, byte);
-                    range = dictionary.narrow(range, depth, byte);
-                    QCOMPARE(range.empty(), node == RankedDictionary::noNode);
-                    if (range.empty())
-                        break;
-                    QCOMPARE(dictionary.exactRank(range, depth + 1), dictionary.rankAt(node));
-                }
-            }
-        }
-    }
-    QCOMPARE(dictionary.exactRank(dictionary.narrow(dictionary.narrow(dictionary.all(), 0, 'a'), 1, 'b'), 2), 1);
 }
 
 QTEST_APPLESS_MAIN(TestEstimatorData)

@@ -1,5 +1,7 @@
 // The guess models and the dispatcher that applies the minimums.
 
+#include "estimatortesthelpers.h"
+
 #include "zxcvbn/baseguess.h"
 #include "zxcvbn/dictionaryguess.h"
 #include "zxcvbn/estimateguess.h"

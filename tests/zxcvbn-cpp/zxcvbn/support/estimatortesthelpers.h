@@ -17,6 +17,11 @@ std::string fixtureDataFolder();
 // reversed, e.g. "1/passwords:0-7 0:8-8".
 QByteArray describeSequence(const MatchList &sequence);
 
+// The binomial coefficient C(n, k) by the multiplicative rule in 32-bit
+// signed integers, computed from the start: what the guess models' stepped
+// coefficients must equal.
+int32_t binomialCoefficient(int32_t n, int32_t k);
+
 inline QByteArray bytes(const std::string &text)
 {
     return QByteArray::fromStdString(text);
