@@ -11,8 +11,8 @@ if [ "${OSTREL_SKIP_INSTALL:-0}" != 1 ]; then
     bash tools/install-deps.sh
 fi
 
-echo "== normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== normal build (compiler warnings are errors)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR=ON
 cmake --build build -j "$JOBS"
 (cd build && ctest --output-on-failure -j "$JOBS")
 
