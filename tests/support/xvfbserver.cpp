@@ -53,5 +53,9 @@ QProcessEnvironment XvfbServer::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), m_display);
+    // The helper draws nothing with OpenGL. Where a software OpenGL driver is
+    // installed the X platform would load it, and unloaded at exit it leaves
+    // an allocation behind that the sanitizer build reports as a leak.
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     return environment;
 }
