@@ -295,56 +295,59 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
     const auto subtable = relevantL33tSubtable(password, l33tTable);
     L33tSubEnumerator enumerator(&subtable);
     // The maps as the lists of their pairs, each look-alike once in a list.
-    std::vector<L33tSubEnumerator::SubList> maps = enumerator.enumerateLists();
+    const L33tSubEnumerator::PackedLists maps = enumerator.enumeratePacked();
     // An empty map ends the list (it only occurs alone, for a password
     // without look-alikes).
-    const auto firstEmpty = std::find_if(maps.begin(), maps.end(), [](const auto &m) { return m.empty(); });
-    maps.erase(firstEmpty, maps.end());
-    if (maps.empty())
+    std::size_t mapCount = 0;
+    while (mapCount < maps.size() && maps.length(mapCount) != 0)
+        ++mapCount;
+    if (mapCount == 0)
         return matches;
 
     // For every look-alike: the letters the maps read it as, each letter
-    // where the first map that reads it so puts it. Each map is read once,
-    // through a table of its letters by look-alike (a look-alike occurs at
-    // most once in a map).
+    // where the first map that reads it so puts it. The letters of every
+    // map are first written out by look-alike (a look-alike occurs at most
+    // once in a map), then each look-alike's column is read in map order.
     std::vector<unsigned char> lookAlikes;
-    std::array<bool, 256> listed{};
+    std::array<int16_t, 256> placeOf;
+    placeOf.fill(-1);
     for (const auto &entry : subtable) {
         for (char lookAlike : entry.second) {
             const auto byte = static_cast<unsigned char>(lookAlike);
-            if (!listed[byte]) {
-                listed[byte] = true;
+            if (placeOf[byte] < 0) {
+                placeOf[byte] = static_cast<int16_t>(lookAlikes.size());
                 lookAlikes.push_back(byte);
             }
         }
     }
+    const std::size_t places = lookAlikes.size();
+    std::vector<char> letters(places * mapCount, 0);
+    for (std::size_t index = 0; index < mapCount; ++index) {
+        const std::pair<char, char> *pairs = maps.data(index);
+        for (std::size_t k = 0, length = maps.length(index); k < length; ++k) {
+            const auto place = static_cast<std::size_t>(placeOf[static_cast<unsigned char>(pairs[k].first)]);
+            letters[place * mapCount + index] = pairs[k].second;
+        }
+    }
     std::array<std::vector<Reading>, 256> readings;
-    std::array<char, 256> letterOf{};
-    // For each look-alike (by its place in lookAlikes), the option of each
-    // letter (by the letter's byte), -1 before the first map reads it so.
-    std::vector<std::array<int16_t, 256>> optionOf(lookAlikes.size());
-    for (auto &options : optionOf)
-        options.fill(-1);
-    for (std::size_t index = 0; index < maps.size(); ++index) {
-        for (const auto &pair : maps[index])
-            letterOf[static_cast<unsigned char>(pair.first)] = pair.second;
-        for (std::size_t place = 0; place < lookAlikes.size(); ++place) {
-            const unsigned char lookAlike = lookAlikes[place];
-            std::vector<Reading> &options = readings[lookAlike];
-            const char letter = letterOf[lookAlike];
-            int16_t &option = optionOf[place][static_cast<unsigned char>(letter)];
+    std::array<int16_t, 256> optionOf;
+    for (std::size_t place = 0; place < places; ++place) {
+        std::vector<Reading> &options = readings[lookAlikes[place]];
+        optionOf.fill(-1);
+        const char *column = letters.data() + place * mapCount;
+        for (std::size_t index = 0; index < mapCount; ++index) {
+            const char letter = column[index];
+            int16_t &option = optionOf[static_cast<unsigned char>(letter)];
             if (option < 0) {
                 option = static_cast<int16_t>(options.size());
-                options.push_back(Reading{letter, MapSet(maps.size(), false)});
+                options.push_back(Reading{letter, MapSet(mapCount, false)});
             }
             options[static_cast<std::size_t>(option)].maps.set(index);
         }
-        for (const auto &pair : maps[index])
-            letterOf[static_cast<unsigned char>(pair.first)] = 0;
     }
 
     const std::string lower = asciiLower(password);
-    const MapSet allMaps(maps.size(), true);
+    const MapSet allMaps(mapCount, true);
     Found found;
     found.wordsPerSet = allMaps.words().size();
     found.keepMapSets = !eachRecordOnce;
@@ -457,7 +460,7 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
             for (const auto &entry : byFirstMap)
                 listOnce(byHit[entry.second]);
         } else {
-            for (std::size_t map = 0; map < maps.size(); ++map) {
+            for (std::size_t map = 0; map < mapCount; ++map) {
                 for (std::size_t k = first; k < last; ++k) {
                     if (found.maps(hits[byHit[k]]).test(map))
                         matches.push_back(records[byHit[k]]);

@@ -23,14 +23,9 @@ public:
     // the same order; no look-alike occurs twice in a list.
     std::vector<SubList> enumerateLists();
 
-    const Table *table;
-    std::vector<SubList> subs;
-
-private:
     // Substitution lists one after the other in one buffer, so that the
     // thousands of lists an enumeration goes through take no allocation of
-    // their own: list k holds the pairs from ends[k - 1] (0 for the first)
-    // to ends[k].
+    // their own: list k holds the pairs from begin(k) to ends[k].
     struct PackedLists
     {
         std::vector<std::pair<char, char>> pairs;
@@ -39,12 +34,17 @@ private:
         std::size_t size() const { return ends.size(); }
         std::size_t begin(std::size_t k) const { return k == 0 ? 0 : ends[k - 1]; }
         std::size_t length(std::size_t k) const { return ends[k] - begin(k); }
-        bool same(std::size_t a, std::size_t b) const;
+        const std::pair<char, char> *data(std::size_t k) const { return pairs.data() + begin(k); }
         void close() { ends.push_back(pairs.size()); }
     };
+    // The lists of enumerateLists(), packed.
+    PackedLists enumeratePacked();
 
-    void extendSubs(const std::vector<char> &keys);
-    static PackedLists dedup(const PackedLists &lists);
+    const Table *table;
+    std::vector<SubList> subs;
+
+private:
+    PackedLists extendSubs(const std::vector<char> &keys) const;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "textutils.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -20,6 +21,36 @@ namespace {
 bool spanBefore(const std::shared_ptr<Match> &a, const std::shared_ptr<Match> &b)
 {
     return a->i != b->i ? a->i < b->i : a->j < b->j;
+}
+
+// Calls f for each word of words (ordered by start) that lies within the
+// span from first to last, in their order.
+template<typename W, typename F> void forEachWithin(const std::vector<W> &words, int32_t first, int32_t last, F f)
+{
+    auto word = std::lower_bound(words.begin(), words.end(), first, [](const W &w, int32_t i) { return w.i < i; });
+    for (; word != words.end() && word->i <= last; ++word) {
+        if (word->j <= last)
+            f(*word);
+    }
+}
+
+// Whether the two texts hold the same look-alikes of the l33t table, that
+// is whether their relevant l33t subtables are the same.
+bool sameLookAlikes(const std::string &a, const std::string &b)
+{
+    std::array<bool, 256> inA{};
+    std::array<bool, 256> inB{};
+    for (const char c : a)
+        inA[static_cast<unsigned char>(c)] = true;
+    for (const char c : b)
+        inB[static_cast<unsigned char>(c)] = true;
+    for (const auto &entry : l33tTable) {
+        for (const char lookAlike : entry.second) {
+            if (inA[static_cast<unsigned char>(lookAlike)] != inB[static_cast<unsigned char>(lookAlike)])
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -142,31 +173,34 @@ Candidates OmnibusMatcher::candidates(const std::string &password, const Candida
             const bool userInputsLeft = userInputs != found.dictionaryNames.end()
                 && !dictionaries->at("user_inputs").empty();
             const int32_t last = offset + n - 1;
-            const auto within = [&](int32_t i, int32_t j, uint32_t dictionary) {
-                return i >= offset && j <= last && (userInputsLeft || dictionary != userIndex);
-            };
-            for (const Candidates::Word &word : outer->dictionaryWords) {
-                if (within(word.i, word.j, word.dictionary))
+            const auto keep = [&](uint32_t dictionary) { return userInputsLeft || dictionary != userIndex; };
+            forEachWithin(outer->dictionaryWords, offset, last, [&](const Candidates::Word &word) {
+                if (keep(word.dictionary))
                     found.dictionaryWords.push_back(Candidates::Word{word.i - offset, word.j - offset, word.rank, word.dictionary});
-            }
-            for (const Candidates::Word &word : outer->reversedWords) {
-                if (within(word.i, word.j, word.dictionary))
+            });
+            forEachWithin(outer->reversedWords, offset, last, [&](const Candidates::Word &word) {
+                if (keep(word.dictionary))
                     found.reversedWords.push_back(Candidates::Word{word.i - offset, word.j - offset, word.rank, word.dictionary});
-            }
+            });
             // The l33t matcher reads a span alone too once its substitution
             // maps are the same, which they are when the two passwords hold
-            // the same look-alikes.
-            if (L33tMatcher::relevantL33tSubtable(found.lower) == L33tMatcher::relevantL33tSubtable(outer->lower)) {
-                found.l33tWords.subs = outer->l33tWords.subs;
-                found.l33tWords.dictionaryNames = outer->l33tWords.dictionaryNames;
-                for (const L33tWords::Word &word : outer->l33tWords.listed) {
-                    if (within(word.i, word.j, word.dictionary)) {
-                        L33tWords::Word shifted = word;
-                        shifted.i -= offset;
-                        shifted.j -= offset;
-                        found.l33tWords.listed.push_back(shifted);
-                    }
-                }
+            // the same look-alikes. Only the substitutions of the words kept
+            // are copied, each word's pairs after those of the word before.
+            if (sameLookAlikes(found.lower, outer->lower)) {
+                const L33tWords &from = outer->l33tWords;
+                found.l33tWords.dictionaryNames = from.dictionaryNames;
+                forEachWithin(from.listed, offset, last, [&](const L33tWords::Word &word) {
+                    if (!keep(word.dictionary))
+                        return;
+                    L33tWords::Word shifted = word;
+                    shifted.i -= offset;
+                    shifted.j -= offset;
+                    shifted.subBegin = static_cast<uint32_t>(found.l33tWords.subs.size());
+                    const auto subs = from.subs.begin() + static_cast<std::ptrdiff_t>(word.subBegin);
+                    found.l33tWords.subs.insert(found.l33tWords.subs.end(), subs,
+                                                subs + static_cast<std::ptrdiff_t>(word.subCount));
+                    found.l33tWords.listed.push_back(shifted);
+                });
             } else {
                 found.l33tWords = L33tMatcher(dictionaries).distinctWords(password);
             }

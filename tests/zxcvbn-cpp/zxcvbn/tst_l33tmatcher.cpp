@@ -368,6 +368,14 @@ void TestL33tMatcher::enumerationAgreesWithReference()
         const auto expected = referenceLists(subtable);
         L33tSubEnumerator lists(&subtable);
         QVERIFY2(lists.enumerateLists() == expected, password.c_str());
+        // The packed lists, with their duplicates dropped as they are made,
+        // hold the same lists in the same order.
+        L33tSubEnumerator packed(&subtable);
+        const L33tSubEnumerator::PackedLists packedLists = packed.enumeratePacked();
+        std::vector<L33tSubEnumerator::SubList> unpacked;
+        for (std::size_t k = 0; k < packedLists.size(); ++k)
+            unpacked.emplace_back(packedLists.data(k), packedLists.data(k) + packedLists.length(k));
+        QVERIFY2(unpacked == expected, password.c_str());
         SubMaps maps;
         for (const auto &list : expected)
             maps.emplace_back(list.begin(), list.end());
