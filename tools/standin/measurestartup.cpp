@@ -6,12 +6,12 @@
 // the two goes first alternates), and the helper's figures are reported
 // beside the floor's: the ratio of the median times and the difference of
 // the median resident memories.
+#include "residentmemory.h"
 #include "standinmain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -19,20 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The resident memory (VmRSS) of a process in MB (10^6 bytes), -1 when it
-// cannot be read.
-double residentMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
-    }
-    return -1;
-}
 
 double median(std::vector<double> values)
 {
@@ -70,7 +56,7 @@ bool measureOnce(const QString &program, bool isHelper, Sample &sample, QTextStr
         if (sample.ms >= 0)
             return;
         sample.ms = clock.nsecsElapsed() / 1e6;
-        sample.megabytes = residentMegabytes(standIn.process()->processId());
+        sample.megabytes = residentMegabytes(QString::number(standIn.process()->processId()));
     });
     clock.start();
     if (!standIn.startHelper(program)) {
