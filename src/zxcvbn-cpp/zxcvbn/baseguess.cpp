@@ -3,21 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-int32_t wrappingMultiply(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
-int32_t wrappingAdd(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k)
-{
-    return wrappingMultiply(previous, n - k + 1) / k;
-}
-
 const int32_t *steppedBinomialRow(int32_t n)
 {
     // Row n starts at n (n + 1) / 2 and holds n + 1 coefficients.

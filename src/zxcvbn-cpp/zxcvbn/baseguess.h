@@ -31,7 +31,7 @@ public:
 // rule (times n - k + 1, then divided by k). Stepping from C(n, 0) = 1 gives
 // at every k exactly what the rule gives, the wrapped values and the 0 past
 // n included.
-int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k);
+inline int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k);
 // The wrapping sum of C(n, i) for i from 1 to most, each coefficient stepped
 // from the one before.
 int32_t binomialCoefficientSum(int32_t n, int32_t most);
@@ -39,12 +39,24 @@ int32_t binomialCoefficientSum(int32_t n, int32_t most);
 // through them from C(n, 0) = 1 (past n every step gives 0), for n from 0
 // to steppedBinomialRows - 1; null for any other n. The rows are computed
 // once, on first use, so that the guess models read each coefficient
-// instead of stepping to it again (a division per step).
+// instead of stepping to it again (a division per step). The rows lie one
+// after the other: row n starts n (n + 1) / 2 entries after row 0.
 const int32_t *steppedBinomialRow(int32_t n);
 constexpr int32_t steppedBinomialRows = 256;
 // Product of two 32-bit signed integers reduced to 32 bits (two's complement).
-int32_t wrappingMultiply(int32_t a, int32_t b);
+inline int32_t wrappingMultiply(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
 // Sum of two 32-bit signed integers reduced to 32 bits (two's complement).
-int32_t wrappingAdd(int32_t a, int32_t b);
+inline int32_t wrappingAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+inline int32_t nextBinomialCoefficient(int32_t previous, int32_t n, int32_t k)
+{
+    return wrappingMultiply(previous, n - k + 1) / k;
+}
 
 #endif

@@ -40,6 +40,14 @@ int32_t DictionaryGuess::uppercaseVariationsOf(const char *token, size_t length)
         else if (c >= 'a' && c <= 'z')
             ++lower;
     }
+    if (upper == 0)
+        return 1;
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return uppercaseVariationsOfCounts(upper, lower, isUpper(token[0]), isUpper(token[length - 1]));
+}
+
+int32_t DictionaryGuess::uppercaseVariationsOfCounts(int32_t upper, int32_t lower, bool startsUpper, bool endsUpper)
+{
     // Without capitals the token is all lower case (allLowerPattern, or the
     // lower-cased token equal to itself); no pattern test is needed.
     if (upper == 0)
@@ -48,8 +56,7 @@ int32_t DictionaryGuess::uppercaseVariationsOf(const char *token, size_t length)
     // capital at the start or at the end (startUpperPattern and
     // endUpperPattern, a token of one capital being all upper case), or no
     // small letter at all (allUpperPattern).
-    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-    if ((upper == 1 && (isUpper(token[0]) || isUpper(token[length - 1]))) || lower == 0)
+    if ((upper == 1 && (startsUpper || endsUpper)) || lower == 0)
         return 2;
     return binomialCoefficientSum(upper + lower, std::min(upper, lower));
 }
@@ -71,12 +78,14 @@ int32_t DictionaryGuess::l33tVariationsOf(const char *lowerToken, size_t length,
         const auto &pair = pairs[p];
         const auto substituted = static_cast<int32_t>(std::count(lowerToken, lowerToken + length, pair.first));
         const auto unsubstituted = static_cast<int32_t>(std::count(lowerToken, lowerToken + length, pair.second));
-        if (substituted == 0 || unsubstituted == 0) {
-            variations = wrappingMultiply(variations, 2);
-        } else {
-            variations = wrappingMultiply(
-                variations, binomialCoefficientSum(unsubstituted + substituted, std::min(unsubstituted, substituted)));
-        }
+        variations = wrappingMultiply(variations, l33tFactorOfCounts(substituted, unsubstituted));
     }
     return variations;
+}
+
+int32_t DictionaryGuess::l33tFactorOfCounts(int32_t substituted, int32_t unsubstituted)
+{
+    if (substituted == 0 || unsubstituted == 0)
+        return 2;
+    return binomialCoefficientSum(unsubstituted + substituted, std::min(unsubstituted, substituted));
 }

@@ -27,6 +27,12 @@ public:
     static int32_t uppercaseVariationsOf(const char *token, size_t length);
     static int32_t l33tVariationsOf(const char *lowerToken, size_t length, const std::pair<char, char> *pairs,
                                     size_t pairCount);
+    // What the two above make of the counts they take from the token: its
+    // capitals and small letters, and whether it starts or ends with a
+    // capital; and, for one pair, how often the token holds its look-alike
+    // and its letter (the factor of that pair).
+    static int32_t uppercaseVariationsOfCounts(int32_t upper, int32_t lower, bool startsUpper, bool endsUpper);
+    static int32_t l33tFactorOfCounts(int32_t substituted, int32_t unsubstituted);
     // The guesses of a dictionary word of that rank: rank times the case and
     // l33t variations, doubled when reversed, in 32-bit wrapping products.
     static double wordGuesses(int32_t rank, int32_t uppercase, int32_t l33t, bool reversed);

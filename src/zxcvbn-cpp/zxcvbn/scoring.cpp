@@ -68,7 +68,7 @@ double factorialOf(int32_t length)
 } // namespace
 
 Scoring::Optimal::Optimal(size_t n)
-    : byLength(n), bestGuesses(n, std::numeric_limits<double>::infinity()), bestLength(n, 0)
+    : matchByLength(n), piByLength(n), bestGuesses(n, std::numeric_limits<double>::infinity()), bestLength(n, 0)
 {
 }
 
@@ -82,6 +82,32 @@ Scoring::Scoring(const std::string &analysed, bool withoutAdditive, const Candid
     for (size_t length = 1; length < factorials.size(); ++length) {
         factorials[length] = factorialOf(static_cast<int32_t>(length));
         additives[length] = powersOf10000(static_cast<int64_t>(length) - 1);
+    }
+    if (!words)
+        return;
+    // The counts the words' guesses are read from.
+    const size_t n = password.size();
+    capitalsBefore.assign(n + 1, 0);
+    smallLettersBefore.assign(n + 1, 0);
+    for (size_t k = 0; k < n; ++k) {
+        const char c = password[k];
+        capitalsBefore[k + 1] = capitalsBefore[k] + (c >= 'A' && c <= 'Z' ? 1 : 0);
+        smallLettersBefore[k + 1] = smallLettersBefore[k] + (c >= 'a' && c <= 'z' ? 1 : 0);
+    }
+    countsOf.fill(-1);
+    const auto count = [this, n](char c) {
+        int32_t &slot = countsOf[static_cast<unsigned char>(c)];
+        if (slot >= 0)
+            return;
+        slot = static_cast<int32_t>(byteCountsBefore.size());
+        std::vector<int32_t> before(n + 1, 0);
+        for (size_t k = 0; k < n; ++k)
+            before[k + 1] = before[k] + (words->lower[k] == c ? 1 : 0);
+        byteCountsBefore.push_back(std::move(before));
+    };
+    for (const auto &pair : words->l33tWords.subs) {
+        count(pair.first);
+        count(pair.second);
     }
 }
 
@@ -216,22 +242,48 @@ std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
     const auto n = static_cast<int32_t>(password.size());
     size_t next = 0;
     for (int32_t k = 0; k < n; ++k) {
+        // Candidates of one span: one whose guesses are no fewer than those
+        // of a candidate of the span tried before it has no smaller total
+        // at any length (the totals grow with the guesses, the sequences
+        // before the span are the same for both, and the earlier one left
+        // the best of the position at or below each of its totals), so it
+        // is never recorded and is passed over. A word's guesses are at
+        // least the minimum of its span, so once a candidate of the span
+        // had that minimum the span's later words are passed over without
+        // estimating them.
+        int32_t spanStart = -1;
+        double fewestOfSpan = std::numeric_limits<double>::infinity();
+        double minimumOfSpan = 0;
         for (; next < candidates.size() && candidates[next].j == k; ++next) {
             Candidate &candidate = candidates[next];
             const int32_t i = candidate.i;
+            if (i != spanStart) {
+                spanStart = i;
+                fewestOfSpan = std::numeric_limits<double>::infinity();
+                minimumOfSpan = minimumGuesses(k - i + 1);
+            } else if (!candidate.match && fewestOfSpan <= minimumOfSpan) {
+                continue;
+            }
             if (i > 0) {
                 // update() writes only at position k, past i - 1, so the
                 // lengths recorded before the candidate can be walked
                 // directly. Its guesses are estimated once (the estimate
                 // is cached) and only if some length is recorded.
-                const std::vector<Entry> &before = optimal->byLength[static_cast<size_t>(i - 1)];
+                const ProductsByLength &before = optimal->piByLength[static_cast<size_t>(i - 1)];
                 if (before.empty())
                     continue;
                 const double guesses = guessesOf(candidate);
-                for (const Entry &entry : before)
-                    update(candidate, guesses, entry.length + 1, entry.pi);
+                if (guesses >= fewestOfSpan)
+                    continue;
+                fewestOfSpan = guesses;
+                for (const auto &entry : before)
+                    update(candidate, guesses, entry.first + 1, entry.second);
             } else {
-                update(candidate, guessesOf(candidate), 1, 1);
+                const double guesses = guessesOf(candidate);
+                if (guesses >= fewestOfSpan)
+                    continue;
+                fewestOfSpan = guesses;
+                update(candidate, guesses, 1, 1);
             }
         }
         bruteforceUpdate(k);
@@ -243,6 +295,13 @@ std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
     strength->guesses = n == 0 ? 1 : optimal->bestGuesses[static_cast<size_t>(n - 1)];
     strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
     return strength;
+}
+
+double Scoring::minimumGuesses(int32_t length) const
+{
+    if (static_cast<size_t>(length) < password.size())
+        return length == 1 ? estimator.minSubmatchGuessesSingleChar : estimator.minSubmatchGuessesMultiChar;
+    return 1;
 }
 
 double Scoring::guessesOf(Candidate &candidate)
@@ -258,36 +317,43 @@ double Scoring::wordGuesses(const Candidate &candidate) const
 {
     // What EstimateGuess gives the dictionary match the word stands for:
     // the model's guesses, at least the minimum of a part of the password.
-    const auto length = static_cast<size_t>(candidate.j - candidate.i + 1);
-    double minimum = 1;
-    if (length < password.size())
-        minimum = length == 1 ? estimator.minSubmatchGuessesSingleChar : estimator.minSubmatchGuessesMultiChar;
-    const char *token = password.data() + candidate.i;
+    // The case and l33t variations come from the counts of the span.
+    const auto i = static_cast<size_t>(candidate.i);
+    const auto end = static_cast<size_t>(candidate.j) + 1;
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const int32_t uppercase = DictionaryGuess::uppercaseVariationsOfCounts(
+        capitalsBefore[end] - capitalsBefore[i], smallLettersBefore[end] - smallLettersBefore[i],
+        isUpper(password[i]), isUpper(password[end - 1]));
     double value = 0;
     switch (candidate.source) {
     case Candidates::DictionaryWords: {
         const Candidates::Word &word = words->dictionaryWords[candidate.index];
-        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), 1, false);
+        value = DictionaryGuess::wordGuesses(word.rank, uppercase, 1, false);
         break;
     }
     case Candidates::ReversedWords: {
         const Candidates::Word &word = words->reversedWords[candidate.index];
-        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), 1, true);
+        value = DictionaryGuess::wordGuesses(word.rank, uppercase, 1, true);
         break;
     }
     default: {
         const L33tWords::Word &word = words->l33tWords.listed[candidate.index];
-        // The lower-cased token is the lower-cased password's span.
-        const int32_t l33t = word.subCount == 0
-            ? 1
-            : DictionaryGuess::l33tVariationsOf(words->lower.data() + candidate.i, length,
-                                                 words->l33tWords.subs.data() + word.subBegin, word.subCount);
-        value = DictionaryGuess::wordGuesses(word.rank, DictionaryGuess::uppercaseVariationsOf(token, length), l33t,
-                                             false);
+        // The counts are those of the lower-cased password's span.
+        int32_t l33t = 1;
+        const std::pair<char, char> *subs = words->l33tWords.subs.data() + word.subBegin;
+        for (uint32_t p = 0; p < word.subCount; ++p) {
+            const std::vector<int32_t> &lookAlikes =
+                byteCountsBefore[static_cast<size_t>(countsOf[static_cast<unsigned char>(subs[p].first)])];
+            const std::vector<int32_t> &letters =
+                byteCountsBefore[static_cast<size_t>(countsOf[static_cast<unsigned char>(subs[p].second)])];
+            l33t = wrappingMultiply(l33t, DictionaryGuess::l33tFactorOfCounts(lookAlikes[end] - lookAlikes[i],
+                                                                              letters[end] - letters[i]));
+        }
+        value = DictionaryGuess::wordGuesses(word.rank, uppercase, l33t, false);
         break;
     }
     }
-    return std::max(minimum, value);
+    return std::max(minimumGuesses(candidate.j - candidate.i + 1), value);
 }
 
 std::shared_ptr<Match> Scoring::matchOf(const Candidate &candidate) const
@@ -324,12 +390,12 @@ std::shared_ptr<Match> Scoring::matchOf(const Candidate &candidate) const
 
 bool Scoring::recordedPi(int32_t k, int32_t length, double &pi) const
 {
-    const std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
-    const auto found = std::lower_bound(entries.begin(), entries.end(), length,
-                                        [](const Entry &entry, int32_t wanted) { return entry.length < wanted; });
-    if (found == entries.end() || found->length != length)
+    const ProductsByLength &products = optimal->piByLength[static_cast<size_t>(k)];
+    const auto found = std::lower_bound(products.begin(), products.end(), length,
+                                        [](const auto &entry, int32_t wanted) { return entry.first < wanted; });
+    if (found == products.end() || found->first != length)
         return false;
-    pi = found->pi;
+    pi = found->second;
     return true;
 }
 
@@ -341,17 +407,22 @@ double Scoring::candidateTotal(double pi, int32_t length) const
     return total;
 }
 
-void Scoring::record(int32_t k, const Entry &entry, double total)
+void Scoring::record(int32_t k, int32_t length, const LastMatch &last, double pi, double total)
 {
     optimal->bestGuesses[static_cast<size_t>(k)] = total;
-    optimal->bestLength[static_cast<size_t>(k)] = entry.length;
-    std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
-    const auto found = std::lower_bound(entries.begin(), entries.end(), entry.length,
-                                        [](const Entry &e, int32_t wanted) { return e.length < wanted; });
-    if (found != entries.end() && found->length == entry.length)
-        *found = entry;
-    else
-        entries.insert(found, entry);
+    optimal->bestLength[static_cast<size_t>(k)] = length;
+    ProductsByLength &products = optimal->piByLength[static_cast<size_t>(k)];
+    MatchesByLength &matches = optimal->matchByLength[static_cast<size_t>(k)];
+    const auto found = std::lower_bound(products.begin(), products.end(), length,
+                                        [](const auto &entry, int32_t wanted) { return entry.first < wanted; });
+    const auto place = found - products.begin();
+    if (found != products.end() && found->first == length) {
+        found->second = pi;
+        matches[static_cast<size_t>(place)].second = last;
+    } else {
+        products.insert(found, {length, pi});
+        matches.insert(matches.begin() + place, {length, last});
+    }
 }
 
 void Scoring::update(const Candidate &candidate, double guesses, int32_t length, double previousPi)
@@ -365,7 +436,7 @@ void Scoring::update(const Candidate &candidate, double guesses, int32_t length,
     // Only a strictly smaller total replaces the best of the position,
     // whatever length produced that best.
     if (total < optimal->bestGuesses[static_cast<size_t>(candidate.j)])
-        record(candidate.j, Entry{length, 0, pi, 0, &candidate}, total);
+        record(candidate.j, length, LastMatch{&candidate, 0, 0}, pi, total);
 }
 
 void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length, double previousPi)
@@ -383,7 +454,7 @@ void Scoring::updateBruteforce(int32_t i, int32_t j, int32_t length, double prev
         pi *= previousPi;
     const double total = candidateTotal(pi, length);
     if (total < optimal->bestGuesses[static_cast<size_t>(j)])
-        record(j, Entry{length, i, pi, guesses, nullptr}, total);
+        record(j, length, LastMatch{nullptr, i, guesses}, pi, total);
 }
 
 void Scoring::bruteforceUpdate(int32_t k)
@@ -392,18 +463,22 @@ void Scoring::bruteforceUpdate(int32_t k)
     if (k == 0)
         return;
     // Updates write only at position k, so walking position k - 1 is safe.
-    for (const Entry &entry : optimal->byLength[static_cast<size_t>(k - 1)]) {
-        if (entry.endsInBruteforce()) {
+    const MatchesByLength &lasts = optimal->matchByLength[static_cast<size_t>(k - 1)];
+    const ProductsByLength &products = optimal->piByLength[static_cast<size_t>(k - 1)];
+    for (size_t place = 0; place < lasts.size(); ++place) {
+        const int32_t length = lasts[place].first;
+        const LastMatch &last = lasts[place].second;
+        if (last.endsInBruteforce()) {
             // The bruteforce match grows by the byte: the sequence before it
             // is the one of one match fewer before its start (it starts at
             // 0 only as the sole match).
-            const int32_t start = entry.lastStart();
+            const int32_t start = last.lastStart();
             double previousPi = 1;
-            if (entry.length > 1 && !recordedPi(start - 1, entry.length - 1, previousPi))
+            if (length > 1 && !recordedPi(start - 1, length - 1, previousPi))
                 continue;
-            updateBruteforce(start, k, entry.length, previousPi);
+            updateBruteforce(start, k, length, previousPi);
         } else {
-            updateBruteforce(k, k, entry.length + 1, entry.pi);
+            updateBruteforce(k, k, length + 1, products[place].second);
         }
     }
 }
@@ -416,14 +491,15 @@ MatchList Scoring::unwind(int32_t n) const
     int32_t k = n - 1;
     int32_t length = optimal->bestLength[static_cast<size_t>(k)];
     while (k >= 0) {
-        const std::vector<Entry> &entries = optimal->byLength[static_cast<size_t>(k)];
-        const auto found = std::lower_bound(entries.begin(), entries.end(), length,
-                                            [](const Entry &e, int32_t wanted) { return e.length < wanted; });
-        if (found == entries.end() || found->length != length)
+        const MatchesByLength &lasts = optimal->matchByLength[static_cast<size_t>(k)];
+        const auto found = std::lower_bound(lasts.begin(), lasts.end(), length,
+                                            [](const auto &entry, int32_t wanted) { return entry.first < wanted; });
+        if (found == lasts.end() || found->first != length)
             break;
-        const std::shared_ptr<Match> last = found->candidate
-            ? matchOf(*found->candidate)
-            : makeBruteforceMatch(found->bruteforceStart, k, found->bruteforceGuesses);
+        const LastMatch &recorded = found->second;
+        const std::shared_ptr<Match> last = recorded.candidate
+            ? matchOf(*recorded.candidate)
+            : makeBruteforceMatch(recorded.bruteforceStart, k, recorded.bruteforceGuesses);
         sequence.insert(sequence.begin(), last);
         --length;
         k = last->i - 1;

@@ -5,6 +5,7 @@
 #include "match.h"
 #include "strength.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,17 +34,14 @@ public:
         double guesses;
     };
 
-    // One sequence recorded for a prefix: its length, the product of its
-    // guesses and its last match. The last match is either a candidate or
+    // The last match of a sequence recorded for a prefix: a candidate, or
     // a bruteforce match over bytes bruteforceStart to the prefix's end,
     // made only if the sequence is chosen in the end.
-    struct Entry
+    struct LastMatch
     {
-        int32_t length;
-        int32_t bruteforceStart;
-        double pi;
-        double bruteforceGuesses;
         const Candidate *candidate;
+        int32_t bruteforceStart;
+        double bruteforceGuesses;
 
         // Whether the last match is of the bruteforce kind, and where it
         // starts.
@@ -54,14 +52,22 @@ public:
         int32_t lastStart() const { return candidate ? candidate->i : bruteforceStart; }
     };
 
-    // The tables of one run, one slot per byte position k.
+    // Maps from a sequence length to a value, as lists ordered by length.
+    using MatchesByLength = std::vector<std::pair<int32_t, LastMatch>>;
+    using ProductsByLength = std::vector<std::pair<int32_t, double>>;
+
+    // The tables of one run, one slot per byte position k. The two maps of
+    // a position always hold the same lengths, in the same places.
     struct Optimal
     {
         explicit Optimal(size_t n);
 
-        // The best sequence of each length recorded for the prefix ending at
-        // k, by ascending length.
-        std::vector<std::vector<Entry>> byLength;
+        // For position k and length l: the last match of the best sequence
+        // of l matches recorded for the prefix ending at k.
+        std::vector<MatchesByLength> matchByLength;
+        // For position k and length l: the product of the guesses of the l
+        // matches of that sequence.
+        std::vector<ProductsByLength> piByLength;
         // The smallest total recorded for the prefix ending at k.
         std::vector<double> bestGuesses;
         // The sequence length that produced bestGuesses at k.
@@ -87,6 +93,9 @@ private:
     // The candidate's own guesses, as EstimateGuess gives them.
     double guessesOf(Candidate &candidate);
     double wordGuesses(const Candidate &candidate) const;
+    // The fewest guesses EstimateGuess gives a match of that many bytes of
+    // this password.
+    double minimumGuesses(int32_t length) const;
     // The match a candidate stands for (made for a word, with its guesses).
     std::shared_ptr<Match> matchOf(const Candidate &candidate) const;
     // The candidate as the last of length matches ending at its end; pi is
@@ -101,7 +110,9 @@ private:
     // The total of a candidate whose own guesses times those of the
     // sequence before it are pi, as the last of length matches.
     double candidateTotal(double pi, int32_t length) const;
-    void record(int32_t k, const Entry &entry, double total);
+    // Records the sequence of that length, last match and product as the
+    // best of position k, of that total.
+    void record(int32_t k, int32_t length, const LastMatch &last, double pi, double total);
     void bruteforceUpdate(int32_t k);
     MatchList unwind(int32_t n) const;
     std::shared_ptr<Match> makeBruteforceMatch(int32_t i, int32_t j, double guesses) const;
@@ -115,6 +126,15 @@ private:
     // the additive term 10000^(l - 1) of the total.
     std::vector<double> factorials;
     std::vector<double> additives;
+    // For the words of a candidate set: the capitals and small letters of
+    // the password before each position (the case variations of a span
+    // from two differences), and, for every look-alike and letter of the
+    // l33t words' substitutions, its count in the lower-cased password
+    // before each position (countsOf[c] is -1 for the other bytes).
+    std::vector<int32_t> capitalsBefore;
+    std::vector<int32_t> smallLettersBefore;
+    std::array<int32_t, 256> countsOf{};
+    std::vector<std::vector<int32_t>> byteCountsBefore;
 };
 
 #endif

@@ -2,12 +2,15 @@
 // stand for: the scoring of the candidates (words kept as spans, a repeat's
 // analysis taking its words from the password's) against the scoring of
 // every match the matchers list, on the shipped word lists and many
-// passwords; the table of stepped binomial coefficients against computing
+// passwords, and both against the scoring programme written plainly (ordered
+// maps per position, every candidate tried at every length, nothing passed
+// over); the table of stepped binomial coefficients against computing
 // each from scratch; the counting sort of word spans against a stable sort.
 
 #include "estimatortesthelpers.h"
 #include "zxcvbn/baseguess.h"
 #include "zxcvbn/dictionarymatcher.h"
+#include "zxcvbn/estimateguess.h"
 #include "zxcvbn/estimatordata.h"
 #include "zxcvbn/matching.h"
 #include "zxcvbn/scoring.h"
@@ -16,7 +19,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -65,6 +71,86 @@ std::string describeStrength(const Strength &strength)
         describeMatch(out, *match);
     }
     return out.str();
+}
+
+// The scoring programme as its description gives it: for each position an
+// ordered map from sequence length to the last match and one to the
+// product of guesses; at each position the matches ending there in list
+// order at every length recorded before them, then the bruteforce match
+// from byte 0 and the bruteforce extensions; a candidate is recorded only
+// when its total is strictly smaller than the position's best; the factorial
+// formed as 2 x 3 x ... x l and the additive term as 10000^(l - 1).
+std::shared_ptr<Strength> plainScoring(const std::string &password, const MatchList &matches)
+{
+    const auto n = static_cast<int32_t>(password.size());
+    EstimateGuess estimator(password);
+    std::vector<std::map<int32_t, std::shared_ptr<Match>>> matchByLength(password.size());
+    std::vector<std::map<int32_t, double>> piByLength(password.size());
+    std::vector<double> bestGuesses(password.size(), std::numeric_limits<double>::infinity());
+    std::vector<int32_t> bestLength(password.size(), 0);
+    std::vector<MatchList> byEnd(password.size());
+    for (const auto &match : matches) {
+        if (match->i >= 0 && match->i <= match->j && match->j < n)
+            byEnd[static_cast<size_t>(match->j)].push_back(match);
+    }
+    const auto update = [&](const std::shared_ptr<Match> &match, int32_t length) {
+        const auto k = static_cast<size_t>(match->j);
+        double pi = estimator.guesses(match);
+        if (length > 1)
+            pi *= piByLength[static_cast<size_t>(match->i - 1)].at(length - 1);
+        double factorial = 1;
+        for (int32_t f = 2; f <= length; ++f)
+            factorial *= f;
+        const double total = factorial * pi + std::pow(10000.0, length - 1);
+        if (total < bestGuesses[k]) {
+            bestGuesses[k] = total;
+            bestLength[k] = length;
+            matchByLength[k][length] = match;
+            piByLength[k][length] = pi;
+        }
+    };
+    const auto bruteforce = [&password](int32_t i, int32_t j) {
+        return createBruteforceMatch(i, j, password.substr(static_cast<size_t>(i), static_cast<size_t>(j - i + 1)));
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        for (const auto &match : byEnd[static_cast<size_t>(k)]) {
+            if (match->i > 0) {
+                const auto before = matchByLength[static_cast<size_t>(match->i - 1)];
+                for (const auto &entry : before)
+                    update(match, entry.first + 1);
+            } else {
+                update(match, 1);
+            }
+        }
+        update(bruteforce(0, k), 1);
+        if (k == 0)
+            continue;
+        const auto before = matchByLength[static_cast<size_t>(k - 1)];
+        for (const auto &entry : before) {
+            if (entry.second->pattern == BruteforcePattern)
+                update(bruteforce(entry.second->i, k), entry.first);
+            else
+                update(bruteforce(k, k), entry.first + 1);
+        }
+    }
+    auto strength = std::make_shared<Strength>();
+    strength->password = password;
+    if (n > 0) {
+        int32_t k = n - 1;
+        int32_t length = bestLength[static_cast<size_t>(k)];
+        while (k >= 0) {
+            const auto &recorded = matchByLength[static_cast<size_t>(k)];
+            const auto found = recorded.find(length);
+            if (found == recorded.end())
+                break;
+            strength->sequence.insert(strength->sequence.begin(), found->second);
+            --length;
+            k = found->second->i - 1;
+        }
+    }
+    strength->guesses = n == 0 ? 1 : bestGuesses[static_cast<size_t>(n - 1)];
+    strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
+    return strength;
 }
 
 std::vector<std::string> lowered(const std::vector<std::string> &inputs)
@@ -158,6 +244,12 @@ void TestCandidates::candidatesScoreAsEveryMatch()
     const std::string actual = describeStrength(*Scoring::mostGuessableMatchSequence(text, candidates));
 
     QCOMPARE(QByteArray::fromStdString(actual), QByteArray::fromStdString(expected));
+
+    // The matches of a list of their own, so that no guesses are cached
+    // in them yet.
+    Matching plainly(lowered(inputs));
+    const std::string plain = describeStrength(*plainScoring(text, plainly.matchAll(text)));
+    QCOMPARE(QByteArray::fromStdString(expected), QByteArray::fromStdString(plain));
 }
 
 void TestCandidates::steppedRowsAreTheCoefficients()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <regex>
 
@@ -397,23 +398,53 @@ void TestGuessModels::spatialGuessesMatchFromScratch()
     const auto savedKeyboards = keyboardList;
     setDataFolder(OSTREL_SOURCE_DIR "/data");
     loadKeyboards();
-    const std::shared_ptr<Keyboard> qwerty = Keyboard::findByName("qwerty");
-    QVERIFY(qwerty);
-    // Walks up to 400 keys with up to a turn per key and any number of
-    // shifted keys: the sums that wrap and the sums that do not.
+    QCOMPARE(keyboardList.size(), size_t(5));
+    // Walks on every keyboard, up to 400 keys with up to a turn per key and
+    // any number of shifted keys: the sums that wrap and the sums that do
+    // not, and the longest walks, whose first terms of a length are too
+    // small to change the sum. Then walks whose coefficients are stepped
+    // past the table, and one whose highest powers of the degree are
+    // infinite.
     std::mt19937 random(11);
-    for (int round = 0; round < 400; ++round) {
-        const int32_t length = std::uniform_int_distribution<int32_t>(3, round < 300 ? 200 : 400)(random);
+    struct Walk
+    {
+        int32_t length;
+        int32_t turns;
+        int32_t shifted;
+    };
+    // 400 random walks on the first keyboard, 80 on each of the others.
+    std::vector<Walk> walks;
+    for (int round = 0; round < 400 + 4 * 80; ++round) {
+        const int32_t length = std::uniform_int_distribution<int32_t>(3, round % 400 < 300 ? 200 : 400)(random);
         const int32_t turns = std::uniform_int_distribution<int32_t>(0, length - 1)(random);
         const int32_t shifted = std::uniform_int_distribution<int32_t>(0, length)(random);
-        const auto match = createSpatialMatch(0, length - 1, std::string(static_cast<size_t>(length), 'q'), "qwerty",
-                                              turns, shifted);
-        const double expected =
-            referenceSpatialGuesses(length, turns, shifted, qwerty->startingPositions, qwerty->averageDegree);
-        const double guesses = SpatialGuess().guesses(match);
-        if (guesses != expected)
-            QFAIL(qPrintable(QString("length %1, turns %2, shifted %3: %4 against %5")
-                                 .arg(length).arg(turns).arg(shifted).arg(guesses).arg(expected)));
+        walks.push_back(Walk{length, turns, shifted});
+    }
+    std::vector<Walk> everywhere;
+    for (const int32_t length : {200, 201, 257, 300}) {
+        everywhere.push_back(Walk{length, length - 1, 0});
+        everywhere.push_back(Walk{length, length - 2, length / 2});
+        everywhere.push_back(Walk{length, 30, 1});
+    }
+    everywhere.push_back(Walk{460, 459, 0});
+    for (size_t k = 0; k < keyboardList.size(); ++k) {
+        const std::shared_ptr<Keyboard> &keyboard = keyboardList[k];
+        std::vector<Walk> mine = everywhere;
+        const size_t from = k == 0 ? 0 : 400 + (k - 1) * 80;
+        mine.insert(mine.end(), walks.begin() + static_cast<std::ptrdiff_t>(from),
+                    walks.begin() + static_cast<std::ptrdiff_t>(k == 0 ? 400 : from + 80));
+        for (const Walk &walk : mine) {
+            const auto match = createSpatialMatch(0, walk.length - 1, std::string(static_cast<size_t>(walk.length), 'q'),
+                                                  keyboard->name, walk.turns, walk.shifted);
+            const double expected = referenceSpatialGuesses(walk.length, walk.turns, walk.shifted,
+                                                            keyboard->startingPositions, keyboard->averageDegree);
+            const double guesses = SpatialGuess().guesses(match);
+            // Bit for bit, NaN included.
+            if (std::memcmp(&guesses, &expected, sizeof guesses) != 0)
+                QFAIL(qPrintable(QString("%1, length %2, turns %3, shifted %4: %5 against %6")
+                                     .arg(QString::fromStdString(keyboard->name)).arg(walk.length).arg(walk.turns)
+                                     .arg(walk.shifted).arg(guesses).arg(expected)));
+        }
     }
     keyboardList = savedKeyboards;
     dataFilePaths = savedPaths;
