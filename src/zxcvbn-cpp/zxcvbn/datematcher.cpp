@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -86,24 +87,57 @@ MatchList DateMatcher::match(std::string password)
         const auto splits = dateSplits.find(length);
         splitsOf[static_cast<std::size_t>(length)] = splits == dateSplits.end() ? nullptr : &splits->second;
     }
+    // A run of digits read already is not read again: the reading depends
+    // only on the digits, so it is kept by the digits and their count
+    // (held-down keys and typed-again blocks hold the same few runs at
+    // every place). The table holds the digits four bits each, with the
+    // count above them, and the reading found (or none).
+    struct Reading
+    {
+        uint64_t key = 0; // 0: a free slot
+        bool any = false;
+        Dmy best;
+    };
+    std::size_t slots = 64;
+    while (slots < std::min<std::size_t>(8 * static_cast<std::size_t>(n), 4096))
+        slots *= 2;
+    std::vector<Reading> readings(slots);
+    const auto readingOf = [&](int32_t i, int32_t j, uint64_t key, bool &any, Dmy &best) {
+        std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 40) & (slots - 1);
+        std::size_t probes = 0;
+        while (readings[slot].key != 0 && readings[slot].key != key && probes < slots) {
+            slot = (slot + 1) & (slots - 1);
+            ++probes;
+        }
+        if (readings[slot].key == key) {
+            any = readings[slot].any;
+            best = readings[slot].best;
+            return;
+        }
+        any = false;
+        for (const auto &split : *splitsOf[static_cast<std::size_t>(j - i + 1)]) {
+            const int k = split.first, l = split.second;
+            Dmy dmy;
+            if (!readDmy(number(i, i + k), number(i + k, i + l), number(i + l, j + 1), dmy))
+                continue;
+            if (!any || std::abs(dmy.year - referenceYearForReadings) < std::abs(best.year - referenceYearForReadings))
+                best = dmy;
+            any = true;
+        }
+        if (readings[slot].key == 0)
+            readings[slot] = Reading{key, any, best};
+    };
     for (int32_t i = 0; i + 4 <= n; ++i) {
-        for (int32_t j = i + 3; j <= i + 7 && j < n; ++j) {
+        uint64_t digits = 0;
+        for (int32_t j = i; j <= i + 7 && j < n; ++j) {
             if (j >= digitsEnd[static_cast<std::size_t>(i)])
                 break;
-            const std::vector<std::pair<int, int>> *splits = splitsOf[static_cast<std::size_t>(j - i + 1)];
-            if (!splits)
+            digits = (digits << 4) | static_cast<uint64_t>(password[static_cast<std::size_t>(j)] - '0');
+            if (j < i + 3 || !splitsOf[static_cast<std::size_t>(j - i + 1)])
                 continue;
             bool any = false;
             Dmy best;
-            for (const auto &split : *splits) {
-                const int k = split.first, l = split.second;
-                Dmy dmy;
-                if (!readDmy(number(i, i + k), number(i + k, i + l), number(i + l, j + 1), dmy))
-                    continue;
-                if (!any || std::abs(dmy.year - referenceYearForReadings) < std::abs(best.year - referenceYearForReadings))
-                    best = dmy;
-                any = true;
-            }
+            readingOf(i, j, (static_cast<uint64_t>(j - i + 1) << 32) | digits, any, best);
             if (any)
                 found.push_back(Found{i, j, 0, best});
         }

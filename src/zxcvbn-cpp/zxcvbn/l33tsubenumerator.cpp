@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 L33tSubEnumerator::L33tSubEnumerator(const Table *lookAlikes) : table(lookAlikes), subs(1) {}
 
@@ -36,6 +37,28 @@ L33tSubEnumerator::PackedLists L33tSubEnumerator::enumeratePacked()
     for (const auto &entry : *table)
         keys.push_back(entry.first);
     return extendSubs(keys);
+}
+
+std::vector<L33tSubEnumerator::SubList> L33tSubEnumerator::dedup(const std::vector<SubList> &lists)
+{
+    // Equal lists have the same label: for each pair at position p, the
+    // look-alike, the letter, a comma and p, the parts joined with hyphens.
+    std::vector<SubList> kept;
+    std::set<std::string> labels;
+    for (const SubList &list : lists) {
+        std::string label;
+        for (std::size_t p = 0; p < list.size(); ++p) {
+            if (p)
+                label += '-';
+            label += list[p].first;
+            label += list[p].second;
+            label += ',';
+            label += std::to_string(p);
+        }
+        if (labels.insert(label).second)
+            kept.push_back(list);
+    }
+    return kept;
 }
 
 namespace {

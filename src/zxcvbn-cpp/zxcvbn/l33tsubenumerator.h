@@ -40,6 +40,11 @@ public:
     // The lists of enumerateLists(), packed.
     PackedLists enumeratePacked();
 
+    // The duplicate-free form of lists: in order, the first of every group
+    // of lists that hold the same pairs at the same positions. The
+    // enumeration drops those lists as it makes them, with the same result.
+    static std::vector<SubList> dedup(const std::vector<SubList> &lists);
+
     const Table *table;
     std::vector<SubList> subs;
 

@@ -188,6 +188,7 @@ private slots:
     void agreesWithPerMapPasses();
     void agreesOnShippedDictionaries();
     void enumerationAgreesWithReference();
+    void dedupKeepsTheFirstOfEachGroup();
     void distinctMatchesKeepFirstPlaces();
     void estimateScoresAsWithEveryPlace();
 
@@ -382,6 +383,27 @@ void TestL33tMatcher::enumerationAgreesWithReference()
         L33tSubEnumerator enumerator(&subtable);
         QVERIFY2(enumerator.enumerate() == maps, password.c_str());
     }
+}
+
+void TestL33tMatcher::dedupKeepsTheFirstOfEachGroup()
+{
+    using List = L33tSubEnumerator::SubList;
+    // Lists equal only with their pairs at the same positions: the same
+    // pairs in another order form a group of their own.
+    const List a{{'4', 'a'}, {'1', 'l'}};
+    const List aReordered{{'1', 'l'}, {'4', 'a'}};
+    const List b{{'1', 'i'}};
+    const List empty;
+    const std::vector<List> lists{a, b, aReordered, a, empty, b, empty, aReordered};
+    const std::vector<List> expected{a, b, aReordered, empty};
+    QVERIFY(L33tSubEnumerator::dedup(lists) == expected);
+    QVERIFY(L33tSubEnumerator::dedup({}).empty());
+
+    // The lists of an enumeration are already duplicate-free.
+    const auto subtable = L33tMatcher::relevantL33tSubtable("1|7l3+", l33tTable);
+    L33tSubEnumerator enumerator(&subtable);
+    const std::vector<List> enumerated = enumerator.enumerateLists();
+    QCOMPARE(L33tSubEnumerator::dedup(enumerated).size(), enumerated.size());
 }
 
 void TestL33tMatcher::distinctMatchesKeepFirstPlaces()
