@@ -1,5 +1,6 @@
 # Builds the translation catalogues and a resource file "translations.qrc"
-# that lists them under ":/translation"; sets OSTREL_TRANSLATIONS_QRC.
+# that lists them, and the helper's .ts sources beside them, under
+# ":/translation"; sets OSTREL_TRANSLATIONS_QRC.
 #
 # The helper's catalogues are compiled with lrelease at build time from the
 # .ts sources beside this file. The build never runs lupdate, which rewrites
@@ -92,6 +93,12 @@ set(_ostrel_qrc_depends ${_ostrel_helper_qm})
 foreach(qm ${_ostrel_helper_qm})
     get_filename_component(name ${qm} NAME)
     list(APPEND _ostrel_qrc_entries "${name}|${qm}")
+endforeach()
+# Their sources go beside them; nothing reads them at run time.
+foreach(ts ${_ostrel_ts_files})
+    get_filename_component(name ${ts} NAME)
+    list(APPEND _ostrel_qrc_entries "${name}|${ts}")
+    list(APPEND _ostrel_qrc_depends ${ts})
 endforeach()
 
 # The toolkit's catalogues and the module catalogues they load.

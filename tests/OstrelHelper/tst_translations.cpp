@@ -633,9 +633,21 @@ void TestTranslations::verifyToolkitTexts(const QString &language)
 void TestTranslations::cataloguesAreBuiltIn()
 {
     QVERIFY(QFile::exists(QStringLiteral(":/translation/OstrelHelper.qm")));
-    for (const QString &language : kHelperLanguages)
+    QStringList helperNames{QStringLiteral("OstrelHelper")};
+    for (const QString &language : kHelperLanguages) {
         QVERIFY2(QFile::exists(QStringLiteral(":/translation/OstrelHelper_%1.qm").arg(language)),
                  qPrintable(language));
+        helperNames << QStringLiteral("OstrelHelper_%1").arg(language);
+    }
+    // Each helper catalogue has its source beside it, as it stands in the
+    // tree.
+    for (const QString &name : helperNames) {
+        QFile builtIn(QStringLiteral(":/translation/%1.ts").arg(name));
+        QFile source(QStringLiteral(OSTREL_SOURCE_DIR "/resources/translations/%1.ts").arg(name));
+        QVERIFY2(builtIn.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(builtIn.readAll() == source.readAll(), qPrintable(name));
+    }
     for (const QString &language : kToolkitLanguages) {
         QCOMPARE(QFile::exists(QStringLiteral(":/translation/qt_%1.qm").arg(language)),
                  expectToolkitCatalogue(language));

@@ -15,15 +15,6 @@ double DictionaryGuess::guesses(const std::shared_ptr<Match> &match)
     return wordGuesses(match->rank, uppercaseVariations(match), l33tVariations(match), match->reversed);
 }
 
-double DictionaryGuess::wordGuesses(int32_t rank, int32_t uppercase, int32_t l33t, bool reversed)
-{
-    int32_t product = wrappingMultiply(rank, uppercase);
-    product = wrappingMultiply(product, l33t);
-    if (reversed)
-        product = wrappingMultiply(product, 2);
-    return static_cast<double>(product);
-}
-
 int32_t DictionaryGuess::uppercaseVariations(const std::shared_ptr<Match> &match)
 {
     return uppercaseVariationsOf(match->token.data(), match->token.size());
@@ -46,21 +37,6 @@ int32_t DictionaryGuess::uppercaseVariationsOf(const char *token, size_t length)
     return uppercaseVariationsOfCounts(upper, lower, isUpper(token[0]), isUpper(token[length - 1]));
 }
 
-int32_t DictionaryGuess::uppercaseVariationsOfCounts(int32_t upper, int32_t lower, bool startsUpper, bool endsUpper)
-{
-    // Without capitals the token is all lower case (allLowerPattern, or the
-    // lower-cased token equal to itself); no pattern test is needed.
-    if (upper == 0)
-        return 1;
-    // What the three case patterns decide, from the counts: a single
-    // capital at the start or at the end (startUpperPattern and
-    // endUpperPattern, a token of one capital being all upper case), or no
-    // small letter at all (allUpperPattern).
-    if ((upper == 1 && (startsUpper || endsUpper)) || lower == 0)
-        return 2;
-    return binomialCoefficientSum(upper + lower, std::min(upper, lower));
-}
-
 int32_t DictionaryGuess::l33tVariations(const std::shared_ptr<Match> &match)
 {
     if (!match->l33t || match->sub.empty())
@@ -81,11 +57,4 @@ int32_t DictionaryGuess::l33tVariationsOf(const char *lowerToken, size_t length,
         variations = wrappingMultiply(variations, l33tFactorOfCounts(substituted, unsubstituted));
     }
     return variations;
-}
-
-int32_t DictionaryGuess::l33tFactorOfCounts(int32_t substituted, int32_t unsubstituted)
-{
-    if (substituted == 0 || unsubstituted == 0)
-        return 2;
-    return binomialCoefficientSum(unsubstituted + substituted, std::min(unsubstituted, substituted));
 }

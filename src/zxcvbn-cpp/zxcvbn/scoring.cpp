@@ -94,20 +94,20 @@ Scoring::Scoring(const std::string &analysed, bool withoutAdditive, const Candid
         capitalsBefore[k + 1] = capitalsBefore[k] + (c >= 'A' && c <= 'Z' ? 1 : 0);
         smallLettersBefore[k + 1] = smallLettersBefore[k] + (c >= 'a' && c <= 'z' ? 1 : 0);
     }
+    std::array<bool, 256> needed{};
+    for (const auto &pair : words->l33tWords.subs) {
+        needed[static_cast<unsigned char>(pair.first)] = true;
+        needed[static_cast<unsigned char>(pair.second)] = true;
+    }
     countsOf.fill(-1);
-    const auto count = [this, n](char c) {
-        int32_t &slot = countsOf[static_cast<unsigned char>(c)];
-        if (slot >= 0)
-            return;
-        slot = static_cast<int32_t>(byteCountsBefore.size());
+    for (size_t byte = 0; byte < needed.size(); ++byte) {
+        if (!needed[byte])
+            continue;
+        countsOf[byte] = static_cast<int32_t>(byteCountsBefore.size());
         std::vector<int32_t> before(n + 1, 0);
         for (size_t k = 0; k < n; ++k)
-            before[k + 1] = before[k] + (words->lower[k] == c ? 1 : 0);
+            before[k + 1] = before[k] + (static_cast<unsigned char>(words->lower[k]) == byte ? 1 : 0);
         byteCountsBefore.push_back(std::move(before));
-    };
-    for (const auto &pair : words->l33tWords.subs) {
-        count(pair.first);
-        count(pair.second);
     }
 }
 
@@ -158,77 +158,56 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
         return mostGuessableMatchSequence(password, candidates.diceware);
     const auto n = static_cast<int32_t>(password.size());
 
-    // The lists in the omnibus matcher's order; each is ordered by span. The
-    // omnibus list is their stable merge by span, so one end's candidates
-    // come by start, then by list, then by place in the list: walking the
-    // starts in turn and at each start the lists in turn gives them in that
-    // order, and a stable distribution by end keeps it.
-    const size_t lists = 3 + candidates.others.size();
-    const auto sizeOf = [&candidates](size_t list) {
-        switch (list) {
-        case Candidates::DictionaryWords:
-            return candidates.dictionaryWords.size();
-        case Candidates::ReversedWords:
-            return candidates.reversedWords.size();
-        case Candidates::L33tWordList:
-            return candidates.l33tWords.listed.size();
-        default:
-            return candidates.others[list - 3].size();
-        }
+    // The lists in the omnibus matcher's order; each is ordered by span.
+    // The omnibus list is their stable merge by span, so one end's
+    // candidates come by start, then by list, then by place in the list:
+    // walking the starts in turn and at each start the lists in turn gives
+    // them in that order, and a stable distribution by end keeps it. A
+    // match whose span lies outside the password cannot be part of a
+    // sequence and is left out; the words lie within it.
+    const auto outside = [n](const std::shared_ptr<Match> &match) {
+        return !match || match->i < 0 || match->i > match->j || match->j >= n;
     };
-    // The span of an entry; false for a match whose span lies outside the
-    // password, which cannot be part of a sequence.
-    const auto spanOf = [&candidates, n](size_t list, size_t index, int32_t &i, int32_t &j) {
-        switch (list) {
-        case Candidates::DictionaryWords:
-            i = candidates.dictionaryWords[index].i;
-            j = candidates.dictionaryWords[index].j;
-            return true;
-        case Candidates::ReversedWords:
-            i = candidates.reversedWords[index].i;
-            j = candidates.reversedWords[index].j;
-            return true;
-        case Candidates::L33tWordList:
-            i = candidates.l33tWords.listed[index].i;
-            j = candidates.l33tWords.listed[index].j;
-            return true;
-        default: {
-            const std::shared_ptr<Match> &match = candidates.others[list - 3][index];
-            if (!match || match->i < 0 || match->i > match->j || match->j >= n)
-                return false;
-            i = match->i;
-            j = match->j;
-            return true;
-        }
-        }
-    };
-
     std::vector<size_t> perEnd(password.size() + 1, 0);
-    for (size_t list = 0; list < lists; ++list) {
-        for (size_t index = 0, size = sizeOf(list); index < size; ++index) {
-            int32_t i = 0, j = 0;
-            if (spanOf(list, index, i, j))
-                ++perEnd[static_cast<size_t>(j) + 1];
+    const auto countWords = [&perEnd](const auto &words) {
+        for (const auto &word : words)
+            ++perEnd[static_cast<size_t>(word.j) + 1];
+    };
+    countWords(candidates.dictionaryWords);
+    countWords(candidates.reversedWords);
+    countWords(candidates.l33tWords.listed);
+    for (const MatchList &list : candidates.others) {
+        for (const auto &match : list) {
+            if (!outside(match))
+                ++perEnd[static_cast<size_t>(match->j) + 1];
         }
     }
     for (size_t k = 1; k < perEnd.size(); ++k)
         perEnd[k] += perEnd[k - 1];
     std::vector<Candidate> byEnd(perEnd.back());
-    std::vector<size_t> cursor(lists, 0);
+    std::vector<size_t> cursor(3 + candidates.others.size(), 0);
+    const auto placeWords = [&byEnd, &perEnd, &cursor](const auto &words, uint32_t list, int32_t start) {
+        size_t &at = cursor[list];
+        for (; at < words.size() && words[at].i == start; ++at) {
+            const auto &word = words[at];
+            byEnd[perEnd[static_cast<size_t>(word.j)]++] =
+                Candidate{word.i, word.j, nullptr, list, static_cast<uint32_t>(at), 0};
+        }
+    };
     for (int32_t start = 0; start < n; ++start) {
-        for (size_t list = 0; list < lists; ++list) {
-            size_t &at = cursor[list];
-            for (const size_t size = sizeOf(list); at < size; ++at) {
-                int32_t i = 0, j = 0;
-                if (!spanOf(list, at, i, j))
+        placeWords(candidates.dictionaryWords, Candidates::DictionaryWords, start);
+        placeWords(candidates.reversedWords, Candidates::ReversedWords, start);
+        placeWords(candidates.l33tWords.listed, Candidates::L33tWordList, start);
+        for (size_t other = 0; other < candidates.others.size(); ++other) {
+            const MatchList &list = candidates.others[other];
+            size_t &at = cursor[3 + other];
+            for (; at < list.size(); ++at) {
+                const std::shared_ptr<Match> &match = list[at];
+                if (outside(match))
                     continue;
-                if (i != start)
+                if (match->i != start)
                     break;
-                Candidate &candidate = byEnd[perEnd[static_cast<size_t>(j)]++];
-                if (list >= 3)
-                    candidate = Candidate{i, j, &candidates.others[list - 3][at], 0, 0, 0};
-                else
-                    candidate = Candidate{i, j, nullptr, static_cast<uint32_t>(list), static_cast<uint32_t>(at), 0};
+                byEnd[perEnd[static_cast<size_t>(match->j)]++] = Candidate{match->i, match->j, &match, 0, 0, 0};
             }
         }
     }
@@ -272,14 +251,14 @@ std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
                 const ProductsByLength &before = optimal->piByLength[static_cast<size_t>(i - 1)];
                 if (before.empty())
                     continue;
-                const double guesses = guessesOf(candidate);
+                const double guesses = guessesOf(candidate, minimumOfSpan);
                 if (guesses >= fewestOfSpan)
                     continue;
                 fewestOfSpan = guesses;
                 for (const auto &entry : before)
                     update(candidate, guesses, entry.first + 1, entry.second);
             } else {
-                const double guesses = guessesOf(candidate);
+                const double guesses = guessesOf(candidate, minimumOfSpan);
                 if (guesses >= fewestOfSpan)
                     continue;
                 fewestOfSpan = guesses;
@@ -304,16 +283,16 @@ double Scoring::minimumGuesses(int32_t length) const
     return 1;
 }
 
-double Scoring::guessesOf(Candidate &candidate)
+double Scoring::guessesOf(Candidate &candidate, double minimum)
 {
     if (candidate.match)
         return estimator.guesses(*candidate.match);
     if (candidate.guesses == 0)
-        candidate.guesses = wordGuesses(candidate);
+        candidate.guesses = wordGuesses(candidate, minimum);
     return candidate.guesses;
 }
 
-double Scoring::wordGuesses(const Candidate &candidate) const
+double Scoring::wordGuesses(const Candidate &candidate, double minimum) const
 {
     // What EstimateGuess gives the dictionary match the word stands for:
     // the model's guesses, at least the minimum of a part of the password.
@@ -353,7 +332,7 @@ double Scoring::wordGuesses(const Candidate &candidate) const
         break;
     }
     }
-    return std::max(minimumGuesses(candidate.j - candidate.i + 1), value);
+    return std::max(minimum, value);
 }
 
 std::shared_ptr<Match> Scoring::matchOf(const Candidate &candidate) const
@@ -419,10 +398,15 @@ void Scoring::record(int32_t k, int32_t length, const LastMatch &last, double pi
     if (found != products.end() && found->first == length) {
         found->second = pi;
         matches[static_cast<size_t>(place)].second = last;
-    } else {
-        products.insert(found, {length, pi});
-        matches.insert(matches.begin() + place, {length, last});
+        return;
     }
+    if (products.empty()) {
+        // Room for the few lengths a position holds, in one allocation.
+        products.reserve(4);
+        matches.reserve(4);
+    }
+    products.insert(products.begin() + place, {length, pi});
+    matches.insert(matches.begin() + place, {length, last});
 }
 
 void Scoring::update(const Candidate &candidate, double guesses, int32_t length, double previousPi)

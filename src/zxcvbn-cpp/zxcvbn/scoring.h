@@ -91,8 +91,9 @@ private:
     // end, in the order of the list they stand for.
     std::shared_ptr<Strength> run(std::vector<Candidate> &candidates);
     // The candidate's own guesses, as EstimateGuess gives them.
-    double guessesOf(Candidate &candidate);
-    double wordGuesses(const Candidate &candidate) const;
+    // minimum: minimumGuesses() of the candidate's length.
+    double guessesOf(Candidate &candidate, double minimum);
+    double wordGuesses(const Candidate &candidate, double minimum) const;
     // The fewest guesses EstimateGuess gives a match of that many bytes of
     // this password.
     double minimumGuesses(int32_t length) const;
