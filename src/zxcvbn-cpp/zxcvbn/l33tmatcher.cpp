@@ -202,6 +202,94 @@ struct Walk
     }
 };
 
+// The substitution maps of a relevant subtable, as the walks read them: for
+// every look-alike, the letters the maps read it as (0 for the maps that
+// leave it as it is), each letter where the first map that reads it so
+// puts it, with the set of maps that read it so.
+struct LookAlikeReadings
+{
+    std::map<char, std::vector<char>> subtable;
+    // The maps, up to the empty one that ends the list (it only occurs
+    // alone, for a password without look-alikes).
+    std::size_t mapCount = 0;
+    std::array<std::vector<Reading>, 256> readings;
+};
+
+// The readings of the subtable. Those of the last few subtables asked for
+// are kept for the calls that follow: the strength meter rates a password
+// again at every change, its look-alikes change far more rarely than it
+// does, and the analyses of its repeated parts ask for their own.
+std::shared_ptr<const LookAlikeReadings> readingsFor(std::map<char, std::vector<char>> subtable)
+{
+    thread_local std::vector<std::shared_ptr<const LookAlikeReadings>> recent;
+    for (auto kept = recent.begin(); kept != recent.end(); ++kept) {
+        if ((*kept)->subtable == subtable) {
+            const std::shared_ptr<const LookAlikeReadings> found = *kept;
+            recent.erase(kept);
+            recent.insert(recent.begin(), found);
+            return found;
+        }
+    }
+    auto built = std::make_shared<LookAlikeReadings>();
+    built->subtable = std::move(subtable);
+    L33tSubEnumerator enumerator(&built->subtable);
+    // The maps as the lists of their pairs, each look-alike once in a list.
+    const L33tSubEnumerator::PackedLists maps = enumerator.enumeratePacked();
+    // An empty map ends the list (it only occurs alone, for a password
+    // without look-alikes).
+    std::size_t mapCount = 0;
+    while (mapCount < maps.size() && maps.length(mapCount) != 0)
+        ++mapCount;
+    built->mapCount = mapCount;
+
+    // For every look-alike: the letters the maps read it as, each letter
+    // where the first map that reads it so puts it. The letters of every
+    // map are first written out by look-alike (a look-alike occurs at most
+    // once in a map), then each look-alike's column is read in map order.
+    std::vector<unsigned char> lookAlikes;
+    std::array<int16_t, 256> placeOf;
+    placeOf.fill(-1);
+    for (const auto &entry : built->subtable) {
+        for (char lookAlike : entry.second) {
+            const auto byte = static_cast<unsigned char>(lookAlike);
+            if (placeOf[byte] < 0) {
+                placeOf[byte] = static_cast<int16_t>(lookAlikes.size());
+                lookAlikes.push_back(byte);
+            }
+        }
+    }
+    const std::size_t places = lookAlikes.size();
+    std::vector<char> letters(places * mapCount, 0);
+    for (std::size_t index = 0; index < mapCount; ++index) {
+        const std::pair<char, char> *pairs = maps.data(index);
+        for (std::size_t k = 0, length = maps.length(index); k < length; ++k) {
+            const auto place = static_cast<std::size_t>(placeOf[static_cast<unsigned char>(pairs[k].first)]);
+            letters[place * mapCount + index] = pairs[k].second;
+        }
+    }
+    std::array<std::vector<Reading>, 256> &readings = built->readings;
+    std::array<int16_t, 256> optionOf;
+    for (std::size_t place = 0; place < places; ++place) {
+        std::vector<Reading> &options = readings[lookAlikes[place]];
+        optionOf.fill(-1);
+        const char *column = letters.data() + place * mapCount;
+        for (std::size_t index = 0; index < mapCount; ++index) {
+            const char letter = column[index];
+            int16_t &option = optionOf[static_cast<unsigned char>(letter)];
+            if (option < 0) {
+                option = static_cast<int16_t>(options.size());
+                options.push_back(Reading{letter, MapSet(mapCount, false)});
+            }
+            options[static_cast<std::size_t>(option)].maps.set(index);
+        }
+    }
+
+    if (recent.size() == 4)
+        recent.pop_back();
+    recent.insert(recent.begin(), built);
+    return built;
+}
+
 std::string subDisplayText(const std::map<char, char> &sub)
 {
     // By the look-alike's byte value: the map orders its keys as signed
@@ -292,59 +380,11 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
     MatchList matches;
     if (!dictionaries)
         return matches;
-    const auto subtable = relevantL33tSubtable(password, l33tTable);
-    L33tSubEnumerator enumerator(&subtable);
-    // The maps as the lists of their pairs, each look-alike once in a list.
-    const L33tSubEnumerator::PackedLists maps = enumerator.enumeratePacked();
-    // An empty map ends the list (it only occurs alone, for a password
-    // without look-alikes).
-    std::size_t mapCount = 0;
-    while (mapCount < maps.size() && maps.length(mapCount) != 0)
-        ++mapCount;
+    const std::shared_ptr<const LookAlikeReadings> known = readingsFor(relevantL33tSubtable(password, l33tTable));
+    const std::size_t mapCount = known->mapCount;
     if (mapCount == 0)
         return matches;
-
-    // For every look-alike: the letters the maps read it as, each letter
-    // where the first map that reads it so puts it. The letters of every
-    // map are first written out by look-alike (a look-alike occurs at most
-    // once in a map), then each look-alike's column is read in map order.
-    std::vector<unsigned char> lookAlikes;
-    std::array<int16_t, 256> placeOf;
-    placeOf.fill(-1);
-    for (const auto &entry : subtable) {
-        for (char lookAlike : entry.second) {
-            const auto byte = static_cast<unsigned char>(lookAlike);
-            if (placeOf[byte] < 0) {
-                placeOf[byte] = static_cast<int16_t>(lookAlikes.size());
-                lookAlikes.push_back(byte);
-            }
-        }
-    }
-    const std::size_t places = lookAlikes.size();
-    std::vector<char> letters(places * mapCount, 0);
-    for (std::size_t index = 0; index < mapCount; ++index) {
-        const std::pair<char, char> *pairs = maps.data(index);
-        for (std::size_t k = 0, length = maps.length(index); k < length; ++k) {
-            const auto place = static_cast<std::size_t>(placeOf[static_cast<unsigned char>(pairs[k].first)]);
-            letters[place * mapCount + index] = pairs[k].second;
-        }
-    }
-    std::array<std::vector<Reading>, 256> readings;
-    std::array<int16_t, 256> optionOf;
-    for (std::size_t place = 0; place < places; ++place) {
-        std::vector<Reading> &options = readings[lookAlikes[place]];
-        optionOf.fill(-1);
-        const char *column = letters.data() + place * mapCount;
-        for (std::size_t index = 0; index < mapCount; ++index) {
-            const char letter = column[index];
-            int16_t &option = optionOf[static_cast<unsigned char>(letter)];
-            if (option < 0) {
-                option = static_cast<int16_t>(options.size());
-                options.push_back(Reading{letter, MapSet(mapCount, false)});
-            }
-            options[static_cast<std::size_t>(option)].maps.set(index);
-        }
-    }
+    const std::array<std::vector<Reading>, 256> &readings = known->readings;
 
     const std::string lower = asciiLower(password);
     const MapSet allMaps(mapCount, true);
