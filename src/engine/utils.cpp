@@ -121,8 +121,32 @@ int shownLength(const QString &text)
     return length;
 }
 
+// The longest name DNS has room for, in its ASCII form and without the
+// root's final dot.
+constexpr int kLongestDnsName = 253;
+
+// Whether the host, counted in characters (a surrogate pair is one), is no
+// longer than a DNS name.
+bool fitsDnsName(const QString &host)
+{
+    int length = host.endsWith(QLatin1Char('.')) ? -1 : 0;
+    for (const QChar c : host) {
+        if (!c.isLowSurrogate() && ++length > kLongestDnsName)
+            return false;
+    }
+    return true;
+}
+
+// The public suffix of the URL's host, empty when it has none on the list.
+// A host longer than any DNS name is not looked up: it cannot be a
+// registrable domain name, so it has no suffix to reduce it by, and the
+// lookup's time grows with the square of the host's length. The decoded
+// host is measured first: its ASCII form has at least as many characters,
+// so a host already too long is not encoded.
 QString publicSuffix(const QUrl &url)
 {
+    if (!fitsDnsName(url.host(QUrl::FullyDecoded)) || !fitsDnsName(url.host(QUrl::EncodeUnicode)))
+        return QString();
     // QUrl's public-suffix lookup is deprecated but is the toolkit's own
     // list of suffixes, which is what the domains are matched against.
     QT_WARNING_PUSH

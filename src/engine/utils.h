@@ -106,8 +106,10 @@ public:
     static QString symbolSet(const QString &excludedSymbols = QString());
 
     // The registrable domain of the URL's host (mail.example.co.uk gives
-    // example.co.uk); an IP address or a host without a known public suffix
-    // is returned whole, an empty URL gives an empty text.
+    // example.co.uk); an IP address, a host without a known public suffix
+    // and a host longer than a DNS name (253 characters in ASCII form, not
+    // counting a final dot) are returned whole, an empty URL gives an empty
+    // text.
     Q_INVOKABLE static QString getDomainFromURL(const QUrl &aUrl);
     // Like getDomainFromURL, but a host without a public suffix that is no
     // IP address is tried once more on the whole URL text in lower case.

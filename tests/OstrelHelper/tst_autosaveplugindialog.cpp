@@ -665,6 +665,13 @@ void TestAutoSavePluginDialog::titleFromUrl_data()
     QTest::newRow("deep subdomains") << "https://a.b.c.example.com/x" << "Example";
     QTest::newRow("plain domain") << "http://shop.org" << "Shop";
     QTest::newRow("empty") << "" << "";
+    // A host longer than a DNS name has no registrable domain: the title
+    // is its first label, as for a host without a known suffix.
+    QString host = QStringLiteral("www.");
+    while (host.size() < 100000)
+        host += QString(60, QLatin1Char('w')) + QLatin1Char('.');
+    QTest::newRow("host longer than a DNS name") << "https://" + host + "example.com/login" << "Www";
+    QTest::newRow("host without a known suffix") << "http://www.intranet.corp/" << "Www";
 }
 
 void TestAutoSavePluginDialog::titleFromUrl()

@@ -31,6 +31,23 @@ QString html(const QString &spans)
     return kFrameOpen + spans + kFrameClose;
 }
 
+// A host of exactly `length` characters that ends in `end`, the labels
+// before it of at most 60 letters (each a valid DNS label).
+QString hostOfLength(int length, const QString &end = QStringLiteral("example.com"))
+{
+    QString host;
+    int left = length - end.size();
+    while (left > 0) {
+        int letters = qMin(60, left - 1);
+        // A single character left over could not make a label of its own.
+        if (left - letters - 1 == 1)
+            --letters;
+        host += QString(letters, QLatin1Char('a')) + QLatin1Char('.');
+        left -= letters + 1;
+    }
+    return host + end;
+}
+
 // Whether the rendering has the only form it may take: the frame around
 // spans of the three colours, each holding one code unit that is either no
 // markup character or one of the four entities. Returns the number of spans,
@@ -441,6 +458,25 @@ void TestUtils::getDomainFromURL_data()
     QTest::newRow("host that is a public suffix") << QUrl("http://co.uk/") << "co.uk";
     QTest::newRow("host that is a top-level domain") << QUrl("http://com/") << "com";
     QTest::newRow("no host") << QUrl("mailto:someone@example.com") << QString();
+
+    // A DNS name has at most 253 characters in its ASCII form, a final dot
+    // not counted: a longer host is no registrable domain and is returned
+    // whole, however many characters it has.
+    QTest::newRow("host of 253 characters") << QUrl("https://" + hostOfLength(253) + "/") << "example.com";
+    QTest::newRow("host of 253 characters and the final dot") << QUrl("https://" + hostOfLength(253) + "./")
+                                                             << "example.com";
+    QTest::newRow("host of 254 characters") << QUrl("https://" + hostOfLength(254) + "/") << hostOfLength(254);
+    QTest::newRow("host of 100,000 characters") << QUrl("https://" + hostOfLength(100000) + "/login")
+                                               << hostOfLength(100000);
+    // A label of one u with umlaut is "xn--tda" in ASCII: the hosts below
+    // have 73 and 74 characters as written, 253 and 254 in ASCII.
+    QString umlauts;
+    for (int i = 0; i < 30; ++i)
+        umlauts += QStringLiteral("\u00fc.");
+    QTest::newRow("international host of 253 characters in ASCII")
+        << QUrl("https://ab." + umlauts + "example.de/") << "example.de";
+    QTest::newRow("international host of 254 characters in ASCII")
+        << QUrl("https://abc." + umlauts + "example.de/") << "abc." + umlauts + "example.de";
 }
 
 void TestUtils::getDomainFromURL()
@@ -460,6 +496,8 @@ void TestUtils::extractTitleFromURL_data()
     QTest::newRow("IP address") << QUrl("http://10.0.0.1:81/") << "10.0.0.1";
     QTest::newRow("localhost") << QUrl("http://localhost/") << "localhost";
     QTest::newRow("host that is a public suffix") << QUrl("http://co.uk/") << "co.uk";
+    QTest::newRow("host longer than a DNS name") << QUrl("https://" + hostOfLength(100000) + "/")
+                                                << hostOfLength(100000);
 }
 
 void TestUtils::extractTitleFromURL()
