@@ -1,7 +1,7 @@
 // Values from the main application as the real helper shows and uses them,
 // driven through the stand-in main application on a virtual display: values
-// of millions of characters leave the helper answering at once and are
-// copied and sent whole; a point anywhere in the integer range puts the
+// of millions of characters, and addresses of a million, leave the helper
+// answering at once and are copied and sent whole; a point anywhere in the integer range puts the
 // popup wholly on the screen; characters that reorder text cannot turn the
 // text around them.
 #include "displaytest.h"
@@ -41,11 +41,22 @@ const int kAnswerMs = 10000;
 // Values far longer than anything the helper can show.
 const int kLong = 2000000;
 
-QJsonObject askToSaveUrl(const QString &title)
+const QString kBankUrl = QStringLiteral("https://online.bank.example.com/start");
+
+QJsonObject askToSaveUrl(const QString &title, const QString &url = kBankUrl)
 {
-    return action("askToSaveUrl", {{"data", QJsonObject{{"title", title},
-                                                        {"newUrlToAdd", "https://online.bank.example.com/start"},
-                                                        {"iconId", 4}}}});
+    return action("askToSaveUrl", {{"data", QJsonObject{{"title", title}, {"newUrlToAdd", url}, {"iconId", 4}}}});
+}
+
+// An address of about a million characters whose host is made of labels
+// of 60 letters, each a valid DNS label, with a registrable domain at its
+// end: the host is far longer than any DNS name can be.
+QString hugeUrl()
+{
+    QString host = QStringLiteral("www.");
+    while (host.size() < 1000000)
+        host += QString(60, QLatin1Char('w')) + QLatin1Char('.');
+    return QStringLiteral("https://") + host + QStringLiteral("example.com/login");
 }
 
 } // namespace
@@ -63,6 +74,8 @@ private slots:
     void longPasswordOnTheDetailPage();
     void longTitleInTheSaveDialog();
     void longStoredSeparator();
+    void hugeUrlInTheSaveDialog_data();
+    void hugeUrlInTheSaveDialog();
     void pointsAnywhereShowThePopupOnTheScreen_data();
     void pointsAnywhereShowThePopupOnTheScreen();
     void resultLineReadsAsWritten();
@@ -180,7 +193,60 @@ void TestValuesE2E::longTitleInTheSaveDialog()
     QVERIFY2(replied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
     const QJsonObject data = m_standIn->messages().at(replied).value("data").toObject();
     QVERIFY(data.value("isUrlAddIntoCard").toBool());
-    QCOMPARE(data.value("newUrlToAdd").toString(), QStringLiteral("https://online.bank.example.com/start"));
+    QCOMPARE(data.value("newUrlToAdd").toString(), kBankUrl);
+    quitsAtOnce();
+}
+
+void TestValuesE2E::hugeUrlInTheSaveDialog_data()
+{
+    // The save dialog's modes that read a page address, each with the
+    // address of a million characters; the reply to Return, the key in it
+    // that carries the address, and the title it proposes ("" where there
+    // is none). A host that long has no registrable domain: the title is
+    // its first label.
+    QTest::addColumn<QJsonObject>("message");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("urlKey");
+    QTest::addColumn<QString>("title");
+    const QString url = hugeUrl();
+    QTest::newRow("askToSaveUrl") << askToSaveUrl(QStringLiteral("Bank"), url) << "appendURLToCard"
+                                  << "newUrlToAdd" << "";
+    QTest::newRow("Save") << action("Save", {{"type", "login"}, {"data", QJsonObject{{"url", url}}}}) << "Save"
+                          << "url" << "Www";
+    QTest::newRow("UpdateOrNew")
+        << action("UpdateOrNew",
+                  {{"data", QJsonObject{{"url", url}, {"isUsernameExist", false}, {"existingCards", QJsonArray()}}}})
+        << "save" << "url" << "Www";
+}
+
+void TestValuesE2E::hugeUrlInTheSaveDialog()
+{
+    // The dialog comes up at once and its reply carries the whole address;
+    // brought up again, "QuitHelper" 300 ms behind it ends the helper at
+    // once.
+    QFETCH(QJsonObject, message);
+    QFETCH(QString, reply);
+    QFETCH(QString, urlKey);
+    QFETCH(QString, title);
+    const QString url = message.value("data").toObject().value(urlKey).toString();
+    QVERIFY(url.size() > 1000000);
+    const unsigned long before = m_input->focusedWindow();
+    QElapsedTimer clock;
+    clock.start();
+    m_standIn->send(message);
+    QVERIFY(m_input->waitForFocus(before, kAnswerMs));
+    qInfo("the dialog had the focus %lld ms after the message was sent", clock.elapsed());
+    QVERIFY(windowBesides(QRect()).isValid());
+    const int from = m_standIn->messages().size();
+    m_input->key("Return");
+    const int replied = m_standIn->waitForAction(reply, kAnswerMs, from);
+    QVERIFY2(replied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    const QJsonObject data = m_standIn->messages().at(replied).value("data").toObject();
+    QVERIFY(data.value(urlKey).toString() == url);
+    QCOMPARE(data.value("title").toString(), title);
+
+    m_standIn->send(message);
+    StandInMain::pump(300);
     quitsAtOnce();
 }
 
