@@ -176,7 +176,9 @@ private slots:
     {
         QTest::addColumn<bool>("setupBoxOpen");
         QTest::newRow("idle") << false;
-        // The box runs an event loop of its own; the close ends it too.
+        // The setup box is up (shown without a loop of its own, so the
+        // helper goes on reading the channel): the close still ends the
+        // helper with status 1.
         QTest::newRow("setup box open") << true;
     }
 
