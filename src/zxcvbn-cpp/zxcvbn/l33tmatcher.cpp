@@ -215,7 +215,7 @@ struct LookAlikeReadings
     std::array<std::vector<Reading>, 256> readings;
 };
 
-// The readings of the subtable. Those of the last few subtables asked for
+// The readings of the subtable. Those of the last 16 subtables asked for
 // are kept for the calls that follow: the strength meter rates a password
 // again at every change, its look-alikes change far more rarely than it
 // does, and the analyses of its repeated parts ask for their own.
@@ -284,7 +284,7 @@ std::shared_ptr<const LookAlikeReadings> readingsFor(std::map<char, std::vector<
         }
     }
 
-    if (recent.size() == 4)
+    if (recent.size() == 16)
         recent.pop_back();
     recent.insert(recent.begin(), built);
     return built;

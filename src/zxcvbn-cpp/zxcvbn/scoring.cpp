@@ -100,14 +100,18 @@ Scoring::Scoring(const std::string &analysed, bool withoutAdditive, const Candid
         needed[static_cast<unsigned char>(pair.second)] = true;
     }
     countsOf.fill(-1);
+    int32_t slots = 0;
+    for (size_t byte = 0; byte < needed.size(); ++byte) {
+        if (needed[byte])
+            countsOf[byte] = slots++;
+    }
+    byteCountsBefore.assign(static_cast<size_t>(slots) * (n + 1), 0);
     for (size_t byte = 0; byte < needed.size(); ++byte) {
         if (!needed[byte])
             continue;
-        countsOf[byte] = static_cast<int32_t>(byteCountsBefore.size());
-        std::vector<int32_t> before(n + 1, 0);
+        int32_t *before = byteCountsBefore.data() + static_cast<size_t>(countsOf[byte]) * (n + 1);
         for (size_t k = 0; k < n; ++k)
             before[k + 1] = before[k] + (static_cast<unsigned char>(words->lower[k]) == byte ? 1 : 0);
-        byteCountsBefore.push_back(std::move(before));
     }
 }
 
@@ -321,10 +325,8 @@ double Scoring::wordGuesses(const Candidate &candidate, double minimum) const
         int32_t l33t = 1;
         const std::pair<char, char> *subs = words->l33tWords.subs.data() + word.subBegin;
         for (uint32_t p = 0; p < word.subCount; ++p) {
-            const std::vector<int32_t> &lookAlikes =
-                byteCountsBefore[static_cast<size_t>(countsOf[static_cast<unsigned char>(subs[p].first)])];
-            const std::vector<int32_t> &letters =
-                byteCountsBefore[static_cast<size_t>(countsOf[static_cast<unsigned char>(subs[p].second)])];
+            const int32_t *lookAlikes = countsBefore(subs[p].first);
+            const int32_t *letters = countsBefore(subs[p].second);
             l33t = wrappingMultiply(l33t, DictionaryGuess::l33tFactorOfCounts(lookAlikes[end] - lookAlikes[i],
                                                                               letters[end] - letters[i]));
         }

@@ -131,11 +131,17 @@ private:
     // the password before each position (the case variations of a span
     // from two differences), and, for every look-alike and letter of the
     // l33t words' substitutions, its count in the lower-cased password
-    // before each position (countsOf[c] is -1 for the other bytes).
+    // before each position: password length + 1 counts from slot
+    // countsOf[c] on (countsOf[c] is -1 for the other bytes).
     std::vector<int32_t> capitalsBefore;
     std::vector<int32_t> smallLettersBefore;
     std::array<int32_t, 256> countsOf{};
-    std::vector<std::vector<int32_t>> byteCountsBefore;
+    std::vector<int32_t> byteCountsBefore;
+    const int32_t *countsBefore(char c) const
+    {
+        return byteCountsBefore.data()
+            + static_cast<size_t>(countsOf[static_cast<unsigned char>(c)]) * (password.size() + 1);
+    }
 };
 
 #endif
