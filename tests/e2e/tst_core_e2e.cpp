@@ -383,13 +383,29 @@ private slots:
     {
         // Once the channel is set up, neither the secret (as UTF-8 or as
         // text) nor the line it came in is anywhere in the helper's memory.
-        const QString secret = QStringLiteral("e2e channel secret 7Qm2Zr9Kx4Lw1Np8 \u00e9\u20ac");
+        // The secret is long enough that its line outgrows the reader's
+        // first buffer. The helper runs with freed blocks kept from reuse,
+        // so that each copy that it frees without wiping is still there
+        // whole when the search comes (a sanitizer build keeps freed blocks
+        // aside by itself); otherwise whether a copy is found depends on
+        // what the helper happens to allocate after it.
+        const QString secret = QStringLiteral("e2e channel secret 7Qm2Zr9Kx4Lw1Np8 \u00e9\u20ac").repeated(12);
         StandInMain standIn(secret);
+#ifdef OSTREL_KEEPFREED_LIBRARY
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OSTREL_KEEPFREED_LIBRARY));
+        standIn.process()->setProcessEnvironment(environment);
+#endif
         startConnected(standIn);
         standIn.send(action(QStringLiteral("hideWindow")));
         standIn.send(TestMessages::settings(QJsonObject{{QStringLiteral("language"), QStringLiteral("de")}}));
         QVERIFY(roundTrip(standIn, kTimeout));
         const qint64 pid = standIn.process()->processId();
+#ifdef OSTREL_KEEPFREED_LIBRARY
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(maps.readAll().contains(OSTREL_KEEPFREED_LIBRARY), "the helper does not keep its freed blocks");
+#endif
 
         // The origin the helper keeps as text: the search finds what is there.
         const int origin = MemoryScan::occurrences(pid, MemoryScan::maskedUtf16(standIn.clientOrigin()));
