@@ -3,7 +3,7 @@
 // of millions of characters, and addresses of a million, leave the helper
 // answering at once and are copied and sent whole; a point anywhere in the integer range puts the
 // popup wholly on the screen; characters that reorder text cannot turn the
-// text around them.
+// text around them, on the list, in the save dialog and on the detail page.
 #include "displaytest.h"
 #include "realhelper.h"
 #include "screengrab.h"
@@ -80,6 +80,8 @@ private slots:
     void pointsAnywhereShowThePopupOnTheScreen();
     void resultLineReadsAsWritten();
     void titleCannotReorderTheSaveDialogsSentence();
+    void detailPageReadsAsWritten_data();
+    void detailPageReadsAsWritten();
 
 private:
     // Shows the popup with one item and waits until it stands at its place;
@@ -364,6 +366,75 @@ void TestValuesE2E::titleCannotReorderTheSaveDialogsSentence()
     const QImage other = dialogShowing(QStringLiteral("\u202Eabd\u202C"));
     QVERIFY(closed != other);
     QVERIFY(open == closed);
+    quitsAtOnce();
+}
+
+void TestValuesE2E::detailPageReadsAsWritten_data()
+{
+    // Three records of the item, each an address for its URL field and a
+    // note: the first, with characters that reorder text, looks exactly as
+    // the second; the third looks different, so that the page is really
+    // seen. An address is shown without those characters; a note keeps
+    // them, but its override ends with the note, and with its line.
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("same");
+    QTest::addColumn<QStringList>("other");
+    const QString address = QStringLiteral("https://example.org/photognp.exe");
+    const QString note = QStringLiteral("Note");
+    QTest::newRow("address with an override")
+        << QStringList{QStringLiteral("https://example.org/photo\u202Egnp.exe"), note}
+        << QStringList{address, note} << QStringList{QStringLiteral("https://example.org/photognp.exf"), note};
+    QTest::newRow("address with isolates, embeddings and marks")
+        << QStringList{QStringLiteral("https://example.org/\u2066a\u2069\u202Bb\u202C\u2067c\u2069\u200Ed\u200F\u061C"), note}
+        << QStringList{QStringLiteral("https://example.org/abcd"), note}
+        << QStringList{QStringLiteral("https://example.org/abce"), note};
+    QTest::newRow("note that keeps its override")
+        << QStringList{address, QStringLiteral("\u202Egnp.exe")} << QStringList{address, QStringLiteral("exe.png")}
+        << QStringList{address, QStringLiteral("gnp.exe")};
+    QTest::newRow("note with an override left open")
+        << QStringList{address, QStringLiteral("\u202Egnp.exe")} << QStringList{address, QStringLiteral("\u202Egnp.exe\u202C")}
+        << QStringList{address, QStringLiteral("\u202Egnp.exf\u202C")};
+    // The note is broken after 44 characters: the override opened on its
+    // first line is closed at that line's end in the second record.
+    const QString firstLine = QStringLiteral("\u202E") + QString(43, QLatin1Char('w'));
+    QTest::newRow("note whose override is open at its line's end")
+        << QStringList{address, firstLine + QStringLiteral("second line")}
+        << QStringList{address, firstLine + QStringLiteral("\u202Csecond line")}
+        << QStringList{address, firstLine + QStringLiteral("\u202Csecond lime")};
+}
+
+void TestValuesE2E::detailPageReadsAsWritten()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, same);
+    QFETCH(QStringList, other);
+    const QRect popup = showPopup();
+    QCOMPARE(popup.topLeft(), kPopupAt);
+    // Below the search field, whose caret blinks.
+    const QRect page = QRect(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
+    // The page of the record, once it has stopped changing.
+    const auto pageShowing = [this, &page](const QStringList &urlAndNote) {
+        m_standIn->send(gotCard(cardRecord(kItemUuid, QJsonArray{cardField("Website", urlAndNote.at(0), "url", "3")},
+                                           urlAndNote.at(1), 5)));
+        StandInMain::pump(500);
+        QImage last = grabScreen(m_xserver, page);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kAnswerMs) {
+            StandInMain::pump(200);
+            const QImage now = grabScreen(m_xserver, page);
+            if (now == last)
+                break;
+            last = now;
+        }
+        return last;
+    };
+    const QImage asWritten = pageShowing(written);
+    QVERIFY(!asWritten.isNull());
+    const QImage alike = pageShowing(same);
+    const QImage different = pageShowing(other);
+    QVERIFY(alike != different);
+    QVERIFY(asWritten == alike);
     quitsAtOnce();
 }
 
