@@ -20,9 +20,11 @@ using TestMessages::action;
 namespace {
 const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 
-// The stack of a helper that never nests one wait inside another stays
-// far below this; each nested wait takes a few kB more.
-const qint64 kStackBoundKb = 1024;
+// The stack of a helper that never nests one wait inside another stays at
+// the 132 kB it starts with, in the sanitizer build too; each nested wait
+// takes a few kB more, and a helper that nested the waits of the pairs
+// below grew it past 500 kB.
+const qint64 kStackBoundKb = 256;
 
 // Resident memory is bounded only in a normal build: a sanitizer build
 // keeps freed memory in quarantine for a while and adds shadow memory.
@@ -95,7 +97,10 @@ private slots:
         QTest::addColumn<int>("intervalMs");
         // How long the helper may take to get through the stream's rest and
         // answer, generous for a sanitizer build on a loaded machine: each
-        // pair below unlocks and locks again, which builds a new unlock view.
+        // pair below unlocks and locks again, which builds a new unlock view
+        // (a few seconds in the sanitizer build). A helper that nested the
+        // pairs' waits took up to a minute and more, a second of "Unlocked"
+        // at a time; its stack, bounded above, gave it away in every run.
         QTest::addColumn<int>("answerWithinS");
         QList<QJsonObject> failures;
         for (int i = 0; i < 1000; ++i)
@@ -110,8 +115,8 @@ private slots:
         QTest::newRow("failure verdicts, 3 ms apart") << failures << 3 << 10;
         QTest::newRow("failure verdicts, all at once") << (failures + failures) << 0 << 10;
         // "Unlocked" for each pair, each lock coming during the wait.
-        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3 << 60;
-        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0 << 60;
+        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3 << 15;
+        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0 << 15;
         QTest::newRow("DBNotFound, 3 ms apart") << setups << 3 << 10;
     }
 
