@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
@@ -126,6 +128,15 @@ const std::vector<Shape> &shapes200()
         {"l33t words of every look-alike",
          "22222v3r0N1{45w337!3s3r3n!+Ym@rkU$3x+r3M3848y1221d3n!512345qb@8Yd01773qu|la80N3$$4d!3mu|d3Rp4|4(3pr0"
          "d!9y123456@Wh@73v3R|nf1n!71[h3R0Ke3ne17|30909094444t3DDyW@73r413%S<r4ppYdAv35[008ydoh0m3run{|4ud38|u"},
+        // Three digits at random: dates and digit words at nearly every
+        // span, each run of digits read anew.
+        {"three digits at random", [] {
+             std::mt19937 random(7);
+             std::string digits;
+             for (int k = 0; k < 200; ++k)
+                 digits += static_cast<char>('0' + random() % 3);
+             return digits;
+         }()},
         // A letter and its look-alike in mixed case, then look-alike words.
         {"letter and look-alike in mixed case, then words",
          "BBb8Bb8888Bb8BBBb8BbBB8Bb8bbbb8bBBbbBb8BBbb8B8BB8BB8Bb88bbB8B888bb888B88b88B8b8b888b8Bb8bBb8B88B8bbB8"
@@ -201,6 +212,47 @@ BENCHMARK(BM_EstimateShape200)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// Each shape against the repeated passphrase, measured in turns: blocks of
+// estimates of the passphrase and of the shape alternate, so that both see
+// the same machine and the same state of the heap, and the ratio of their
+// median blocks is the figure (a machine whose speed drifts, or a heap
+// left in another state by the shapes before, moves both alike).
+void BM_EstimateShape200AgainstPassphrase(benchmark::State &state)
+{
+    Zxcvbn &zxcvbn = estimator();
+    const Shape &baseline = shapes200().front();
+    const Shape &shape = shapes200()[static_cast<size_t>(state.range(0))];
+    const auto blockOf = [&zxcvbn](const std::string &password) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < 10; ++k) {
+            auto strength = zxcvbn.estimate(password, std::vector<std::string>(), true);
+            benchmark::DoNotOptimize(strength);
+        }
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 10;
+    };
+    std::vector<double> baselineBlocks;
+    std::vector<double> shapeBlocks;
+    for (auto _ : state) {
+        baselineBlocks.push_back(blockOf(baseline.password));
+        const double shapeBlock = blockOf(shape.password);
+        shapeBlocks.push_back(shapeBlock);
+        state.SetIterationTime(shapeBlock / 1e6);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    const double passphrase = median(baselineBlocks);
+    state.counters["passphrase_us"] = passphrase;
+    state.counters["ratio"] = passphrase > 0 ? median(shapeBlocks) / passphrase : 0;
+    state.SetLabel(shape.name);
+}
+BENCHMARK(BM_EstimateShape200AgainstPassphrase)
+    ->DenseRange(1, static_cast<int>(shapes200().size()) - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(40);
 
 } // namespace
 
