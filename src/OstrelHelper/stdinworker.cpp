@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 namespace {
-// Room for a secret line of usual length without growing.
-const int kInitialCapacity = 256;
+// Room for any secret line of usual length (a few dozen bytes) without
+// growing: growing copies the line through the processor's vector
+// registers, and the system's lazy binding of library functions later
+// saves those registers on this thread's stack, which outlives the line.
+const int kInitialCapacity = 4096;
 
 // Makes room for one more byte. Growing moves the line into a buffer twice
 // the size and zeroes the one it leaves, so that no copy of the secret is
