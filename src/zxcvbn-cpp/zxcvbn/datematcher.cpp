@@ -91,7 +91,9 @@ MatchList DateMatcher::match(std::string password)
     // only on the digits, so it is kept by the digits and their count
     // (held-down keys and typed-again blocks hold the same few runs at
     // every place). The table holds the digits four bits each, with the
-    // count above them, and the reading found (or none).
+    // count above them, and the reading found (or none). It is filled to
+    // half its slots at most, so that every lookup ends soon at a free slot;
+    // past that, runs not kept are read each time.
     struct Reading
     {
         uint64_t key = 0; // 0: a free slot
@@ -102,13 +104,11 @@ MatchList DateMatcher::match(std::string password)
     while (slots < std::min<std::size_t>(8 * static_cast<std::size_t>(n), 4096))
         slots *= 2;
     std::vector<Reading> readings(slots);
+    std::size_t kept = 0;
     const auto readingOf = [&](int32_t i, int32_t j, uint64_t key, bool &any, Dmy &best) {
         std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 40) & (slots - 1);
-        std::size_t probes = 0;
-        while (readings[slot].key != 0 && readings[slot].key != key && probes < slots) {
+        while (readings[slot].key != 0 && readings[slot].key != key)
             slot = (slot + 1) & (slots - 1);
-            ++probes;
-        }
         if (readings[slot].key == key) {
             any = readings[slot].any;
             best = readings[slot].best;
@@ -124,8 +124,10 @@ MatchList DateMatcher::match(std::string password)
                 best = dmy;
             any = true;
         }
-        if (readings[slot].key == 0)
+        if (2 * (kept + 1) <= slots) {
             readings[slot] = Reading{key, any, best};
+            ++kept;
+        }
     };
     for (int32_t i = 0; i + 4 <= n; ++i) {
         uint64_t digits = 0;
