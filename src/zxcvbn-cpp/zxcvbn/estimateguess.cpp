@@ -19,10 +19,7 @@ double EstimateGuess::guesses(const std::shared_ptr<Match> &match)
     if (match->guesses != 0)
         return match->guesses;
 
-    const size_t length = match->token.size();
-    double minimum = 1;
-    if (length < password.size())
-        minimum = length == 1 ? minSubmatchGuessesSingleChar : minSubmatchGuessesMultiChar;
+    const double minimum = minimumGuesses(match->token.size());
 
     double value = 0;
     switch (match->pattern) {

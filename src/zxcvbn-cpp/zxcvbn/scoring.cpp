@@ -243,31 +243,30 @@ std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
             if (i != spanStart) {
                 spanStart = i;
                 fewestOfSpan = std::numeric_limits<double>::infinity();
-                minimumOfSpan = minimumGuesses(k - i + 1);
+                minimumOfSpan = estimator.minimumGuesses(static_cast<size_t>(k - i + 1));
             } else if (!candidate.match && fewestOfSpan <= minimumOfSpan) {
                 continue;
             }
+            // update() writes only at position k, past i - 1, so the lengths
+            // recorded before the candidate can be walked directly. Its
+            // guesses are estimated once (the estimate is cached) and only
+            // if some length is recorded.
+            const ProductsByLength *before = nullptr;
             if (i > 0) {
-                // update() writes only at position k, past i - 1, so the
-                // lengths recorded before the candidate can be walked
-                // directly. Its guesses are estimated once (the estimate
-                // is cached) and only if some length is recorded.
-                const ProductsByLength &before = optimal->piByLength[static_cast<size_t>(i - 1)];
-                if (before.empty())
+                before = &optimal->piByLength[static_cast<size_t>(i - 1)];
+                if (before->empty())
                     continue;
-                const double guesses = guessesOf(candidate, minimumOfSpan);
-                if (guesses >= fewestOfSpan)
-                    continue;
-                fewestOfSpan = guesses;
-                for (const auto &entry : before)
-                    update(candidate, guesses, entry.first + 1, entry.second);
-            } else {
-                const double guesses = guessesOf(candidate, minimumOfSpan);
-                if (guesses >= fewestOfSpan)
-                    continue;
-                fewestOfSpan = guesses;
-                update(candidate, guesses, 1, 1);
             }
+            const double guesses = guessesOf(candidate, minimumOfSpan);
+            if (guesses >= fewestOfSpan)
+                continue;
+            fewestOfSpan = guesses;
+            if (!before) {
+                update(candidate, guesses, 1, 1);
+                continue;
+            }
+            for (const auto &entry : *before)
+                update(candidate, guesses, entry.first + 1, entry.second);
         }
         bruteforceUpdate(k);
     }
@@ -278,13 +277,6 @@ std::shared_ptr<Strength> Scoring::run(std::vector<Candidate> &candidates)
     strength->guesses = n == 0 ? 1 : optimal->bestGuesses[static_cast<size_t>(n - 1)];
     strength->guessesLog10 = std::log(strength->guesses) / std::log(10.0);
     return strength;
-}
-
-double Scoring::minimumGuesses(int32_t length) const
-{
-    if (static_cast<size_t>(length) < password.size())
-        return length == 1 ? estimator.minSubmatchGuessesSingleChar : estimator.minSubmatchGuessesMultiChar;
-    return 1;
 }
 
 double Scoring::guessesOf(Candidate &candidate, double minimum)

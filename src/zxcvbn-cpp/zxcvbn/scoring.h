@@ -91,12 +91,9 @@ private:
     // end, in the order of the list they stand for.
     std::shared_ptr<Strength> run(std::vector<Candidate> &candidates);
     // The candidate's own guesses, as EstimateGuess gives them.
-    // minimum: minimumGuesses() of the candidate's length.
+    // minimum: EstimateGuess::minimumGuesses() of the candidate's length.
     double guessesOf(Candidate &candidate, double minimum);
     double wordGuesses(const Candidate &candidate, double minimum) const;
-    // The fewest guesses EstimateGuess gives a match of that many bytes of
-    // this password.
-    double minimumGuesses(int32_t length) const;
     // The match a candidate stands for (made for a word, with its guesses).
     std::shared_ptr<Match> matchOf(const Candidate &candidate) const;
     // The candidate as the last of length matches ending at its end; pi is

@@ -124,6 +124,9 @@ double sumOfTerms(int32_t length, int32_t turns, int32_t startingPositions, cons
 
 double SpatialGuess::guesses(const std::shared_ptr<Match> &match)
 {
+    // The keyboard is let go of before the sum: with it still held, the
+    // compiler keeps the running sum in memory rather than in a register,
+    // which makes the sum several times slower.
     int32_t startingPositions = 0;
     int32_t averageDegree = 0;
     {
