@@ -5,6 +5,7 @@
 #include "textpatterns.h"
 
 #include <memory>
+#include <unordered_map>
 
 MatchList RepeatMatcher::match(std::string password)
 {
@@ -18,6 +19,8 @@ MatchList RepeatMatcher::match(const std::string &password, const Candidates *ou
     // goes to the lazy one. The greedy unit may itself be a repetition, so
     // its shortest unit is taken again as by "^(.+?)\1+$".
     MatchList matches;
+    std::unique_ptr<Matching> context;
+    std::unordered_map<std::string, std::shared_ptr<Strength>> analyses;
     std::size_t lastIndex = 0;
     while (lastIndex < password.size()) {
         const TextPatterns::RepeatSearch found = TextPatterns::searchRepeats(password, lastIndex);
@@ -37,10 +40,18 @@ MatchList RepeatMatcher::match(const std::string &password, const Candidates *ou
         const std::size_t j = i + token.size() - 1;
 
         // Price the unit by a full analysis of its own, without user inputs.
-        const auto context = std::make_shared<Matching>();
-        const Candidates baseCandidates =
-            outer ? context->candidatesWithin(baseToken, *outer, static_cast<int32_t>(i)) : context->candidates(baseToken);
-        const std::shared_ptr<Strength> analysis = Scoring::mostGuessableMatchSequence(baseToken, baseCandidates);
+        // The analysis reads the unit's text alone, so a unit met again in
+        // the password (short units are, in runs of a few characters) takes
+        // the analysis made the first time.
+        std::shared_ptr<Strength> &analysis = analyses[baseToken];
+        if (!analysis) {
+            if (!context)
+                context = std::make_unique<Matching>();
+            const Candidates baseCandidates = outer
+                ? context->candidatesWithin(baseToken, *outer, static_cast<int32_t>(i))
+                : context->candidates(baseToken);
+            analysis = Scoring::mostGuessableMatchSequence(baseToken, baseCandidates);
+        }
 
         const auto repeatCount = static_cast<int32_t>(token.size() / baseToken.size());
         matches.push_back(createRepeatMatch(static_cast<int32_t>(i), static_cast<int32_t>(j), token, baseToken,
