@@ -21,9 +21,10 @@ MatchList RepeatMatcher::match(const std::string &password, const Candidates *ou
     MatchList matches;
     std::unique_ptr<Matching> context;
     std::unordered_map<std::string, std::shared_ptr<Strength>> analyses;
+    TextPatterns::RepeatTable repeats(password);
     std::size_t lastIndex = 0;
     while (lastIndex < password.size()) {
-        const TextPatterns::RepeatSearch found = TextPatterns::searchRepeats(password, lastIndex);
+        const TextPatterns::RepeatSearch found = repeats.search(lastIndex);
         if (!found.found)
             break;
         const auto i = static_cast<std::size_t>(found.position);

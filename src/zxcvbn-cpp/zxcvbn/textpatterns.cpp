@@ -1,5 +1,6 @@
 #include "textpatterns.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,49 +27,125 @@ void prefixMatchLengths(const char *s, std::size_t m, std::vector<std::size_t> &
     }
 }
 
-} // namespace
-
-TextPatterns::RepeatSearch TextPatterns::searchRepeats(const std::string &text, std::size_t from)
+// Whether a unit of some length up to half is followed by a copy of itself
+// at position s, where lengths[unit] is the length of the common prefix of
+// the text from s and the text from s + unit; if so, result is filled in.
+template<typename Length>
+bool repeatsAt(std::size_t s, std::size_t half, const Length *lengths, TextPatterns::RepeatSearch &result)
 {
-    RepeatSearch result;
+    std::size_t lazy = 1;
+    while (lazy <= half && lengths[lazy] < lazy)
+        ++lazy;
+    if (lazy > half)
+        return false;
+    std::size_t greedy = half;
+    while (lengths[greedy] < greedy)
+        --greedy;
+    // The back-reference repeats as often as the text stays periodic.
+    auto copies = [lengths](std::size_t unit) { return (unit + lengths[unit]) / unit; };
+    result.found = true;
+    result.position = static_cast<int>(s);
+    result.lazyUnit = static_cast<int>(lazy);
+    result.lazyLength = static_cast<int>(lazy * copies(lazy));
+    result.greedyUnit = static_cast<int>(greedy);
+    result.greedyLength = static_cast<int>(greedy * copies(greedy));
+    return true;
+}
+
+// The first position from "from" on, and before "to", where a unit is
+// followed by a copy of itself; lengthsAt(s, m) gives the common prefix
+// lengths of position s for the units up to m / 2, m being the length of
+// the run of bytes other than line terminators that starts at s.
+template<typename LengthsAt>
+TextPatterns::RepeatSearch firstRepeat(const std::string &text, std::size_t from, std::size_t to, LengthsAt lengthsAt)
+{
+    TextPatterns::RepeatSearch result;
     const std::size_t n = text.size();
-    std::vector<std::size_t> z;
     std::size_t runEnd = from; // first line terminator at or after s
-    for (std::size_t s = from; s + 1 < n; ++s) {
+    for (std::size_t s = from; s + 1 < n && s < to; ++s) {
         if (runEnd < s)
             runEnd = s;
-        while (runEnd < n && !isLineTerminator(text[runEnd]))
+        while (runEnd < n && !TextPatterns::isLineTerminator(text[runEnd]))
             ++runEnd;
         const std::size_t m = runEnd - s;
-        if (m < 2) {
+        if (m < 2)
             continue;
-        }
         // A unit of length L at s is followed by a copy exactly when the
         // text from s agrees with the text from s + L for L bytes. "."
         // excludes line terminators, so the unit and its copies lie in the
         // run of other bytes that starts at s.
-        prefixMatchLengths(text.data() + s, m, z);
-        std::size_t lazy = 0, greedy = 0;
-        for (std::size_t unit = 1; unit < z.size(); ++unit) {
-            if (z[unit] >= unit) {
-                if (!lazy)
-                    lazy = unit;
-                greedy = unit;
-            }
-        }
-        if (!lazy)
-            continue;
-        // The back-reference repeats as often as the text stays periodic.
-        auto copies = [&](std::size_t unit) { return (unit + z[unit]) / unit; };
-        result.found = true;
-        result.position = static_cast<int>(s);
-        result.lazyUnit = static_cast<int>(lazy);
-        result.lazyLength = static_cast<int>(lazy * copies(lazy));
-        result.greedyUnit = static_cast<int>(greedy);
-        result.greedyLength = static_cast<int>(greedy * copies(greedy));
-        return result;
+        if (repeatsAt(s, m / 2, lengthsAt(s, m), result))
+            return result;
     }
     return result;
+}
+
+// The search from "from" up to "to" that finds each position's lengths
+// with the Z-function.
+TextPatterns::RepeatSearch searchWithPrefixMatches(const std::string &text, std::size_t from, std::size_t to)
+{
+    std::vector<std::size_t> z;
+    return firstRepeat(text, from, to, [&text, &z](std::size_t s, std::size_t m) {
+        prefixMatchLengths(text.data() + s, m, z);
+        return z.data();
+    });
+}
+
+} // namespace
+
+TextPatterns::RepeatSearch TextPatterns::searchRepeats(const std::string &text, std::size_t from)
+{
+    return searchWithPrefixMatches(text, from, text.size());
+}
+
+TextPatterns::RepeatTable::RepeatTable(const std::string &text) : text_(text) {}
+
+TextPatterns::RepeatSearch TextPatterns::RepeatTable::search(std::size_t from)
+{
+    const std::size_t n = text_.size();
+    if (n > limit)
+        return searchRepeats(text_, from);
+    if (!built_) {
+        // A search that finds a repeat where it starts reads that one
+        // position, which takes no table (a password typed twice is one
+        // search).
+        const RepeatSearch first = searchWithPrefixMatches(text_, from, from + 1);
+        if (first.found)
+            return first;
+        build();
+        ++from;
+    }
+    return firstRepeat(text_, from, n, [this](std::size_t s, std::size_t) { return shared_.data() + rowOf(s); });
+}
+
+void TextPatterns::RepeatTable::build()
+{
+    static_assert(limit <= 256, "the common prefix lengths are kept in bytes");
+    built_ = true;
+    const std::size_t n = text_.size();
+    if (n < 2)
+        return;
+    shared_.assign(rowOf(n), 0);
+    // From the end back: the common prefix of the texts from s and from
+    // s + k is one longer than that from s + 1 and s + 1 + k where the
+    // bytes at s and s + k agree, and empty where they do not. Within the
+    // run of bytes other than line terminators that starts at s, the
+    // prefix of a unit up to half the run ends by the run's end at the
+    // latest, where a terminator meets a byte of the run, so these are the
+    // lengths the Z-function gives.
+    for (std::size_t s = n - 1; s-- > 0;) {
+        uint8_t *row = shared_.data() + rowOf(s);
+        const uint8_t *next = shared_.data() + rowOf(s + 1);
+        const char *rest = text_.data() + s;
+        const char c = *rest;
+        const std::size_t last = n - 1 - s;
+        // Both sides read for every k, so that the loop has no branch.
+        for (std::size_t k = 1; k < last; ++k) {
+            const auto grown = static_cast<uint8_t>(next[k] + 1);
+            row[k] = rest[k] == c ? grown : 0;
+        }
+        row[last] = rest[last] == c ? 1 : 0;
+    }
 }
 
 int TextPatterns::anchoredRepeatUnit(const std::string &text)

@@ -1,7 +1,9 @@
 #ifndef ZXCVBN_TEXTPATTERNS_H
 #define ZXCVBN_TEXTPATTERNS_H
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Hand-written equivalents of the small regular expressions the matchers use.
 //
@@ -27,6 +29,33 @@ public:
         int lazyUnit = 0;     // length of its group 1
     };
     static RepeatSearch searchRepeats(const std::string &text, std::size_t from = 0);
+
+    // The same searches of one text, from any positions. For a text of at
+    // most `limit` bytes, once a search has to look past its first
+    // position, the common prefix of every two of its suffixes is found,
+    // in one pass over the text, and the searches then read the lengths
+    // they need; a longer text is searched afresh each time. The text must
+    // outlive the table.
+    class RepeatTable
+    {
+    public:
+        static constexpr std::size_t limit = 256;
+
+        explicit RepeatTable(const std::string &text);
+        RepeatSearch search(std::size_t from);
+
+    private:
+        void build();
+
+        // Where the lengths of position s start: s's row holds, at k for
+        // 1 <= k < n - s, the length of the common prefix of text[s..] and
+        // text[s+k..].
+        std::size_t rowOf(std::size_t s) const { return s * text_.size() - s * (s - 1) / 2; }
+
+        const std::string &text_;
+        bool built_ = false;
+        std::vector<uint8_t> shared_;
+    };
 
     // Length of group 1 of "^(.+?)\1+$" matched against the whole text, or 0
     // when the text is not two or more copies of one unit.

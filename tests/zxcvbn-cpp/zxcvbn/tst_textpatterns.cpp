@@ -34,6 +34,7 @@ class TestTextPatterns : public QObject
 
 private slots:
     void repeatSearchAgreesWithRegex();
+    void repeatTableAgreesWithSearch();
     void anchoredRepeatAgreesWithRegex();
     void dateShapesAgreeWithRegex();
     void recentYearsAgreeWithRegex();
@@ -72,6 +73,63 @@ void TestTextPatterns::repeatSearchAgreesWithRegex()
     }
     // The alphabets are small enough that most strings hold a repeat.
     QVERIFY2(found > 4000, QByteArray::number(found));
+}
+
+void TestTextPatterns::repeatTableAgreesWithSearch()
+{
+    // Texts up to and past the table's limit: random ones, periodic ones
+    // with a byte changed here and there, and runs of one byte as long as
+    // the lengths kept in the table allow.
+    std::mt19937 rng(20261217);
+    const std::string alphabets[] = {std::string("ab\n"), std::string("abc\r"), std::string("a\xc3\xa9"),
+                                     std::string("xyz"), std::string("\n\r")};
+    std::vector<std::string> texts = {std::string(256, 'a'),        std::string(255, 'a') + "b",
+                                      std::string(257, 'a'),        std::string(255, 'a') + "\n",
+                                      "\n" + std::string(255, 'a'), "b" + std::string(255, 'a'),
+                                      "b" + std::string(256, 'a'),  "b" + std::string(299, 'a')};
+    for (int round = 0; round < 600; ++round) {
+        const auto length = std::uniform_int_distribution<int>(0, round % 50 == 0 ? 300 : 260)(rng);
+        const std::string &alphabet = alphabets[round % 5];
+        std::string text;
+        if (round % 2) {
+            text = randomText(rng, alphabet, length, length);
+        } else {
+            const std::string unit = randomText(rng, alphabet + "ab", 1, 40);
+            while (static_cast<int>(text.size()) < length)
+                text += unit;
+            text.resize(static_cast<std::size_t>(length));
+            for (int changes = round % 7; changes > 0 && !text.empty(); --changes)
+                text[std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(rng)] = alphabet[0];
+        }
+        texts.push_back(text);
+    }
+    const auto same = [](const TextPatterns::RepeatSearch &a, const TextPatterns::RepeatSearch &b) {
+        return a.found == b.found && a.position == b.position && a.greedyLength == b.greedyLength
+            && a.greedyUnit == b.greedyUnit && a.lazyLength == b.lazyLength && a.lazyUnit == b.lazyUnit;
+    };
+    int found = 0;
+    for (const std::string &text : texts) {
+        // First as the repeat matcher searches, each search from the end of
+        // the repeat found before, then from positions drawn at random.
+        TextPatterns::RepeatTable table(text);
+        std::vector<std::size_t> froms;
+        for (std::size_t from = 0; from < text.size();) {
+            froms.push_back(from);
+            const TextPatterns::RepeatSearch r = TextPatterns::searchRepeats(text, from);
+            if (!r.found)
+                break;
+            from = static_cast<std::size_t>(r.position + std::max(r.greedyLength, r.lazyLength));
+        }
+        for (int k = 0; k < 8; ++k)
+            froms.push_back(std::uniform_int_distribution<std::size_t>(0, text.size())(rng));
+        for (const std::size_t from : froms) {
+            const TextPatterns::RepeatSearch expected = TextPatterns::searchRepeats(text, from);
+            found += expected.found;
+            QVERIFY2(same(table.search(from), expected),
+                     show(text) + " from " + QByteArray::number(static_cast<qulonglong>(from)));
+        }
+    }
+    QVERIFY2(found > 2000, QByteArray::number(found));
 }
 
 void TestTextPatterns::anchoredRepeatAgreesWithRegex()
