@@ -401,9 +401,33 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
             const RankedDictionary::Node root = dictionary.root();
             Walk walk{lower, dictionary, dictionaryIndex, readings, found, narrowedAt};
             walk.chosen.fill(-1);
-            for (std::size_t i = 0; i < lower.size(); ++i) {
+            // A walk reads no byte past the longest word of the list, so the
+            // starts that follow one in a run of one byte (a key held down),
+            // as long as the run goes on that far, make its hits one span
+            // further on each. The copies share the substitutions and map
+            // sets of the hits they copy.
+            const std::size_t window = dictionary.longestWord() + 1;
+            for (std::size_t i = 0; i < lower.size();) {
+                const std::size_t first = found.hits.size();
                 walk.start = static_cast<int32_t>(i);
                 walk.extend(0, root, allMaps, 0);
+                const std::size_t last = found.hits.size();
+                std::size_t next = i + 1;
+                if (next < lower.size() && lower[next] == lower[i]) {
+                    std::size_t runEnd = next + 1;
+                    while (runEnd < lower.size() && lower[runEnd] == lower[i])
+                        ++runEnd;
+                    for (; next + window <= runEnd; ++next) {
+                        const auto shift = static_cast<int32_t>(next - i);
+                        for (std::size_t h = first; h < last; ++h) {
+                            Hit hit = found.hits[h];
+                            hit.i += shift;
+                            hit.j += shift;
+                            found.hits.push_back(hit);
+                        }
+                    }
+                }
+                i = next;
             }
         }
         ++dictionaryIndex;
@@ -444,14 +468,27 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
     listing.subs.swap(found.subs);
     for (const std::string *name : names)
         listing.dictionaryNames.push_back(*name);
-    const auto toWord = [&hits](std::size_t h) {
+    const auto writeWord = [&hits](L33tWords::Word &word, std::size_t h) {
         const Hit &hit = hits[h];
-        return L33tWords::Word{hit.i, hit.j, hit.rank, hit.dictionary, hit.subBegin, hit.subCount};
+        word.i = hit.i;
+        word.j = hit.j;
+        word.rank = hit.rank;
+        word.dictionary = hit.dictionary;
+        word.subBegin = hit.subBegin;
+        word.subCount = hit.subCount;
+    };
+    const auto toWord = [&writeWord](std::size_t h) {
+        L33tWords::Word word;
+        writeWord(word, h);
+        return word;
     };
     const auto makeRecord = [&](std::size_t h) { return listing.makeMatch(password, toWord(h)); };
     const auto listOnce = [&](std::size_t h) {
         if (words)
-            words->listed.push_back(toWord(h));
+            // Written field by field where it is kept: a word built aside
+            // and copied in is read back whole before its parts have
+            // reached memory, which stalls the copy.
+            writeWord(words->listed.emplace_back(), h);
         else
             matches.push_back(makeRecord(h));
     };

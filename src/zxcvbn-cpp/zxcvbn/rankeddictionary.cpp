@@ -120,7 +120,9 @@ void RankedDictionary::buildTrie() const
     // One node per distinct prefix: the root, and for every word the bytes
     // beyond what it shares with the word before it.
     size_t nodes = 1;
+    longest_ = 0;
     for (uint32_t k = 0; k < ranks_.size(); ++k) {
+        longest_ = std::max(longest_, wordLength(k));
         size_t common = 0;
         if (k > 0) {
             const size_t limit = std::min(wordLength(k), wordLength(k - 1));
@@ -180,6 +182,12 @@ size_t RankedDictionary::size() const
 {
     build();
     return ranks_.size();
+}
+
+size_t RankedDictionary::longestWord() const
+{
+    build();
+    return longest_;
 }
 
 size_t RankedDictionary::memoryUsage() const

@@ -31,6 +31,8 @@ public:
     bool empty() const { return size() == 0; }
     // Merges the pending insertions and builds the trie now.
     void build() const;
+    // The length in bytes of the longest word.
+    size_t longestWord() const;
     // Bytes of memory held by the dictionary's tables.
     size_t memoryUsage() const;
 
@@ -75,6 +77,7 @@ private:
     mutable std::vector<unsigned char> label_;
     // The children of the root by their byte, noNode where there is none.
     mutable std::vector<Node> rootChild_;
+    mutable size_t longest_ = 0;
 };
 
 #endif

@@ -187,6 +187,7 @@ private slots:
     void agreesWithPerMapPasses_data();
     void agreesWithPerMapPasses();
     void agreesOnShippedDictionaries();
+    void heldDownKeysAgreeWithPerMapPasses();
     void enumerationAgreesWithReference();
     void dedupKeepsTheFirstOfEachGroup();
     void distinctMatchesKeepFirstPlaces();
@@ -313,24 +314,32 @@ void TestL33tMatcher::agreesWithPerMapPasses_data()
 {
     QTest::addColumn<QString>("alphabet");
     QTest::addColumn<int>("maxLength");
-    QTest::newRow("letters and look-alikes") << "pasword1l7|!it4@$5ae3" << 10;
-    QTest::newRow("many look-alikes") << "4@8({[<3691!|70$5+%2ptlas" << 12;
-    QTest::newRow("upper case and bytes of a multi-byte character") << "PASsw1|7\xc3\xa9" << 9;
+    // Each byte drawn is typed that many times at most, as by a key held
+    // down.
+    QTest::addColumn<int>("longestRun");
+    QTest::newRow("letters and look-alikes") << "pasword1l7|!it4@$5ae3" << 10 << 1;
+    QTest::newRow("many look-alikes") << "4@8({[<3691!|70$5+%2ptlas" << 12 << 1;
+    QTest::newRow("upper case and bytes of a multi-byte character") << "PASsw1|7\xc3\xa9" << 9 << 1;
+    QTest::newRow("keys held down") << "1|7!4@$5slatip" << 40 << 14;
 }
 
 void TestL33tMatcher::agreesWithPerMapPasses()
 {
     QFETCH(QString, alphabet);
     QFETCH(int, maxLength);
+    QFETCH(int, longestRun);
     const QByteArray bytes = alphabet.toUtf8();
     std::mt19937 rng(1234);
     L33tMatcher matcher(&fixture);
     int nonEmpty = 0;
     for (int round = 0; round < 1500; ++round) {
         std::string pw;
-        const int length = std::uniform_int_distribution<int>(0, maxLength)(rng);
-        for (int k = 0; k < length; ++k)
-            pw += bytes[std::uniform_int_distribution<int>(0, bytes.size() - 1)(rng)];
+        const auto length = static_cast<size_t>(std::uniform_int_distribution<int>(0, maxLength)(rng));
+        while (pw.size() < length) {
+            const char byte = bytes[std::uniform_int_distribution<int>(0, bytes.size() - 1)(rng)];
+            pw.append(static_cast<size_t>(std::uniform_int_distribution<int>(1, longestRun)(rng)), byte);
+        }
+        pw.resize(length);
         const MatchList found = matcher.match(pw);
         nonEmpty += !found.empty();
         QVERIFY2(sameMatches(found, referenceMatches(pw, &fixture)),
@@ -352,6 +361,35 @@ void TestL33tMatcher::agreesOnShippedDictionaries()
         QVERIFY2(sameMatches(found, referenceMatches(pw, &rankedDictionaries)), pw);
     }
     rankedDictionaries.clear();
+}
+
+void TestL33tMatcher::heldDownKeysAgreeWithPerMapPasses()
+{
+    // Words as long as the longest of their list spelled by a run of one
+    // look-alike, some closed by another: a start far enough from the
+    // run's end finds what the start before it found, one place on, and
+    // one nearer the end finds the words that reach past the run.
+    RankedDictionaryMap lists;
+    lists["gamma"] = buildRankedDictionary({"lllllli", "lllll", "ll", "ttttttl", "iii"});
+    lists["delta"] = buildRankedDictionary({"llll", "lllllll", "llllllt"});
+    L33tMatcher matcher(&lists);
+    int checked = 0;
+    for (const char key : {'1', '|', '7'}) {
+        for (const char *close : {"", "!", "7", "1", "!7", "|7"}) {
+            for (size_t run = 1; run <= 24; ++run) {
+                for (const char *open : {"", "!", "7!"}) {
+                    const std::string pw = std::string(open) + std::string(run, key) + close;
+                    const MatchList every = matcher.match(pw);
+                    QVERIFY2(sameMatches(every, referenceMatches(pw, &lists)),
+                             QByteArray::fromStdString(pw) + ": " + describe(every));
+                    QVERIFY2(sameMatches(matcher.distinctMatches(pw), firstPlaces(every)),
+                             QByteArray::fromStdString(pw));
+                    checked += !every.empty();
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 600);
 }
 
 void TestL33tMatcher::enumerationAgreesWithReference()
