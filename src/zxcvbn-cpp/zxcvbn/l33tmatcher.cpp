@@ -157,33 +157,39 @@ struct Walk
         const auto byte = static_cast<unsigned char>(lower[p]);
         const std::vector<Reading> &options = readings[byte];
         if (options.empty()) {
-            step(depth, node, maps, substituted, lower[p]);
+            arrive(depth, dictionary.child(node, byte), maps, substituted);
             return;
         }
         if (chosen[byte] >= 0) {
             // Met before in this span: every map on the path reads it alike.
             const char letter = static_cast<char>(chosen[byte]);
-            step(depth, node, maps, substituted + (letter != 0), letter ? letter : lower[p]);
+            arrive(depth, dictionary.child(node, static_cast<unsigned char>(letter ? letter : lower[p])), maps,
+                   substituted + (letter != 0));
             return;
         }
+        // Each reading that some word goes on with and some map on the
+        // path gives (the trie is asked first: far more readings end the
+        // walk there than leave no map).
         MapSet &narrowed = narrowedAt[depth];
         for (const Reading &reading : options) {
-            if (!narrowed.assignIntersection(maps, reading.maps))
+            const RankedDictionary::Node next =
+                dictionary.child(node, static_cast<unsigned char>(reading.letter ? reading.letter : lower[p]));
+            if (next == RankedDictionary::noNode || !narrowed.assignIntersection(maps, reading.maps))
                 continue;
             chosen[byte] = static_cast<unsigned char>(reading.letter);
             if (reading.letter != 0)
                 readAsLetters.emplace_back(static_cast<char>(byte), reading.letter);
-            step(depth, node, narrowed, substituted + (reading.letter != 0),
-                 reading.letter ? reading.letter : lower[p]);
+            arrive(depth, next, narrowed, substituted + (reading.letter != 0));
             if (reading.letter != 0)
                 readAsLetters.pop_back();
             chosen[byte] = -1;
         }
     }
 
-    void step(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted, char next)
+    // The path has gone on to the node, whose prefix ends at the byte at
+    // depth (noNode: no word goes on so).
+    void arrive(std::size_t depth, RankedDictionary::Node node, const MapSet &maps, int substituted)
     {
-        node = dictionary.child(node, static_cast<unsigned char>(next));
         if (node == RankedDictionary::noNode)
             return;
         const int32_t rank = dictionary.rankAt(node);
