@@ -407,11 +407,11 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
             const RankedDictionary::Node root = dictionary.root();
             Walk walk{lower, dictionary, dictionaryIndex, readings, found, narrowedAt};
             walk.chosen.fill(-1);
-            // A walk reads no byte past the longest word of the list, so the
-            // starts that follow one in a run of one byte (a key held down),
-            // as long as the run goes on that far, make its hits one span
-            // further on each. The copies share the substitutions and map
-            // sets of the hits they copy.
+            // A walk reads at most one byte past the longest word of the
+            // list, so the starts that follow one in a run of one byte (a
+            // key held down), as long as the run goes on that far, make its
+            // hits one span further on each. The copies share the
+            // substitutions and map sets of the hits they copy.
             const std::size_t window = dictionary.longestWord() + 1;
             for (std::size_t i = 0; i < lower.size();) {
                 const std::size_t first = found.hits.size();
