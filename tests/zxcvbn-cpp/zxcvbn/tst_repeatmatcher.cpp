@@ -3,6 +3,9 @@
 #include "zxcvbn/estimatordata.h"
 #include "zxcvbn/matching.h"
 #include "zxcvbn/repeatmatcher.h"
+#include "zxcvbn/scoring.h"
+
+#include <set>
 
 namespace {
 
@@ -31,6 +34,8 @@ private slots:
     void matches_data();
     void matches();
     void baseAnalysis();
+    void eachUnitPricedByItsOwnAnalysis_data();
+    void eachUnitPricedByItsOwnAnalysis();
     void userInputsDoNotPriceTheUnit();
 };
 
@@ -94,6 +99,51 @@ void TestRepeatMatcher::baseAnalysis()
     QCOMPARE(found[0]->baseMatches[0]->pattern, uint32_t(SequencePattern));
     QCOMPARE(found[0]->token, std::string("abcabcabc"));
     QCOMPARE(found[0]->baseToken, std::string("abc"));
+}
+
+void TestRepeatMatcher::eachUnitPricedByItsOwnAnalysis_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    // Units met more than once, and units of one length with other texts
+    // and other guesses (a sequence, brute force, a year, a keyboard walk).
+    QTest::newRow("pairs") << QByteArray("ababxqxqab!abab..xqxq&cdcd");
+    QTest::newRow("years and walks") << QByteArray("19911991qwerqwerzxcvzxcv1991199119911991qwerqwer");
+    QTest::newRow("single bytes") << QByteArray("aa1bb1aa1cc1aa%%");
+    // Longer than the table the matcher keeps for a password the meter
+    // rates: each search starts afresh.
+    QByteArray longer;
+    const char *const pairs[] = {"abab", "xqxq", "cdcd", "aa"};
+    for (int k = 0; longer.size() < 300; ++k)
+        longer += QByteArray(pairs[k % 4]) + QByteArray::number(k) + "-";
+    QTest::newRow("past the table's length") << longer;
+}
+
+void TestRepeatMatcher::eachUnitPricedByItsOwnAnalysis()
+{
+    // Whether the matcher reads the password alone or with its words
+    // already found, every repeat carries what an analysis of its own unit
+    // gives.
+    QFETCH(QByteArray, password);
+    const std::string pw = password.toStdString();
+    Matching matching;
+    const Candidates outer = matching.candidates(pw);
+    for (const MatchList &found : {RepeatMatcher().match(pw), RepeatMatcher().match(pw, &outer)}) {
+        std::set<std::string> units;
+        for (const auto &repeat : found) {
+            units.insert(repeat->baseToken);
+            const std::shared_ptr<Strength> own =
+                Scoring::mostGuessableMatchSequence(repeat->baseToken, Matching().candidates(repeat->baseToken));
+            QVERIFY2(repeat->baseGuesses == own->guesses, repeat->baseToken.c_str());
+            QCOMPARE(repeat->baseMatches.size(), own->sequence.size());
+            for (size_t k = 0; k < own->sequence.size(); ++k) {
+                QCOMPARE(repeat->baseMatches[k]->pattern, own->sequence[k]->pattern);
+                QCOMPARE(repeat->baseMatches[k]->token, own->sequence[k]->token);
+                QCOMPARE(repeat->baseMatches[k]->guesses, own->sequence[k]->guesses);
+            }
+        }
+        // Some unit came back, and several units of one length differ.
+        QVERIFY2(units.size() >= 3 && units.size() < found.size(), describe(found).toUtf8());
+    }
 }
 
 void TestRepeatMatcher::userInputsDoNotPriceTheUnit()
