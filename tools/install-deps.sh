@@ -10,5 +10,5 @@ $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
     qtbase5-dev libqt5websockets5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n \
     libssl-dev cmake g++ make python3 libbenchmark-dev clang-14 libclang-rt-14-dev \
-    xvfb xauth libxtst6 fonts-dejavu-core ca-certificates \
+    xvfb xserver-xephyr xauth libxtst6 fonts-dejavu-core ca-certificates \
     fonts-noto-core fonts-noto-cjk

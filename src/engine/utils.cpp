@@ -797,7 +797,14 @@ QPoint screenPositionForPoint(QWidget *window, const QPoint &point)
     // ones, which win for a window larger than the screen.
     const qint64 x = qMax<qint64>(0, qMin<qint64>(relativeX, screen.width() - w));
     const qint64 y = qMax<qint64>(0, qMin<qint64>(relativeY, screen.height() - h));
-    return QPoint(static_cast<int>(x), static_cast<int>(screen.height() - y));
+    // The window lands on the screen under the pointer: within its size too,
+    // the left and top edges winning again.
+    QRect landing = MacHelper::mouseScreenRect();
+    if (landing.isNull())
+        landing = MacHelper::mainScreenRect();
+    const qint64 landedX = qMax<qint64>(0, qMin<qint64>(x, landing.width() - w));
+    const qint64 top = qMin<qint64>(landing.height(), qMax<qint64>(screen.height() - y, h));
+    return QPoint(static_cast<int>(landedX), static_cast<int>(top));
 }
 
 namespace {

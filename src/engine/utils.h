@@ -206,6 +206,11 @@ bool isUsableDicewareIndex(int index);
 // corner on it). A point that no screen holds is placed on the screen
 // nearest to it; a point whose y is 0 on the main screen. Any point, up to
 // the ends of the integer range, gives a place on a screen.
+// showWindowAt adds the origin of the screen under the pointer (the main
+// screen's when the pointer is on none). Where that screen is not the one
+// the place was found on and is smaller than it, the place is moved in
+// within the pointer's screen as well, so that the window still lands
+// wholly on one screen; where both are one screen, nothing changes.
 QPoint screenPositionForPoint(QWidget *window, const QPoint &point);
 
 // The geometry of the screen that holds the point, or of the screen nearest

@@ -198,15 +198,8 @@ void MacHelper::showWindowAt(QWidget *widget, const QPoint &point)
     QWidget *window = nativeWindowOf(widget);
     if (!window)
         return;
-    const QPoint mouse = mouseLocation();
-    QPoint origin(0, 0);
-    for (QScreen *screen : QGuiApplication::screens()) {
-        const QRect frame = toScreenCoordinates(screen->geometry());
-        if (pointInRect(mouse, frame)) {
-            origin = frame.topLeft();
-            break;
-        }
-    }
+    const QRect screen = mouseScreenRect();
+    const QPoint origin = screen.isNull() ? QPoint(0, 0) : screen.topLeft();
     setFrameTopLeftPoint(window, qint64(point.x()) + origin.x(), qint64(point.y()) + origin.y());
     makeKeyAndOrderFront(window);
 }
@@ -232,6 +225,17 @@ QRect MacHelper::mainScreenRect()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
     return primary ? toScreenCoordinates(primary->geometry()) : QRect(0, 0, 0, 0);
+}
+
+QRect MacHelper::mouseScreenRect()
+{
+    const QPoint mouse = mouseLocation();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect frame = toScreenCoordinates(screen->geometry());
+        if (pointInRect(mouse, frame))
+            return frame;
+    }
+    return QRect();
 }
 
 QRect MacHelper::mainScreenVisibleRect()

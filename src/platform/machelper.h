@@ -39,6 +39,10 @@ public:
 
     // The main screen's frame; all zeros when there is no screen.
     static QRect mainScreenRect();
+    // The frame of the screen that holds the pointer, the one whose origin
+    // showWindowAt() adds to its point; a null rectangle when the pointer is
+    // on no screen.
+    static QRect mouseScreenRect();
     // The main screen's frame less the panels and docks; zeros without one.
     static QRect mainScreenVisibleRect();
 

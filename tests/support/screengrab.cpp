@@ -20,3 +20,19 @@ QImage grabScreen(const XvfbServer &display, const QRect &area)
         return QImage();
     return QImage(file);
 }
+
+QList<QRect> displayScreens(const XvfbServer &display)
+{
+    QProcess lister;
+    lister.setProcessEnvironment(display.environment());
+    lister.start(QStringLiteral(OSTREL_SCREENGRAB_BINARY), {QStringLiteral("screens")});
+    if (!lister.waitForFinished(30000) || lister.exitStatus() != QProcess::NormalExit || lister.exitCode() != 0)
+        return {};
+    QList<QRect> screens;
+    for (const QByteArray &line : lister.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> numbers = line.simplified().split(' ');
+        if (numbers.size() == 4)
+            screens << QRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(), numbers.at(3).toInt());
+    }
+    return screens;
+}

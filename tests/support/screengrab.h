@@ -2,6 +2,7 @@
 #define SCREENGRAB_H
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 
 class XvfbServer;
@@ -10,5 +11,9 @@ class XvfbServer;
 // tests see the real helper's windows; a null image when it could not be
 // read.
 QImage grabScreen(const XvfbServer &display, const QRect &area);
+
+// The screens of the virtual display as the toolkit there sees them, the
+// primary one first; empty when they could not be read.
+QList<QRect> displayScreens(const XvfbServer &display);
 
 #endif

@@ -37,6 +37,34 @@ struct WindowAttributes
 
 const int kIsViewable = 2;
 
+// The layout of Xlib's XClientMessageEvent inside its XEvent union, which
+// Xlib reads 24 longs of.
+union ClientMessage
+{
+    struct
+    {
+        int type;
+        unsigned long serial;
+        int sendEvent;
+        void *display;
+        unsigned long window;
+        unsigned long messageType;
+        int format;
+        long data[5];
+    } message;
+    long pad[24];
+};
+
+const int kClientMessage = 33;
+
+// Windows come and go while they are looked at: one listed by the tree query
+// may be gone when its attributes are asked for. Xlib's own handler ends the
+// process on such an error; this one lets the call fail instead.
+int ignoreError(void *, void *)
+{
+    return 0;
+}
+
 } // namespace
 
 template<typename F>
@@ -71,6 +99,16 @@ XInput::XInput(const QString &display)
     resolve(m_x11, "XUngrabKeyboard", m_ungrabKeyboard);
     resolve(m_x11, "XQueryTree", m_queryTree);
     resolve(m_x11, "XGetWindowAttributes", m_windowAttributes);
+    resolve(m_x11, "XInternAtom", m_internAtom);
+    resolve(m_x11, "XGetWindowProperty", m_getWindowProperty);
+    resolve(m_x11, "XSendEvent", m_sendEvent);
+    resolve(m_x11, "XWarpPointer", m_warpPointer);
+    using ErrorHandler = int (*)(void *, void *);
+    ErrorHandler (*setErrorHandler)(ErrorHandler) = nullptr;
+    resolve(m_x11, "XSetErrorHandler", setErrorHandler);
+    if (!setErrorHandler)
+        return;
+    setErrorHandler(ignoreError);
     if (m_open && m_close && m_flush && m_stringToKeysym && m_keysymToKeycode && m_fakeKey && m_fakeMotion
         && m_fakeButton)
         m_display = m_open(display.toLocal8Bit().constData());
@@ -239,6 +277,17 @@ void XInput::click(const QPoint &at, int count)
     StandInMain::pump(100);
 }
 
+void XInput::movePointer(const QPoint &to)
+{
+    if (!m_display || !m_warpPointer || !m_defaultRootWindow)
+        return;
+    // A warp to the root window's coordinates: a test motion event stops at
+    // the edge of the screen the pointer is on, where a display has several.
+    m_warpPointer(m_display, 0, m_defaultRootWindow(m_display), 0, 0, 0, 0, to.x(), to.y());
+    if (m_sync)
+        m_sync(m_display, 0);
+}
+
 QList<QRect> XInput::viewableWindows() const
 {
     QList<QRect> out;
@@ -268,4 +317,69 @@ QRect XInput::frontWindowBesides(const QRect &other) const
             return windows.at(i);
     }
     return QRect();
+}
+
+unsigned long XInput::viewableWindowId(const QRect &geometry) const
+{
+    if (!m_display || !m_queryTree || !m_windowAttributes || !m_defaultRootWindow || !m_free)
+        return 0;
+    unsigned long root = 0;
+    unsigned long parent = 0;
+    unsigned long *children = nullptr;
+    unsigned int count = 0;
+    if (!m_queryTree(m_display, m_defaultRootWindow(m_display), &root, &parent, &children, &count))
+        return 0;
+    unsigned long found = 0;
+    for (unsigned int i = count; i-- > 0 && !found;) {
+        WindowAttributes attributes{};
+        if (m_windowAttributes(m_display, children[i], &attributes) && attributes.mapState == kIsViewable
+            && QRect(attributes.x, attributes.y, attributes.width, attributes.height) == geometry)
+            found = children[i];
+    }
+    if (children)
+        m_free(children);
+    return found;
+}
+
+QVector<long> XInput::windowProperty(unsigned long window, const char *name) const
+{
+    QVector<long> items;
+    if (!m_display || !m_internAtom || !m_getWindowProperty || !m_free || !window)
+        return items;
+    const unsigned long property = m_internAtom(m_display, name, 1);
+    if (!property)
+        return items;
+    unsigned long type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    // Any type (0), up to 64 items, left in place.
+    if (m_getWindowProperty(m_display, window, property, 0, 64, 0, 0, &type, &format, &count, &after, &data) == 0
+        && data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const long *values = reinterpret_cast<const long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            items << values[i];
+    }
+    if (data)
+        m_free(data);
+    return items;
+}
+
+bool XInput::sendDeleteWindow(unsigned long window)
+{
+    if (!m_display || !m_internAtom || !m_sendEvent || !window)
+        return false;
+    ClientMessage event{};
+    event.message.type = kClientMessage;
+    event.message.window = window;
+    event.message.messageType = m_internAtom(m_display, "WM_PROTOCOLS", 0);
+    event.message.format = 32;
+    event.message.data[0] = static_cast<long>(m_internAtom(m_display, "WM_DELETE_WINDOW", 0));
+    event.message.data[1] = 0; // CurrentTime
+    // No event mask: the event goes to the program that made the window.
+    const bool sent = m_sendEvent(m_display, window, 0, 0, &event) != 0;
+    m_flush(m_display);
+    return sent;
 }

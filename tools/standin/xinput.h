@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 // Keyboard and pointer input into an X display through the X test
 // extension, loaded at run time so that nothing needs X development files:
@@ -31,6 +32,9 @@ public:
     // afterwards), as a keyboard layout that has the character would.
     void typeCharacters(const QString &text);
     void click(const QPoint &at, int count = 1);
+    // Moves the pointer to the point of the display, on whichever of its
+    // screens that is, without a click.
+    void movePointer(const QPoint &to);
 
     // Takes the keyboard focus off every window of the display, as when the
     // user turns to another application.
@@ -51,6 +55,14 @@ public:
     // The window in front other than the one given (a pop-up menu over a
     // popup); an empty rectangle when there is none.
     QRect frontWindowBesides(const QRect &other) const;
+    // The top-level mapped window with exactly this geometry; 0 for none.
+    unsigned long viewableWindowId(const QRect &geometry) const;
+    // A property of the window in 32-bit items (such as _MOTIF_WM_HINTS);
+    // empty when the window does not have it.
+    QVector<long> windowProperty(unsigned long window, const char *name) const;
+    // Asks the window's program to close it, as a window manager's close
+    // button does: a WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol.
+    bool sendDeleteWindow(unsigned long window);
 
 private:
     template<typename F>
@@ -80,6 +92,11 @@ private:
     int (*m_queryTree)(void *, unsigned long, unsigned long *, unsigned long *, unsigned long **, unsigned int *) =
         nullptr;
     int (*m_windowAttributes)(void *, unsigned long, void *) = nullptr;
+    unsigned long (*m_internAtom)(void *, const char *, int) = nullptr;
+    int (*m_getWindowProperty)(void *, unsigned long, unsigned long, long, long, int, unsigned long, unsigned long *,
+                               int *, unsigned long *, unsigned long *, unsigned char **) = nullptr;
+    int (*m_sendEvent)(void *, unsigned long, int, long, void *) = nullptr;
+    int (*m_warpPointer)(void *, unsigned long, unsigned long, int, int, unsigned int, unsigned int, int, int) = nullptr;
 };
 
 #endif
