@@ -177,7 +177,10 @@ void MacHelper::setWindowFloating(QWidget *widget)
         return;
     Qt::WindowFlags flags = window->windowFlags();
     const Qt::WindowType type = window->windowType();
-    Qt::WindowFlags wanted = flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // The level and the background change; the frame stays as the window's
+    // own flags have it (the popup is frameless by its own, a dialog keeps
+    // its title bar and close button).
+    Qt::WindowFlags wanted = flags | Qt::WindowStaysOnTopHint;
     // A plain window becomes a tool window, which has no taskbar entry; a
     // dialog keeps its type (and so its modality rules) and has no taskbar
     // entry of its own anyway.

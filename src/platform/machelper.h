@@ -23,8 +23,9 @@ class MacHelper : public QObject
     Q_OBJECT
 public:
     // Stays above other applications' windows and on every workspace,
-    // frameless, without a taskbar entry, with a transparent background so
-    // that the widgets' own painting is what is seen. Idempotent.
+    // without a taskbar entry, with a transparent background so that the
+    // widgets' own painting is what is seen. The window's frame is left as
+    // its own flags ask: a dialog keeps its title bar. Idempotent.
     static void setWindowFloating(QWidget *widget);
 
     // Puts the window's top-left corner at point (x from the left edge of the

@@ -215,7 +215,8 @@ void TestMacHelper::setWindowFloatingSetsFlagsAndAttributes()
     MacHelper::setWindowFloating(&window);
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    // The level changes, not the frame.
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
     // A tool window has no taskbar entry.
     QCOMPARE(window.windowType(), Qt::Tool);
     QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
@@ -258,12 +259,20 @@ void TestMacHelper::setWindowFloatingIsIdempotent()
 
 void TestMacHelper::setWindowFloatingKeepsADialogsType()
 {
-    QDialog dialog;
+    // A dialog keeps its type and the frame it asks for, as the save dialog
+    // does: a title bar with a close button.
+    const Qt::WindowFlags asked = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    QDialog dialog(nullptr, asked);
+    const Qt::WindowFlags before = dialog.windowFlags();
+    QVERIFY(before.testFlag(Qt::WindowTitleHint));
     MacHelper::setWindowFloating(&dialog);
     QCOMPARE(dialog.windowType(), Qt::Dialog);
-    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog.windowFlags(), before | Qt::WindowStaysOnTopHint);
     QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+    // A frameless window stays frameless.
+    QWidget frameless(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    MacHelper::setWindowFloating(&frameless);
+    QVERIFY(frameless.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 void TestMacHelper::setWindowFloatingKeepsAVisibleWindowVisible()
