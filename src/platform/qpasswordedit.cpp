@@ -185,11 +185,22 @@ private:
 
     void pasteReplacingValue()
     {
+        // The text read for the paste, where it is a copy of the helper's
+        // own (the clipboard's owner handed its bytes over and they were
+        // decoded for this read), is locked while it is here and wiped and
+        // unlocked once the field has its value. Storage that it still
+        // shares with the clipboard's text belongs to the user and stays as
+        // it is.
+        QString pasted = QApplication::clipboard()->text();
+        const bool ownCopy = pasted.isDetached();
+        if (ownCopy)
+            secureLock(pasted);
         // The value gets storage of its own: the field zeroes its value
         // when it is cleared or destroyed, and that must not reach the
         // clipboard's text.
-        const QString clipboard = QApplication::clipboard()->text();
-        setText(QString(clipboard.constData(), clipboard.size()));
+        setText(QString(pasted.constData(), pasted.size()));
+        if (ownCopy)
+            secureWipeUnlock(pasted);
         if (delegate)
             delegate->setText();
     }

@@ -4,6 +4,7 @@
 // hands out and that is zeroed by the next read, by wipeText and by the
 // field's destruction.
 #include "lockedmemory.h"
+#include "memoryscan.h"
 #include "qpasswordedit.h"
 #include "securememory.h"
 #include "systemversion.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -78,6 +80,7 @@ private slots:
     void signalsOfEachOperation();
     void pasteReplacesTheWholeValue_data();
     void pasteReplacesTheWholeValue();
+    void pastedValueLeavesNoCopy();
     void middleButtonDoesNotPaste();
     void valueGoesNowhere();
     void textCopyIsWipedByTheNextRead();
@@ -198,6 +201,47 @@ void TestQPasswordEdit::pasteReplacesTheWholeValue()
     QCOMPARE(log.names, QStringList{"textChanged"});
     // The clipboard keeps its text: the field wiped only its own copy.
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+}
+
+void TestQPasswordEdit::pastedValueLeavesNoCopy()
+{
+    // The clipboard holds the master password as bytes, as when another
+    // program owns it: each read decodes a copy of the text. Once the field
+    // is cleared, no copy of the text is left in this process, freed memory
+    // included (the test runs with freed blocks kept from reuse, or under
+    // the sanitizer's quarantine), and the clipboard still holds its bytes.
+    QString password;
+    for (int i = 0; i < 23; ++i)
+        password.append(QChar(ushort('c' + (i * 5) % 21)));
+    password.append(QChar(0x20ac));
+    const QByteArray asText = MemoryScan::maskedUtf16(password);
+    {
+        auto *data = new QMimeData;
+        QByteArray utf8 = password.toUtf8();
+        data->setData(QStringLiteral("text/plain"), utf8);
+        utf8.fill(0); // the mime data keeps a copy of its own
+        QApplication::clipboard()->setMimeData(data);
+    }
+    password.fill(QChar(0));
+#ifdef OSTREL_KEEPFREED_LIBRARY
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(maps.readAll().contains(OSTREL_KEEPFREED_LIBRARY), "the test does not keep its freed blocks");
+#endif
+    const int before = MemoryScan::occurrencesHere(asText);
+    QVERIFY2(before >= 0, "this process's memory cannot be read (/proc/self/mem)");
+    QCOMPARE(before, 0);
+
+    Window w;
+    QTest::keyClick(w.field(), Qt::Key_V, Qt::ControlModifier);
+    // The field holds the value; the search finds what is there.
+    QCOMPARE(MemoryScan::occurrencesHere(asText), 1);
+    QCOMPARE(w.edit->text().size(), 24);
+    w.edit->wipeText();
+    w.edit->clear();
+    QCOMPARE(MemoryScan::occurrencesHere(asText), 0);
+    QCOMPARE(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size(), 26);
+    QApplication::clipboard()->clear();
 }
 
 void TestQPasswordEdit::middleButtonDoesNotPaste()
