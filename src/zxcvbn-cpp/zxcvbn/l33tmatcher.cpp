@@ -1,7 +1,6 @@
 #include "l33tmatcher.h"
 
 #include "l33tsubenumerator.h"
-#include "matchbuffers.h"
 #include "textutils.h"
 
 #include <algorithm>
@@ -512,13 +511,10 @@ MatchList L33tMatcher::collect(const std::string &password, bool eachRecordOnce,
             found.maps(hit).forEach([&total](std::size_t) { ++total; });
     }
     // Room for the other matchers' lists, which the omnibus matcher then
-    // moves in around this one rather than copying it. A long list takes
-    // the storage kept from the previous estimate.
+    // moves in around this one rather than copying it.
     const size_t room = total + total / 8 + 256;
     if (words)
         words->listed.reserve(total);
-    else if (total > 4096)
-        matches = MatchBuffers::take(room);
     else
         matches.reserve(room);
     std::vector<std::pair<std::size_t, std::size_t>> byFirstMap;

@@ -3,7 +3,6 @@
 #include "datematcher.h"
 #include "dictionarymatcher.h"
 #include "l33tmatcher.h"
-#include "matchbuffers.h"
 #include "regexmatcher.h"
 #include "repeatmatcher.h"
 #include "reversedictionarymatcher.h"
@@ -117,7 +116,8 @@ MatchList OmnibusMatcher::match(std::string password)
     MatchList matches = std::move(found[longest]);
     found.clear();
     if (matches.capacity() < total) {
-        MatchList larger = MatchBuffers::take(total);
+        MatchList larger;
+        larger.reserve(total);
         larger.insert(larger.end(), std::make_move_iterator(matches.begin()), std::make_move_iterator(matches.end()));
         matches.swap(larger);
     }
