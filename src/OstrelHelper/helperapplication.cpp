@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
@@ -675,6 +676,45 @@ Q_DECL_UNUSED const struct {
                                         "widget layout.");
 } // namespace
 
+QString HelperApplication::catalogueFor(const QString &fileName)
+{
+    // The toolkit's own search tries the name and then every shorter name
+    // cut at a delimiter, one cut at a time, and so takes a time that grows
+    // with the square of the name's length. The catalogues are few and
+    // known: each one is tested as the name a cut may leave, the longest
+    // such name winning, and at equal length the form with ".qm" added.
+    static const QStringList names = QDir(QStringLiteral(":/translation")).entryList(QDir::Files);
+    const QString suffix = QStringLiteral(".qm");
+    const auto leftByCut = [&fileName](const QStringRef &candidate) {
+        const int length = candidate.size();
+        if (length == 0 || !fileName.startsWith(candidate))
+            return false;
+        if (length == fileName.size())
+            return true;
+        const QChar next = fileName.at(length);
+        return next == QLatin1Char('_') || next == QLatin1Char('.');
+    };
+    QString best;
+    int bestLength = -1;
+    bool bestAddsSuffix = false;
+    for (const QString &name : names) {
+        const bool hasSuffix = name.endsWith(suffix);
+        const QStringRef forms[2] = {name.leftRef(hasSuffix ? name.size() - suffix.size() : -1), name.leftRef(-1)};
+        for (int f = 0; f < 2; ++f) {
+            const bool addsSuffix = f == 0;
+            if ((addsSuffix && !hasSuffix) || !leftByCut(forms[f]))
+                continue;
+            const int length = forms[f].size();
+            if (length > bestLength || (length == bestLength && addsSuffix && !bestAddsSuffix)) {
+                best = name;
+                bestLength = length;
+                bestAddsSuffix = addsSuffix;
+            }
+        }
+    }
+    return best.isEmpty() ? QString() : QStringLiteral(":/translation/") + best;
+}
+
 bool HelperApplication::loadTranslation(const QString &language)
 {
     const QString dir = QStringLiteral(":/translation");
@@ -721,8 +761,10 @@ bool HelperApplication::loadTranslation(const QString &language)
         current = Catalogue{files[i], false, nullptr};
         if (files[i].isEmpty())
             continue;
+        // The file the toolkit's search would find, loaded by its path.
+        const QString path = catalogueFor(files[i]);
         auto *translator = new QTranslator(this);
-        if (translator->load(files[i], dir)) {
+        if (!path.isEmpty() && translator->load(path)) {
             installTranslator(translator);
             current.loaded = true;
             current.translator = translator;

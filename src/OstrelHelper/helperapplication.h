@@ -69,6 +69,12 @@ public:
     // ones installed before; true when that changed the catalogues in force,
     // false when they were already the language's.
     bool loadTranslation(const QString &language);
+    // The path of the catalogue built in under ":/translation" that the
+    // toolkit's catalogue search would load for the file name (the name,
+    // then shorter names cut at a "_" or "." from the right, each with and
+    // without ".qm"); empty when it would load none. Found in a time that
+    // grows with the name's length, whatever the name.
+    static QString catalogueFor(const QString &fileName);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -659,6 +659,47 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
+    void catalogueSearchIsTheToolkits_data()
+    {
+        QTest::addColumn<QString>("language");
+        const char *languages[] = {"de", "zh_TW", "de_AT", "zh_TW_x", "zh", "en", "en_US", "pt_BR", "de.x", "de_x.y",
+                                   "_de", ".de", "_", "__", "", "xx_de", "de__", "de._", "x/../de", "OstrelHelper"};
+        for (const char *language : languages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void catalogueSearchIsTheToolkits()
+    {
+        // The catalogue found for each kind is the one the toolkit's own
+        // search finds for the same name.
+        QFETCH(QString, language);
+        for (const char *pattern : {"OstrelHelper_%1.qm", "qt_%1.qm"}) {
+            const QString file = QString::fromLatin1(pattern).arg(language);
+            QTranslator translator;
+            const bool loads = translator.load(file, QStringLiteral(":/translation"));
+            QCOMPARE(HelperApplication::catalogueFor(file), loads ? translator.filePath() : QString());
+        }
+    }
+
+    void longLanguageNamesAreCutAtOnce()
+    {
+        // A name of tens of thousands of parts finds its catalogue as a short
+        // one does: the longest name a cut leaves that has a catalogue.
+        const QString helper = QStringLiteral(":/translation/OstrelHelper_%1.qm");
+        const QString toolkit = QStringLiteral(":/translation/qt_%1.qm");
+        QCOMPARE(HelperApplication::catalogueFor(QStringLiteral("OstrelHelper_%1.qm").arg(QStringLiteral("de_").repeated(100000))),
+                 helper.arg("de"));
+        QCOMPARE(HelperApplication::catalogueFor(QStringLiteral("qt_%1.qm").arg(QStringLiteral("zh_TW_").repeated(50000))),
+                 toolkit.arg("zh_TW"));
+        QCOMPARE(HelperApplication::catalogueFor(QStringLiteral("OstrelHelper_%1.qm").arg(QString(300000, QLatin1Char('_')))),
+                 QStringLiteral(":/translation/OstrelHelper.qm"));
+        QCOMPARE(HelperApplication::catalogueFor(QStringLiteral("qt_%1.qm").arg(QString(300000, QLatin1Char('_')))), QString());
+        deliverLanguage(QStringLiteral("de_").repeated(100000));
+        QCOMPARE(QCoreApplication::translate("HelperApplication", "Open Ostrel"),
+                 translatedBy(helper.arg("de"), "HelperApplication", "Open Ostrel"));
+        QCOMPARE(installedCatalogues(), 2);
+    }
+
     void portugueseHasTheToolkitsTexts()
     {
         // Portuguese takes the toolkit's European Portuguese catalogue: the

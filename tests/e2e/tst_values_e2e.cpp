@@ -74,6 +74,8 @@ private slots:
     void longPasswordOnTheDetailPage();
     void longTitleInTheSaveDialog();
     void longStoredSeparator();
+    void longLanguageName_data();
+    void longLanguageName();
     void hugeUrlInTheSaveDialog_data();
     void hugeUrlInTheSaveDialog();
     void pointsAnywhereShowThePopupOnTheScreen_data();
@@ -285,6 +287,26 @@ void TestValuesE2E::longStoredSeparator()
         QCOMPARE(m_standIn->messages().at(taken).value("data").toObject().value("password").toString(), password);
         StandInMain::pump(300);
     }
+    quitsAtOnce();
+}
+
+void TestValuesE2E::longLanguageName_data()
+{
+    // Names of a language that no catalogue has in full. The catalogue
+    // search once tried every name left by cutting one part off, which
+    // takes minutes for these.
+    QTest::addColumn<QString>("language");
+    QTest::newRow("200,000 underscores") << QString(200000, QLatin1Char('_'));
+    QTest::newRow("\"de_\" 70,000 times") << QStringLiteral("de_").repeated(70000);
+    QTest::newRow("200,000 letters") << QString(200000, QLatin1Char('x'));
+    QTest::newRow("\"de.\" 70,000 times") << QStringLiteral("de.").repeated(70000);
+}
+
+void TestValuesE2E::longLanguageName()
+{
+    // "QuitHelper" right behind the settings is obeyed at once.
+    QFETCH(QString, language);
+    m_standIn->send(settings(QJsonObject{{QStringLiteral("language"), language}}));
     quitsAtOnce();
 }
 
