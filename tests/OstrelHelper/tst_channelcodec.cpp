@@ -73,6 +73,38 @@ private slots:
         QCOMPARE(Crypto::kChannelVersion, 5);
     }
 
+    void framesMadeApart()
+    {
+        // Frames made apart from the helper's code, by
+        // tools/make-channel-vectors.py (the key with Python's PBKDF2, the
+        // salt and IV with its own generator, the encryption with the
+        // openssl command line): both ends of the channel read and write
+        // them alike, so a fault that the helper's cipher shares with the
+        // peer built from it above shows here.
+        OstrelRequest ready;
+        ready.setType(QStringLiteral("status"));
+        ready.setAction(QStringLiteral("ready"));
+        QCOMPARE(codec.writeFrame(ready),
+                 QStringLiteral("XkN5OOU+gwpR5uXGBJubhNxK/bcPi/Xc4i8rDXcLEG6WmVPUfIs0V9+OZQSPIg181Vvsnocw5XIh84Y1dzajgQ=="));
+        OstrelRequest copy;
+        copy.setAction(QStringLiteral("textCopy"));
+        copy.setData(QString::fromUtf8("tr\xc3\xa8s \xe2\x82\xac"));
+        QCOMPARE(codec.writeFrame(copy),
+                 QStringLiteral("jslbhaeOFeIz9D2xNrM8hCPny+6/+zrY6oZP6WHltCIQzSTVdGXlb9ppiWBjy+gZDXPw9Navkh5AQ4XtvNGakooKrUxOPx26jX4gw1Hy6ls="));
+
+        // [{"action":"hideWindow"},{"data":{"language":"de"},"type":"Settings","action":"UpdateSettings"}]
+        const QList<QJsonObject> list = codec.readFrame(QStringLiteral(
+            "IbutUJWAJFFgQhGbxz5Hm4ahnUBbVDBvrAr4Nh5TxjgWbAFtuFhfG1aNrb6SBldUErIJgWBBIOQP72hKPFwsGf6XAbUGmKcuX5UZEfBtoSb8"
+            "SzTMGEnhQW7pdCbaK9tpkdaF9Xt0IrLY740rothh3g=="));
+        QCOMPARE(list, (QList<QJsonObject>{QJsonObject{{"action", "hideWindow"}},
+                                           QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"},
+                                                       {"data", QJsonObject{{"language", "de"}}}}}));
+        // {"action":"QuitHelper"} and blanks, 32 bytes: a last block of
+        // padding alone.
+        QCOMPARE(codec.readFrame(QStringLiteral("gFpyL6DkqqbRuC7VqbcEHCygkI7dOqj63nF3NNyc7awiUlXy6otb9q4qWqY1BeZa")),
+                 (QList<QJsonObject>{QJsonObject{{"action", "QuitHelper"}}}));
+    }
+
     // -- outgoing -----------------------------------------------------------
 
     void singleForm_data()
