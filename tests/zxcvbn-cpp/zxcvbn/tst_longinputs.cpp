@@ -58,31 +58,37 @@ void TestLongInputs::initTestCase()
 void TestLongInputs::estimate_data()
 {
     QTest::addColumn<QByteArray>("password");
+    // The score the estimate gives: a short unit repeated, however long, is
+    // guessed as the unit times the count of repeats (a letter, a l33t word
+    // and a keyboard row are weak; a date and two multi-byte letters a
+    // little less so), while random text of any alphabet is out of reach.
+    QTest::addColumn<int>("score");
     const size_t n = 10000;
-    QTest::newRow("one character") << QByteArray::fromStdString(std::string(n, 'a'));
-    QTest::newRow("two characters") << QByteArray::fromStdString(randomBytes(n, "ab", 1));
-    QTest::newRow("look-alikes") << QByteArray::fromStdString(repeated("4@8({[<3691!|70$5+%2", n));
-    QTest::newRow("l33t word") << QByteArray::fromStdString(repeated("p4ssw0rd", n));
-    QTest::newRow("digits") << QByteArray::fromStdString(randomBytes(n, "0123456789", 2));
-    QTest::newRow("dates") << QByteArray::fromStdString(repeated("13/04/1987-", n));
-    QTest::newRow("keyboard") << QByteArray::fromStdString(repeated("qwertyuiop", n));
-    QTest::newRow("line ends") << QByteArray::fromStdString(randomBytes(n, "aa\n\r", 3));
-    QTest::newRow("multi-byte") << QByteArray::fromStdString(repeated("\xe2\x82\xac\xc3\xa9", n));
-    QTest::newRow("diceware words") << QByteArray::fromStdString(repeated("cleft-cam-", n));
+    QTest::newRow("one character") << QByteArray::fromStdString(std::string(n, 'a')) << 0;
+    QTest::newRow("two characters") << QByteArray::fromStdString(randomBytes(n, "ab", 1)) << 4;
+    QTest::newRow("look-alikes") << QByteArray::fromStdString(repeated("4@8({[<3691!|70$5+%2", n)) << 4;
+    QTest::newRow("l33t word") << QByteArray::fromStdString(repeated("p4ssw0rd", n)) << 0;
+    QTest::newRow("digits") << QByteArray::fromStdString(randomBytes(n, "0123456789", 2)) << 4;
+    QTest::newRow("dates") << QByteArray::fromStdString(repeated("13/04/1987-", n)) << 3;
+    QTest::newRow("keyboard") << QByteArray::fromStdString(repeated("qwertyuiop", n)) << 0;
+    QTest::newRow("line ends") << QByteArray::fromStdString(randomBytes(n, "aa\n\r", 3)) << 4;
+    QTest::newRow("multi-byte") << QByteArray::fromStdString(repeated("\xe2\x82\xac\xc3\xa9", n)) << 2;
+    QTest::newRow("diceware words") << QByteArray::fromStdString(repeated("cleft-cam-", n)) << 4;
     std::string all;
     for (int k = 0; k < 256; ++k)
         all += static_cast<char>(k);
-    QTest::newRow("every byte") << QByteArray::fromStdString(randomBytes(n, all, 4));
+    QTest::newRow("every byte") << QByteArray::fromStdString(randomBytes(n, all, 4)) << 4;
 }
 
 void TestLongInputs::estimate()
 {
     QFETCH(QByteArray, password);
+    QFETCH(int, score);
     const std::string pw = password.toStdString();
     Zxcvbn zxcvbn;
     const auto strength = zxcvbn.estimate(pw);
     QVERIFY(strength);
-    QVERIFY(strength->score >= 0 && strength->score <= 4);
+    QCOMPARE(strength->score, score);
     QCOMPARE(strength->password, pw);
     int32_t next = 0;
     for (const auto &match : strength->sequence) {
@@ -108,8 +114,9 @@ static std::string describe(const Strength &strength)
 
 void TestLongInputs::estimatesDoNotDependOnEarlierOnes()
 {
-    // 200-byte inputs whose l33t lists are long enough to go through the
-    // kept storage, estimated first on their own and then among others.
+    // 200-byte inputs whose l33t lists are long enough to be merged through
+    // the kept scratch storage, estimated first on their own and then among
+    // others.
     const std::vector<std::string> passwords = {
         repeated("4@8({[<3691!|70$5+%2", 200),
         repeated("p4ssw0rd", 96) + repeated("abc", 24) + repeated("l1ttl3|7", 80),
