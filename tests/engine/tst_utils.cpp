@@ -655,8 +655,27 @@ void TestUtils::randomLettersAndDigits()
     QVERIFY2(digits > 5400 && digits < 6600, qPrintable(QString::number(digits)));
     QVERIFY2(small > 7100 && small < 8500, qPrintable(QString::number(small)));
 
-    for (int i = 0; i < 100; ++i)
-        QVERIFY(Utils::random() >= 0);
+    // Draws from 0 to 2^31 - 1: every one in the range, nearly all
+    // different, and spread evenly over it (each eighth of the range and
+    // each value of the lowest three bits gets about an eighth of them).
+    const int count = 16000;
+    QSet<int> values;
+    int eighths[8] = {};
+    int lowBits[8] = {};
+    for (int i = 0; i < count; ++i) {
+        const int value = Utils::random();
+        QVERIFY2(value >= 0, qPrintable(QString::number(value)));
+        values.insert(value);
+        ++eighths[value >> 28];
+        ++lowBits[value & 7];
+    }
+    // 16,000 draws from 2^31 values meet again about 0.06 times.
+    QVERIFY2(values.size() >= count - 3, qPrintable(QString::number(values.size())));
+    // 2,000 expected in each; a bound of eight standard deviations.
+    for (int k = 0; k < 8; ++k) {
+        QVERIFY2(eighths[k] > 1700 && eighths[k] < 2300, qPrintable(QStringLiteral("eighth %1: %2").arg(k).arg(eighths[k])));
+        QVERIFY2(lowBits[k] > 1700 && lowBits[k] < 2300, qPrintable(QStringLiteral("low bits %1: %2").arg(k).arg(lowBits[k])));
+    }
 }
 
 void TestUtils::connectionNamesCount()
