@@ -11,15 +11,27 @@ if [ "${OSTREL_SKIP_INSTALL:-0}" != 1 ]; then
     bash tools/install-deps.sh
 fi
 
+# Every test must check what it is there for: a missing prerequisite (a
+# virtual display, the X test extension, readable process memory) fails the
+# run instead of skipping, and a skip that still happens fails it too.
+export OSTREL_TESTS_REQUIRE_ALL=1
+run_suite() {
+    (cd "$1" && ctest --output-on-failure -j "$JOBS")
+    if grep -n "^SKIP   : " "$1/Testing/Temporary/LastTest.log"; then
+        echo "tests were skipped in $1 (above); every test must run" >&2
+        return 1
+    fi
+}
+
 echo "== normal build (compiler warnings are errors)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR=ON
 cmake --build build -j "$JOBS"
-(cd build && ctest --output-on-failure -j "$JOBS")
+run_suite build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$JOBS"
-(cd build-asan && ctest --output-on-failure -j "$JOBS")
+run_suite build-asan
 
 echo "== fuzz targets"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

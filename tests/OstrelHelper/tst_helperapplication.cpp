@@ -14,6 +14,7 @@
 #include "ostrelsettings.h"
 #include "outgoingrequest.h"
 #include "pluginwindow.h"
+#include "prerequisite.h"
 #include "standinmain.h"
 #include "testmessages.h"
 
@@ -209,8 +210,7 @@ private slots:
         // copy that was only released is still there to be read.
         const QString secret(g_standIn->secret().constData(), g_standIn->secret().size()); // a copy on the heap
         const int asText = MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(secret));
-        if (asText < 0)
-            QSKIP("this process's memory cannot be read here");
+        OSTREL_REQUIRE(asText >= 0, QStringLiteral("reading this process's memory (/proc/self/mem)"));
         QVERIFY(asText > 0); // the search finds what is there
         const QByteArray secretUtf8 = MemoryScan::maskedUtf8(secret);
         QCOMPARE(MemoryScan::occurrencesHere(secretUtf8), 0);
@@ -705,8 +705,7 @@ private slots:
         // Portuguese takes the toolkit's European Portuguese catalogue: the
         // line edit's menu and the message box's details button speak it.
         const QString system = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_pt_PT.qm");
-        if (!QFile::exists(system))
-            QSKIP("the system has no European Portuguese catalogue of the toolkit");
+        OSTREL_REQUIRE(QFile::exists(system), QStringLiteral("the toolkit's European Portuguese catalogue (qttranslations5-l10n)"));
         deliverLanguage(QStringLiteral("pt"));
         const QString undo = translatedBy(system, "QLineEdit", "&Undo");
         const QString selectAll = translatedBy(system, "QLineEdit", "Select All");

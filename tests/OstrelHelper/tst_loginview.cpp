@@ -6,6 +6,7 @@
 #include "fakebiometrics.h"
 #include "inprocesshelper.h"
 #include "lockedmemory.h"
+#include "prerequisite.h"
 #include "secretwatch.h"
 #include "testmessages.h"
 #include "typedtext.h"
@@ -311,8 +312,7 @@ void TestLoginView::secretIsWipedOnceEncrypted()
 {
     // The field's locked copy is zeroed and unlocked right after the
     // encryption: the kernel's count of locked memory is back where it was.
-    if (!LockedMemory::isObservable())
-        QSKIP("locked memory does not show in the kernel's count here");
+    OSTREL_REQUIRE(LockedMemory::isObservable(), QStringLiteral("locked memory in the kernel's count (VmLck) and an allowance to lock it"));
     LoginView *view = lockedView(kMaster);
     typeText(keysOf(view), QStringLiteral("tr0ub4dor"));
     fieldOf(view)->wipeText();

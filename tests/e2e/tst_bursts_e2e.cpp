@@ -4,6 +4,7 @@
 // at once. However they come, the helper handles them one after another (no
 // wait inside another: its stack stays shallow), frees what each replaces,
 // keeps answering, and obeys "QuitHelper" at once.
+#include "prerequisite.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -201,11 +202,9 @@ private slots:
         // On a display: however many "DBNotFound"s come, one box is up; the
         // helper goes on answering, and Quit ends it with the box up.
         XvfbServer display;
-        if (!display.start())
-            QSKIP(qPrintable(display.errorString()));
+        OSTREL_REQUIRE(display.start(), display.errorString());
         XInput input(display.display());
-        if (!input.isValid())
-            QSKIP("the X library is not available");
+        OSTREL_REQUIRE(input.isValid(), QStringLiteral("the X test extension (libXtst) on the virtual display"));
         RealHelper helper;
         QVERIFY(helper.start(display.environment()));
         QList<QJsonObject> setups;

@@ -1,6 +1,7 @@
 // End-to-end tests of the helper's core: the real binary, started the way the
 // main application starts it, against the stand-in main application.
 #include "memoryscan.h"
+#include "prerequisite.h"
 #include "standinmain.h"
 #include "testmessages.h"
 
@@ -409,8 +410,7 @@ private slots:
 
         // The origin the helper keeps as text: the search finds what is there.
         const int origin = MemoryScan::occurrences(pid, MemoryScan::maskedUtf16(standIn.clientOrigin()));
-        if (origin < 0)
-            QSKIP("the helper's memory cannot be read here");
+        OSTREL_REQUIRE(origin >= 0, QStringLiteral("reading the helper's memory (/proc/<pid>/mem)"));
         QVERIFY(origin > 0);
 
         const QByteArray line = secret.toUtf8().toBase64();

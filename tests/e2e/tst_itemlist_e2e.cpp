@@ -1,5 +1,6 @@
 // The item list of the real helper binary, in the language environment the
 // main application starts it in, walked with real keys on a virtual display.
+#include "prerequisite.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -25,8 +26,7 @@ private:
 
 void TestItemListE2E::initTestCase()
 {
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
+    OSTREL_REQUIRE(m_xserver.start(), m_xserver.errorString());
 }
 
 void TestItemListE2E::cleanupTestCase()
@@ -78,8 +78,7 @@ void TestItemListE2E::titlesSortByTheLocale()
     RealHelper helper;
     QVERIFY(helper.start(environment));
     XInput input(m_xserver.display());
-    if (!input.isValid())
-        QSKIP("the X test extension library is not available");
+    OSTREL_REQUIRE(input.isValid(), QStringLiteral("the X test extension (libXtst) on the virtual display"));
 
     QJsonArray items;
     for (const QString &title : arrived)

@@ -2,6 +2,7 @@
 // driven through the stand-in main application, reports what its popup does
 // in the messages it sends.
 #include "displaytest.h"
+#include "prerequisite.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -121,8 +122,7 @@ void TestPopupE2E::openMoreMenu()
 }
 
 #define REQUIRE_INPUT()                                                                                     \
-    if (!m_input || !m_input->isValid())                                                                    \
-        QSKIP("the X test extension library is not available");
+    OSTREL_REQUIRE(m_input && m_input->isValid(), QStringLiteral("the X test extension (libXtst) on the virtual display"));
 
 void TestPopupE2E::typingSendsSearch_data()
 {

@@ -4,6 +4,7 @@
 // manager's close button. The real helper binary runs on a virtual display
 // of two screens side by side, driven through the stand-in main
 // application, with real pointer and key input.
+#include "prerequisite.h"
 #include "realhelper.h"
 #include "screengrab.h"
 #include "standinmain.h"
@@ -74,7 +75,7 @@ private:
 
 void TestWindowsE2E::initTestCase()
 {
-    QVERIFY2(m_display.startTwoScreens(kFirst.size(), kSecond.size()), qPrintable(m_display.errorString()));
+    OSTREL_REQUIRE(m_display.startTwoScreens(kFirst.size(), kSecond.size()), m_display.errorString());
     // The helper must see the two screens side by side, or nothing below
     // tests what it claims to.
     QCOMPARE(displayScreens(m_display), (QList<QRect>{kFirst, kSecond}));
@@ -88,7 +89,7 @@ void TestWindowsE2E::cleanupTestCase()
 void TestWindowsE2E::init()
 {
     m_input = std::make_unique<XInput>(m_display.display());
-    QVERIFY2(m_input->isValid(), "the X test extension (libXtst) is not available on the virtual display");
+    OSTREL_REQUIRE(m_input->isValid(), QStringLiteral("the X test extension (libXtst) on the virtual display"));
     m_helper = std::make_unique<RealHelper>();
     QVERIFY(m_helper->start(m_display.environment(), QJsonObject{{"language", "default"}}));
 }

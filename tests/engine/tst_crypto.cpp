@@ -3,6 +3,7 @@
 // restart from the IV and the damaged inputs that the channel relies on.
 #include "crypto.h"
 #include "memoryscan.h"
+#include "prerequisite.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -310,8 +311,7 @@ void TestCrypto::noPlaintextLeftInTheCipher()
         plain[i] = static_cast<char>('b' + (i * 7) % 23);
     const QByteArray needle = MemoryScan::masked(plain);
     const int present = MemoryScan::occurrencesHere(needle);
-    if (present < 0)
-        QSKIP("this process's memory cannot be read here");
+    OSTREL_REQUIRE(present >= 0, QStringLiteral("reading this process's memory (/proc/self/mem)"));
     QVERIFY(present > 0); // the search finds what is there
     const auto wipe = [](QByteArray &bytes) { bytes.fill('\0'); };
 
@@ -345,8 +345,7 @@ void TestCrypto::keyDerivationLeavesNoCopyOfThePassword()
         password.append(QChar(ushort('c' + (i * 5) % 21)));
     const QByteArray utf8 = MemoryScan::maskedUtf8(password);
     const int asText = MemoryScan::occurrencesHere(MemoryScan::maskedUtf16(password));
-    if (asText < 0)
-        QSKIP("this process's memory cannot be read here");
+    OSTREL_REQUIRE(asText >= 0, QStringLiteral("reading this process's memory (/proc/self/mem)"));
     QVERIFY(asText > 0); // the search finds what is there
     for (int version : {2, 5}) {
         Crypto crypto(password, kSalt, kIv, version);

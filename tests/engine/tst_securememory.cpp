@@ -2,6 +2,7 @@
 // the locks are real (the kernel's count of locked memory moves), and below
 // the version gate nothing is touched.
 #include "lockedmemory.h"
+#include "prerequisite.h"
 #include "securememory.h"
 #include "systemversion.h"
 
@@ -60,6 +61,7 @@ private slots:
     void versionGate_data();
     void versionGate();
     void ungatedHelpers();
+    void lockBufferIgnoresTheGate();
 };
 
 void TestSecureMemory::cleanup()
@@ -181,8 +183,7 @@ void TestSecureMemory::literalsAreNotWritten()
 
 void TestSecureMemory::locksAreReal()
 {
-    if (!LockedMemory::isObservable())
-        QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
+    OSTREL_REQUIRE(LockedMemory::isObservable(), QStringLiteral("locked memory in the kernel's count (VmLck) and an allowance to lock it"));
     const long before = LockedMemory::kilobytes();
     Pages pages(2);
     QCOMPARE(secureLock(pages.data, pages.size), 0);
@@ -248,10 +249,13 @@ void TestSecureMemory::ungatedHelpers()
     QVERIFY(!isBufferNonZero(buffer, 0));
     QVERIFY(!isBufferNonZero(buffer + 10, -1));
     QVERIFY(!isBufferNonZero(nullptr, 4));
+}
 
-    // lockBuffer and unlockBuffer ignore the gate.
-    if (!LockedMemory::isObservable())
-        QSKIP("Locking memory has no visible effect here (sanitizer build or no allowance)");
+void TestSecureMemory::lockBufferIgnoresTheGate()
+{
+    // lockBuffer and unlockBuffer lock and unlock whatever the version.
+    SystemVersion::setMacVersionOverride(12);
+    OSTREL_REQUIRE(LockedMemory::isObservable(), QStringLiteral("locked memory in the kernel's count (VmLck) and an allowance to lock it"));
     const long before = LockedMemory::kilobytes();
     Pages pages(1);
     QCOMPARE(lockBuffer(pages.data, pages.size), 0);

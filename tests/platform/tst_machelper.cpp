@@ -5,6 +5,7 @@
 #include "machelper.h"
 #include "machelperprivate.h"
 #include "machelpertarget.h"
+#include "prerequisite.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -72,8 +73,8 @@ void TestMacHelper::initTestCase()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
-    if (screen->geometry() != QRect(0, 0, 800, 600) || QGuiApplication::screens().size() != 1)
-        QSKIP("These cases are written for the offscreen platform's single 800 x 600 screen");
+    OSTREL_REQUIRE(screen->geometry() == QRect(0, 0, 800, 600) && QGuiApplication::screens().size() == 1,
+                   QStringLiteral("the offscreen platform's single 800 x 600 screen, which these cases are written for"));
 }
 
 void TestMacHelper::cleanup()

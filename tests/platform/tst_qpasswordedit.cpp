@@ -5,10 +5,13 @@
 // field's destruction.
 #include "lockedmemory.h"
 #include "memoryscan.h"
+#include "prerequisite.h"
+#include "prerequisite.h"
 #include "qpasswordedit.h"
 #include "securememory.h"
 #include "systemversion.h"
 #include "typedtext.h"
+#include "xvfbserver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -53,6 +57,8 @@ struct Window
         layout->addWidget(edit);
         layout->addWidget(other);
         window.show();
+        // A display without a window manager activates nothing by itself.
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         edit->setFocus(Qt::OtherFocusReason);
     }
@@ -203,13 +209,39 @@ void TestQPasswordEdit::pasteReplacesTheWholeValue()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
 }
 
+// Runs this test program again for the one test function, in the
+// environment given, and checks that the function passed there.
+static void runFunctionApart(const char *function, const QProcessEnvironment &environment)
+{
+    QProcess self;
+    self.setProcessEnvironment(environment);
+    self.setProcessChannelMode(QProcess::MergedChannels);
+    self.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    QVERIFY(self.waitForFinished(120000));
+    const QByteArray output = self.readAll();
+    QVERIFY2(self.exitStatus() == QProcess::NormalExit && self.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains(QByteArray("PASS   : TestQPasswordEdit::") + function + "()"), output.constData());
+}
+
 void TestQPasswordEdit::pastedValueLeavesNoCopy()
 {
     // The clipboard holds the master password as bytes, as when another
     // program owns it: each read decodes a copy of the text. Once the field
     // is cleared, no copy of the text is left in this process, freed memory
-    // included (the test runs with freed blocks kept from reuse, or under
-    // the sanitizer's quarantine), and the clipboard still holds its bytes.
+    // included: the function runs in a process of its own that keeps every
+    // freed block from reuse (in the sanitizer build, the allocator's
+    // quarantine keeps them aside), so that a copy freed without being wiped
+    // stays whole where it was. The clipboard still holds its bytes.
+#ifdef OSTREL_KEEPFREED_LIBRARY
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    if (!maps.readAll().contains(OSTREL_KEEPFREED_LIBRARY)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OSTREL_KEEPFREED_LIBRARY));
+        runFunctionApart("pastedValueLeavesNoCopy", environment);
+        return;
+    }
+#endif
     QString password;
     for (int i = 0; i < 23; ++i)
         password.append(QChar(ushort('c' + (i * 5) % 21)));
@@ -223,11 +255,6 @@ void TestQPasswordEdit::pastedValueLeavesNoCopy()
         QApplication::clipboard()->setMimeData(data);
     }
     password.fill(QChar(0));
-#ifdef OSTREL_KEEPFREED_LIBRARY
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    QVERIFY2(maps.readAll().contains(OSTREL_KEEPFREED_LIBRARY), "the test does not keep its freed blocks");
-#endif
     const int before = MemoryScan::occurrencesHere(asText);
     QVERIFY2(before >= 0, "this process's memory cannot be read (/proc/self/mem)");
     QCOMPARE(before, 0);
@@ -246,11 +273,25 @@ void TestQPasswordEdit::pastedValueLeavesNoCopy()
 
 void TestQPasswordEdit::middleButtonDoesNotPaste()
 {
-    if (!QApplication::clipboard()->supportsSelection())
-        QSKIP("this platform has no selection to paste from");
+    if (!QApplication::clipboard()->supportsSelection()) {
+        // Only a display with a selection can paste one, which the
+        // offscreen platform has not: the test runs itself on a virtual X
+        // display for this function.
+        XvfbServer display;
+        OSTREL_REQUIRE(display.start(), display.errorString());
+        runFunctionApart("middleButtonDoesNotPaste", display.environment());
+        return;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("abc"), QClipboard::Selection);
+    // Here a line edit pastes the selection at a middle click...
+    QLineEdit plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QTest::mouseClick(&plain, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(plain.text(), QStringLiteral("abc"));
+    // ...and the password field does not.
     Window w;
     w.edit->setText(QStringLiteral("xyz"));
-    QApplication::clipboard()->setText(QStringLiteral("abc"), QClipboard::Selection);
     QTest::mouseClick(w.field(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(w.edit->text(), QStringLiteral("xyz"));
 }
@@ -302,8 +343,7 @@ void TestQPasswordEdit::textCopyIsWipedByTheNextRead()
 
 void TestQPasswordEdit::textCopyIsLocked()
 {
-    if (!LockedMemory::isObservable())
-        QSKIP("locked memory does not show in the kernel's count here");
+    OSTREL_REQUIRE(LockedMemory::isObservable(), QStringLiteral("locked memory in the kernel's count (VmLck) and an allowance to lock it"));
     QPasswordEdit edit;
     edit.setText(QStringLiteral("hunter2"));
     const long before = LockedMemory::kilobytes();

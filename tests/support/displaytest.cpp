@@ -1,4 +1,5 @@
 #include "displaytest.h"
+#include "prerequisite.h"
 
 #include <QtTest>
 
@@ -10,8 +11,7 @@ DisplayTest::DisplayTest(const QJsonObject &settings, Options options)
 
 void DisplayTest::initTestCase()
 {
-    if (!m_xserver.start())
-        QSKIP(qPrintable(m_xserver.errorString()));
+    OSTREL_REQUIRE(m_xserver.start(), m_xserver.errorString());
 }
 
 void DisplayTest::cleanupTestCase()
@@ -25,8 +25,8 @@ void DisplayTest::init()
     QVERIFY(m_helper->start(m_xserver.environment(), m_settings));
     m_standIn = &m_helper->standIn();
     m_input = std::make_unique<XInput>(m_xserver.display());
-    if (m_options.testFlag(InputRequired) && !m_input->isValid())
-        QSKIP("the X test extension library is not available");
+    if (m_options.testFlag(InputRequired))
+        OSTREL_REQUIRE(m_input->isValid(), QStringLiteral("the X test extension (libXtst) on the virtual display"));
 }
 
 void DisplayTest::cleanup()

@@ -139,7 +139,8 @@ void TestLongInputs::estimatesDoNotDependOnEarlierOnes()
 void TestLongInputs::allocatorSettingsLeftAlone()
 {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-    QSKIP("needs glibc's own allocator");
+    // The sanitizer build leaves this function out.
+    QFAIL("this reads the settings of glibc's own allocator, which this build does not use");
 #else
     // The estimates above included the heaviest l33t inputs. A block far
     // beyond glibc's largest dynamic mapping threshold (32 MiB) must still

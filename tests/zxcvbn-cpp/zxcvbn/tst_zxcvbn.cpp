@@ -231,10 +231,9 @@ void TestZxcvbn::dicewareMatchStandsAlone()
     const auto saved = dicewareWordIndex;
     dicewareWordIndex = {{"password", 0}, {"dragon", 1}};
     const MatchList diceware = DicewareMatcher().match(password);
-    if (diceware.empty()) {
+    if (diceware.empty())
         dicewareWordIndex = saved;
-        QSKIP("the Diceware matcher finds no passphrases in this build");
-    }
+    QVERIFY2(!diceware.empty(), "the Diceware matcher finds no passphrases: its word table is missing from this build");
     const MatchList matches = Matching().matchAll(password);
     const auto strength = m_zxcvbn->estimate(password);
     dicewareWordIndex = saved;
