@@ -425,7 +425,7 @@ public:
     qint64 quit()
     {
         if (!alive())
-            return -1;
+            return -2;
         QElapsedTimer clock;
         clock.start();
         m_standIn.send(message(QStringLiteral("QuitHelper")));
@@ -453,6 +453,8 @@ struct Result
     QString error;
     qint64 busyMs = -1;
     qint64 shownMs = -1;
+    // How long the history message took, before the page is opened.
+    qint64 historyTakenMs = -1;
     qint64 caughtUpMs = -1;
     double cpuShare = -1;
     double rssBefore = -1;
@@ -491,7 +493,7 @@ bool setUp(HelperRun &run, const Case &c, QString *error)
 // opens the history page is made. `generatorMenu` is the generator's menu
 // that the click leaves.
 bool heavyStep(HelperRun &run, XInput &input, const Case &c, const QJsonObject &heavy, const Options &options,
-               QElapsedTimer &clock, QRect &generatorMenu, QString *error)
+               QElapsedTimer &clock, QRect &generatorMenu, Result &result, QString *error)
 {
     StandInMain &standIn = run.standIn();
     if (c.kind == Kind::Totp || c.kind == Kind::Plain) {
@@ -517,7 +519,20 @@ bool heavyStep(HelperRun &run, XInput &input, const Case &c, const QJsonObject &
         return true;
     }
     if (c.kind == Kind::History) {
+        // The history is read when the generator's menu is built, and a big
+        // one takes longer to arrive than a click: "hideWindow" behind it
+        // shows when the helper has it, and the popup comes up again.
         standIn.send(heavy);
+        standIn.send(message(QStringLiteral("hideWindow")));
+        QElapsedTimer taken;
+        taken.start();
+        if (!run.waitUntil([&run] { return run.popup().isNull(); }, options.boundMs)) {
+            *error = QStringLiteral("the history was not taken within the bound");
+            return false;
+        }
+        result.historyTakenMs = taken.elapsed();
+        if (!run.showPopup(error))
+            return false;
         const QRect popup = run.popup();
         // The generator's menu, through its button; the click is repeated
         // when a busy helper missed it.
@@ -553,7 +568,7 @@ void busyPass(const Case &c, const QJsonObject &heavy, const Options &options, X
     QElapsedTimer clock;
     QRect generatorMenu;
     if (!run.start(&error) || !setUp(run, c, &error)
-        || !heavyStep(run, input, c, heavy, options, clock, generatorMenu, &error)) {
+        || !heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error)) {
         result.error = QStringLiteral("busy pass: ") + error;
         result.quitMs[0] = run.quit();
         return;
@@ -582,7 +597,7 @@ void sittingPass(const Case &c, const QJsonObject &heavy, const Options &options
     }
     const QString pid = QString::number(run.pid());
     result.rssBefore = residentMegabytes(pid);
-    if (!heavyStep(run, input, c, heavy, options, clock, generatorMenu, &error)) {
+    if (!heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error)) {
         result.error = QStringLiteral("sitting pass: ") + error;
         result.quitMs[1] = run.quit();
         return;
@@ -679,6 +694,8 @@ void printRun(QTextStream &out, const Case &c, int runIndex, const Result &r, co
     out << c.name << " (run " << runIndex + 1 << "): ";
     if (!r.error.isEmpty())
         out << "[" << r.error << "] ";
+    if (r.historyTakenMs >= 0)
+        out << "history taken in " << seconds(r.historyTakenMs) << " s, ";
     out << "busy " << (r.busyMs >= 0 ? seconds(r.busyMs) + QStringLiteral(" s")
                                      : QStringLiteral("> %1 s (no answer)").arg(bound(options.boundMs)));
     if (asksWhenShown(c.kind))
