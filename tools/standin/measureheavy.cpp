@@ -715,68 +715,70 @@ void printRun(QTextStream &out, const Case &c, int runIndex, const Result &r, co
     out.flush();
 }
 
+// The figures of one column over the runs of a case; a run without one
+// (it hit a bound) is counted apart.
+template<typename T>
+struct Column
+{
+    std::vector<T> values;
+    bool missed = false;
+
+    void add(T value, bool got)
+    {
+        if (got)
+            values.push_back(value);
+        else
+            missed = true;
+    }
+
+    template<typename F>
+    QString text(F format, const QString &unit, const QString &missedText) const
+    {
+        if (!missed)
+            return range(values, format, unit);
+        return values.empty() ? missedText : range(values, format, unit) + QStringLiteral(", once ") + missedText;
+    }
+};
+
 void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::vector<std::vector<Result>> &results,
                   const Options &options)
 {
     out << "\n| what the main application sends | case | busy | shown after | caught up after | resident memory "
-           "added | peak (VmHWM) | CPU while shown | QuitHelper |\n";
-    out << "|---|---|---|---|---|---|---|---|---|\n";
+           "added | peak (VmHWM) | CPU while shown | QuitHelper after the busy pass | QuitHelper with the page "
+           "shown |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    const auto ms = [](qint64 v) { return QString::number(v); };
+    const auto s = [](qint64 v) { return seconds(v); };
+    const auto mb = [](double v) { return megabytes(v); };
+    const auto percent = [](double v) { return QString::number(v, 'f', v < 10 ? 1 : 0); };
+    const QString notWithin = QStringLiteral("not within %1 s").arg(bound(options.boundMs));
+    const QString noAnswer = QStringLiteral("no answer within %1 s").arg(bound(options.boundMs));
+    const QString notObeyed = QStringLiteral("not obeyed within %1 s").arg(bound(options.quitBoundMs));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
-        std::vector<qint64> busy, shown, caughtUp, quit;
-        std::vector<double> added, peak, cpu;
-        bool busyMissed = false, shownMissed = false, caughtUpMissed = false, quitMissed = false;
+        Column<qint64> busy, shown, caughtUp, quitBusy, quitShown;
+        Column<double> added, peak, cpu;
         QStringList errors;
         for (const Result &r : results[i]) {
             if (!r.error.isEmpty())
                 errors << r.error;
-            if (r.busyMs >= 0)
-                busy.push_back(r.busyMs);
-            else
-                busyMissed = true;
-            if (r.shownMs >= 0)
-                shown.push_back(r.shownMs);
-            else
-                shownMissed = true;
-            if (r.caughtUpMs >= 0)
-                caughtUp.push_back(r.caughtUpMs);
-            else
-                caughtUpMissed = true;
-            if (r.rssAfter >= 0) {
-                added.push_back(r.rssAfter - r.rssBefore);
-                peak.push_back(r.peak);
-            }
-            if (r.cpuShare >= 0)
-                cpu.push_back(r.cpuShare);
-            for (const qint64 q : r.quitMs) {
-                if (q >= 0)
-                    quit.push_back(q);
-                else
-                    quitMissed = true;
-            }
+            busy.add(r.busyMs, r.busyMs >= 0);
+            shown.add(r.shownMs, r.shownMs >= 0);
+            caughtUp.add(r.caughtUpMs, r.caughtUpMs >= 0);
+            added.add(r.rssAfter - r.rssBefore, r.rssAfter >= 0);
+            peak.add(r.peak, r.rssAfter >= 0);
+            cpu.add(r.cpuShare, r.cpuShare >= 0);
+            quitBusy.add(r.quitMs[0], r.quitMs[0] >= 0);
+            quitShown.add(r.quitMs[1], r.quitMs[1] >= 0);
         }
-        const auto ms = [](qint64 v) { return QString::number(v); };
-        const auto s = [](qint64 v) { return seconds(v); };
-        const auto mb = [](double v) { return megabytes(v); };
-        const auto percent = [](double v) { return QString::number(v, 'f', v < 10 ? 1 : 0); };
-        const QString beyond = QStringLiteral("no answer within %1 s").arg(bound(options.boundMs));
-        QString busyText = busyMissed ? beyond : range(busy, s, QStringLiteral(" s"));
-        if (busyMissed && !busy.empty())
-            busyText = range(busy, s, QStringLiteral(" s")) + QStringLiteral(", once ") + beyond;
-        QString shownText = QStringLiteral("-");
-        if (asksWhenShown(c.kind))
-            shownText = shownMissed ? QStringLiteral("not within %1 s").arg(bound(options.boundMs))
-                                    : range(shown, s, QStringLiteral(" s"));
-        const QString caughtUpText = caughtUpMissed ? QStringLiteral("not within %1 s").arg(bound(options.boundMs))
-                                                : range(caughtUp, s, QStringLiteral(" s"));
-        QString cpuText = range(cpu, percent, QStringLiteral(" %"));
-        QString quitCell = range(quit, ms, QStringLiteral(" ms"));
-        if (quitMissed)
-            quitCell = QStringLiteral("not obeyed within %1 s").arg(bound(options.quitBoundMs))
-                + (quit.empty() ? QString() : QStringLiteral(" (else ") + quitCell + QStringLiteral(")"));
-        out << "| " << describe(c) << " | " << c.name << " | " << busyText << " | " << shownText << " | "
-            << caughtUpText << " | " << range(added, mb, QStringLiteral(" MB")) << " | " << range(peak, mb, QStringLiteral(" MB")) << " | "
-            << cpuText << " | " << quitCell << " |";
+        out << "| " << describe(c) << " | " << c.name << " | " << busy.text(s, QStringLiteral(" s"), noAnswer) << " | "
+            << (asksWhenShown(c.kind) ? shown.text(s, QStringLiteral(" s"), notWithin) : QStringLiteral("-"))
+            << " | " << caughtUp.text(s, QStringLiteral(" s"), notWithin) << " | "
+            << added.text(mb, QStringLiteral(" MB"), QStringLiteral("-")) << " | "
+            << peak.text(mb, QStringLiteral(" MB"), QStringLiteral("-")) << " | "
+            << cpu.text(percent, QStringLiteral(" %"), QStringLiteral("-")) << " | "
+            << quitBusy.text(ms, QStringLiteral(" ms"), notObeyed) << " | "
+            << quitShown.text(ms, QStringLiteral(" ms"), notObeyed) << " |";
         if (!errors.isEmpty())
             out << " " << errors.join(QStringLiteral("; "));
         out << "\n";
