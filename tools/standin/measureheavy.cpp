@@ -12,7 +12,9 @@
 //   "ApplicationInactive". "busy" is the time from sending the marker to
 //   that report: how long a message sent right behind the heavy one waits
 //   before it is obeyed. On an idle helper the marker itself takes a few
-//   tens of milliseconds (the case "idle").
+//   tens of milliseconds (the case "idle"). The marker hides the popup,
+//   which closes a menu over it: for the history page, the page's teardown
+//   is part of the wait.
 // - The sitting pass: the heavy message alone. Where the question is when
 //   a window comes up (the popup for "showItems", the history page), "shown
 //   after" is the time until that window is mapped on the display. Then the
@@ -33,7 +35,9 @@
 // Cases: idle, totp-N and plain-N (a detail record with N one-time-code or
 // plain fields, opened from the list with the arrow keys), history-N
 // ("passwordhistoryitems" with N entries, then the history page opened
-// through the generator button and its menu), items-N ("showItems" with N
+// through the generator button and its menu; the click waits until the
+// helper has taken the history, which is printed as "history taken in"),
+// items-N ("showItems" with N
 // items, to a hidden popup), long-titles-N ("showItems" with N items whose
 // titles and subtitles are 1 MB each), language-underscores-N (N "_"),
 // language-de-N ("de_" N times) and language-letters-N (N letters).
