@@ -9,17 +9,16 @@
 // found with a marker sent right behind it, which the helper answers only
 // once it gets to it: "lockAppDialog" opens the unlock dialog and "lockApp"
 // closes it again, which reports "ApplicationInactive".
+#include "processortime.h"
+#include "residentmemory.h"
 #include "standinmain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextStream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,36 +48,6 @@ QJsonObject itemList(int index)
 QJsonObject lock()
 {
     return message(QStringLiteral("lockApp"), {{QStringLiteral("type"), QStringLiteral("LOCKTYPEMASTERPASSWORD")}});
-}
-
-// "VmRSS" or "VmHWM" of the process, in MB (10^6 bytes); -1 when unreadable.
-double statusMegabytes(qint64 pid, const char *key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
-    }
-    return -1;
-}
-
-// The processor time the process has used so far (user and system), in
-// seconds; -1 when unreadable.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may
-    // hold spaces; utime and stime are the 14th and 15th fields.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(ticks);
 }
 
 } // namespace
@@ -120,8 +89,8 @@ int main(int argc, char *argv[])
         standIn.send(QJsonArray{itemList(0), lock()});
         StandInMain::pump(300);
     }
-    const double idleMb = statusMegabytes(pid, "VmRSS:");
-    const double cpuBefore = cpuSeconds(pid);
+    const double idleMb = residentMegabytes(QString::number(pid));
+    const double cpuBefore = processorSeconds(pid);
 
     QElapsedTimer clock;
     clock.start();
@@ -140,9 +109,9 @@ int main(int argc, char *argv[])
     const int timeoutMs = parser.value(timeoutOption).toInt() * 1000;
     const bool drained = standIn.waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, from) >= 0;
     const qint64 drainMs = clock.elapsed();
-    const double rssMb = statusMegabytes(pid, "VmRSS:");
-    const double peakMb = statusMegabytes(pid, "VmHWM:");
-    const double cpu = cpuSeconds(pid) - cpuBefore;
+    const double rssMb = residentMegabytes(QString::number(pid));
+    const double peakMb = statusMegabytes(QString::number(pid), "VmHWM:");
+    const double cpu = processorSeconds(pid) - cpuBefore;
 
     clock.restart();
     standIn.send(message(QStringLiteral("QuitHelper")));
