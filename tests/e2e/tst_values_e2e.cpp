@@ -296,6 +296,7 @@ void TestValuesE2E::longLanguageName_data()
     // search once tried every name left by cutting one part off, which
     // takes minutes for these.
     QTest::addColumn<QString>("language");
+    QTest::newRow("60,000 underscores") << QString(60000, QLatin1Char('_'));
     QTest::newRow("200,000 underscores") << QString(200000, QLatin1Char('_'));
     QTest::newRow("\"de_\" 70,000 times") << QStringLiteral("de_").repeated(70000);
     QTest::newRow("200,000 letters") << QString(200000, QLatin1Char('x'));
@@ -304,8 +305,15 @@ void TestValuesE2E::longLanguageName_data()
 
 void TestValuesE2E::longLanguageName()
 {
-    // "QuitHelper" right behind the settings is obeyed at once.
+    // The language comes to a helper that has had none yet, as the main
+    // application starts it, once its popup's pages are made: "QuitHelper"
+    // right behind the settings is obeyed at once.
     QFETCH(QString, language);
+    QVERIFY(m_helper->quit());
+    m_helper = std::make_unique<RealHelper>();
+    QVERIFY(m_helper->start(m_xserver.environment()));
+    m_standIn = &m_helper->standIn();
+    QVERIFY(showPopup().isValid());
     m_standIn->send(settings(QJsonObject{{QStringLiteral("language"), language}}));
     quitsAtOnce();
 }
