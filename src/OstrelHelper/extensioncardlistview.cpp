@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -222,6 +223,19 @@ void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
         oldProxy->deleteLater();
     if (oldModel)
         oldModel->deleteLater();
+}
+
+void ExtensionCardListView::releaseListedItems()
+{
+    if (!m_request)
+        return;
+    // Freeing the items of a long list takes a while of its own (a tenth of
+    // a second for 100,000): the timer's slot holds the last reference to
+    // them, so they are freed in a later turn of the event loop, not in the
+    // one that puts the list on the screen.
+    QVariant items;
+    items.swap(m_request->data);
+    QTimer::singleShot(0, this, [items]() {});
 }
 
 void ExtensionCardListView::handleShowLogin()
