@@ -30,7 +30,8 @@
 #include <numeric>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator reports what it holds for the program.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -563,8 +564,11 @@ void TestItemList::heldMemoryInProportion()
     const int from = sentCount();
     QTest::keyClick(itemList()->listView(), Qt::Key_Return);
     const QList<QJsonObject> sent = sentSince(from);
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent.at(0).value("extra").toObject(), (QJsonObject{{"frameId", 7}}));
+    const auto autofill = std::find_if(sent.cbegin(), sent.cend(), [](const QJsonObject &message) {
+        return message.value("action").toString() == QLatin1String("autofill");
+    });
+    QVERIFY(autofill != sent.cend());
+    QCOMPARE(autofill->value("extra").toObject(), (QJsonObject{{"frameId", 7}}));
 }
 
 void TestItemList::infoButton_data()
