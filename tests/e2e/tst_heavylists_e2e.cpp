@@ -110,10 +110,11 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("length");
-        // What the helper may keep after the list is up, in MB. It holds each
-        // item (about 1 kB of its own for a short one) and each title and
-        // subtitle as far as it is drawn; it kept every title and subtitle
-        // whole, 4 MB an item, and the items of the message besides.
+        // What the helper may keep after the list is up, in MB: each item,
+        // its title and subtitle as far as they are drawn, and the small
+        // pieces of the message that the allocator keeps for its reuse; with
+        // short titles some 1.8 kB an item in all. With titles and subtitles
+        // of 1 MB it kept each of them whole, and 93 MB for 20 items.
         QTest::addColumn<int>("keptMb");
         QTest::newRow("100,000 items") << 100000 << 0 << 400;
         QTest::newRow("20 items with titles and subtitles of 1 MB") << 20 << 1000000 << 40;
