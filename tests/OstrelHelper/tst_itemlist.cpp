@@ -531,7 +531,7 @@ void TestItemList::heldMemoryInProportion_data()
     QTest::addColumn<int>("heldMb");
     // An item of a short title costs the list well under 1 kB; with the
     // items of the message kept besides, 1.2 kB. A title of 1 MB costs what
-    // is drawn of it; kept whole, with its subtitle, 4 MB.
+    // is drawn of it; kept whole, with its subtitle, 3.5 MB.
     QTest::newRow("20,000 items") << 20000 << 20 << 16;
     QTest::newRow("20 items of 1 MB") << 20 << 1000000 << 8;
 }
