@@ -18,6 +18,12 @@
 #include <QLocale>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QVector>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 // The locale whose collation orders the titles: the current one. The C
@@ -35,6 +41,15 @@ QLocale collationLocale()
 // A sort proxy whose locale-aware sorting honours its case setting. The
 // toolkit's own locale-aware comparison ignores that setting, and in the C
 // locale compares code points, so that "Echo" would come before "bravo".
+//
+// Ordering the rows compares each with many others (some 34 times in a list
+// of 100,000). Asked of the model and collated afresh at every step, the
+// titles of such a list took a second to order; so a sort reads each title
+// once, collates the rows in one pass over the titles read (short titles by
+// their sort keys, whose order is the collator's), and lets the proxy order
+// them by the rank each row got there. Rows whose titles collate equal get
+// one rank, so that the proxy keeps them in the order they arrived, as it
+// does when it collates the titles itself.
 class CollatingProxyModel : public QSortFilterProxyModel
 {
 public:
@@ -47,16 +62,80 @@ public:
                 [this](Qt::CaseSensitivity sensitivity) { m_collator.setCaseSensitivity(sensitivity); });
     }
 
+    void sort(int column, Qt::SortOrder order) override
+    {
+        rankRows(column);
+        QSortFilterProxyModel::sort(column, order);
+        // The proxy orders the rows when it first maps them, which may be
+        // only now.
+        rowCount();
+        m_rankedModel = nullptr;
+        m_ranks = QVector<int>();
+    }
+
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
     {
         if (!isSortLocaleAware())
             return QSortFilterProxyModel::lessThan(left, right);
+        if (isRanked(left) && isRanked(right))
+            return m_ranks.at(left.row()) < m_ranks.at(right.row());
         return m_collator.compare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
     }
 
 private:
+    // A sort key holds a few bytes for every character; a longer title is
+    // collated as it stands.
+    static constexpr int kLongestKeyedTitle = 64;
+
+    // The rank of every row of the flat source list by the text of the
+    // column's sort role.
+    void rankRows(int column)
+    {
+        const QAbstractItemModel *source = sourceModel();
+        if (!source || !isSortLocaleAware() || column < 0 || column >= source->columnCount())
+            return;
+        const int rows = source->rowCount();
+        QVector<QString> titles;
+        titles.reserve(rows);
+        std::vector<QCollatorSortKey> keys;
+        QVector<int> keyOfRow(rows, -1);
+        for (int row = 0; row < rows; ++row) {
+            titles.append(source->index(row, column).data(sortRole()).toString());
+            if (titles.constLast().size() <= kLongestKeyedTitle) {
+                keyOfRow[row] = int(keys.size());
+                keys.push_back(m_collator.sortKey(titles.constLast()));
+            }
+        }
+        const auto compare = [&](int left, int right) {
+            const int leftKey = keyOfRow.at(left);
+            const int rightKey = keyOfRow.at(right);
+            if (leftKey >= 0 && rightKey >= 0)
+                return keys[std::size_t(leftKey)].compare(keys[std::size_t(rightKey)]);
+            return m_collator.compare(titles.at(left), titles.at(right));
+        };
+        QVector<int> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int left, int right) { return compare(left, right) < 0; });
+        m_ranks.resize(rows);
+        for (int i = 0; i < rows; ++i)
+            m_ranks[order.at(i)] = i > 0 && compare(order.at(i - 1), order.at(i)) == 0 ? m_ranks.at(order.at(i - 1)) : i;
+        m_rankedModel = source;
+        m_rankedColumn = column;
+    }
+
+    // The list's model is flat: its rows are the children of the root.
+    bool isRanked(const QModelIndex &index) const
+    {
+        return m_rankedModel && index.model() == m_rankedModel && index.column() == m_rankedColumn
+            && index.row() < m_ranks.size();
+    }
+
     QCollator m_collator;
+    // The ranks of the rows while a sort runs.
+    const QAbstractItemModel *m_rankedModel = nullptr;
+    int m_rankedColumn = 0;
+    QVector<int> m_ranks;
 };
 } // namespace
 
@@ -144,6 +223,19 @@ void ExtensionCardListView::handleRequestFromOstrel(OstrelRequest *request)
         oldProxy->deleteLater();
     if (oldModel)
         oldModel->deleteLater();
+}
+
+void ExtensionCardListView::releaseListedItems()
+{
+    if (!m_request)
+        return;
+    // Freeing the items of a long list takes a while of its own (a tenth of
+    // a second for 100,000): the timer's slot holds the last reference to
+    // them, so they are freed in a later turn of the event loop, not in the
+    // one that puts the list on the screen.
+    QVariant items;
+    items.swap(m_request->data);
+    QTimer::singleShot(0, this, [items]() {});
 }
 
 void ExtensionCardListView::handleShowLogin()

@@ -36,6 +36,10 @@ public:
     ExtensionListViewModel *model() const { return m_model; }
     // The "showItems" request kept for its "extra"; null before the first.
     OstrelRequest *keptRequest() const { return m_request; }
+    // Lets go of the kept request's items once the popup has counted them:
+    // the model holds what the list shows, and the request is kept for its
+    // "extra" alone.
+    void releaseListedItems();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include "cardmeta.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
+#include "utils.h"
 
 #include <QFile>
 #include <QIcon>
@@ -80,12 +81,18 @@ void ExtensionListViewModel::handleRequestFromOstrel(OstrelRequest *request)
     if (!request)
         return;
     const QVariantList items = request->data.toList();
+    m_cards.reserve(items.size());
     for (const QVariant &item : items) {
         const QVariantMap map = item.toMap();
-        m_cards.append(new CardMeta(map.value(QStringLiteral("title")).toString(),
+        // A title and a subtitle are kept as far as they are drawn
+        // (Utils::shownText): the list shows no more of them and sends
+        // neither back, so that a list of long titles costs what it shows.
+        // The uuid goes back with every request about the item and is kept
+        // whole.
+        m_cards.append(new CardMeta(Utils::shownText(map.value(QStringLiteral("title")).toString()),
                                     map.value(QStringLiteral("iconId")).toInt(),
                                     map.value(QStringLiteral("uuid")).toString(),
-                                    map.value(QStringLiteral("subTitle")).toString(),
+                                    Utils::shownText(map.value(QStringLiteral("subTitle")).toString()),
                                     map.value(QStringLiteral("category")).toString()));
     }
 }

@@ -8,7 +8,8 @@
 class CardMeta;
 class OstrelRequest;
 
-// The items of one "showItems" reply, in the order they arrived.
+// The items of one "showItems" reply, in the order they arrived; each title
+// and subtitle as far as it is drawn.
 class ExtensionListViewModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -242,6 +242,7 @@ void PluginWindow::handleRequestFromOstrel(OstrelRequest *request)
     if (is(action, OstrelAction::showItems)) {
         locked = false;
         updateLabel(request);
+        ui->cardListWidget->releaseListedItems();
     }
 
     if (listOrUnlock) {

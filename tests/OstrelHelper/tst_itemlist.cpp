@@ -13,16 +13,28 @@
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator reports what it holds for the program.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 using namespace TestMessages;
 using namespace InProcess;
@@ -96,6 +108,63 @@ QList<int> inkedRows(const QImage &image, int threshold)
     return rows;
 }
 
+// The bytes the process holds on its heap now.
+qint64 heldBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+// A list model of titles that counts how often they are read.
+class CountedTitles : public QAbstractListModel
+{
+public:
+    explicit CountedTitles(const QStringList &titles)
+        : m_titles(titles)
+    {
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_titles.size();
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != ExtensionListViewModel::TitleRole)
+            return QVariant();
+        ++reads;
+        return m_titles.at(index.row());
+    }
+    mutable int reads = 0;
+
+private:
+    QStringList m_titles;
+};
+
+// Titles that the collation of the list tells apart by case, accents,
+// digits, spaces and punctuation, or not at all (the same title in other
+// cases, and the very same title), some longer than others that begin the
+// same; from a fixed seed.
+QStringList trickyTitles(int count)
+{
+    const QStringList parts{"a", "A", "b", "B", "é", "É", "e", "ä", "Ä", "z", "0", "1", "9", " ", "-", ".", "ß", "ss"};
+    QRandomGenerator random(28);
+    QStringList titles;
+    for (int i = 0; i < count; ++i) {
+        QString title;
+        const int length = i % 7 == 0 ? 60 + int(random.bounded(40)) : 1 + int(random.bounded(6));
+        while (title.size() < length)
+            title += parts.at(int(random.bounded(parts.size())));
+        if (i % 11 == 5 && !titles.isEmpty())
+            title = titles.at(int(random.bounded(titles.size()))).toUpper();
+        titles << title;
+    }
+    return titles;
+}
+
 OstrelRequest *requestWith(const QJsonArray &items)
 {
     auto *request = new OstrelRequest();
@@ -117,6 +186,9 @@ private slots:
     void iconResources();
     void sorting_data();
     void sorting();
+    void sortingAsTheCollatorOrders_data();
+    void sortingAsTheCollatorOrders();
+    void sortingReadsEachTitleOnce();
     void modelsPassTheItemModelChecks_data();
     void modelsPassTheItemModelChecks();
     void keepsLatestRequest();
@@ -124,6 +196,8 @@ private slots:
     void rowPainting_data();
     void rowPainting();
     void longTitlesDrawnInPart();
+    void heldMemoryInProportion_data();
+    void heldMemoryInProportion();
     void infoButton_data();
     void infoButton();
     void autofillOnDoubleClick_data();
@@ -256,6 +330,64 @@ void TestItemList::sorting()
     QCOMPARE(shownTitles(), expected);
 }
 
+void TestItemList::sortingAsTheCollatorOrders_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("descending");
+    QTest::newRow("ascending") << 3000 << false;
+    QTest::newRow("descending") << 3000 << true;
+}
+
+void TestItemList::sortingAsTheCollatorOrders()
+{
+    // The list's rows in the order its collator gives their titles (case
+    // folded), titles that collate equal in the order they arrived, in
+    // either direction.
+    QFETCH(int, count);
+    QFETCH(bool, descending);
+    const QStringList titles = trickyTitles(count);
+    QJsonArray items;
+    for (int i = 0; i < titles.size(); ++i)
+        items.append(item(titles.at(i), QString::number(i)));
+    showList("search", items);
+    QSortFilterProxyModel *proxy = itemList()->proxyModel();
+    if (descending)
+        proxy->sort(0, Qt::DescendingOrder);
+
+    QCollator collator(QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QVector<int> expected(titles.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int left, int right) {
+        const int order = collator.compare(titles.at(left), titles.at(right));
+        return descending ? order > 0 : order < 0;
+    });
+    QVector<int> shown;
+    for (int row = 0; row < proxy->rowCount(); ++row)
+        shown << proxy->index(row, 0).data(ExtensionListViewModel::UuidRole).toInt();
+    QCOMPARE(shown, expected);
+}
+
+void TestItemList::sortingReadsEachTitleOnce()
+{
+    // Ordering the rows reads each title once, not twice at every step of
+    // the ordering: reading and collating the titles of 100,000 items at
+    // every step kept the popup from the user for a second and a half.
+    showList("search", titled({"a"}));
+    QSortFilterProxyModel *proxy = itemList()->proxyModel();
+    const QStringList titles = trickyTitles(5000);
+    CountedTitles source(titles);
+    proxy->setSourceModel(&source);
+    QCOMPARE(proxy->rowCount(), titles.size());
+    for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+        source.reads = 0;
+        proxy->sort(0, order);
+        QVERIFY2(source.reads <= 2 * titles.size(), qPrintable(QStringLiteral("%1 reads").arg(source.reads)));
+    }
+    QCOMPARE(proxy->rowCount(), titles.size());
+    proxy->setSourceModel(itemList()->model());
+}
+
 void TestItemList::modelsPassTheItemModelChecks_data()
 {
     QTest::addColumn<QString>("type");
@@ -363,7 +495,7 @@ void TestItemList::longTitlesDrawnInPart()
 {
     // A title and subtitle of 400,000 characters: the row's drawing
     // holds only the part that can be shown, and the info button hands on
-    // the whole title.
+    // the title as it is drawn, which is all the detail page shows of it.
     OstrelSettings::instance()->loadFromMap({{QStringLiteral("SubtitleVisible"), true}});
     const QString title(400000, QLatin1Char('T'));
     const QString subtitle(400000, QLatin1Char('s'));
@@ -388,7 +520,55 @@ void TestItemList::longTitlesDrawnInPart()
     QAbstractItemDelegate *base = &delegate;
     base->editorEvent(&release, itemList()->listView()->model(), option, index);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.at(0).at(0).toString(), title);
+    QCOMPARE(clicked.at(0).at(0).toString(), Utils::shownText(title));
+    QCOMPARE(clicked.at(0).at(1).toString(), QStringLiteral("u-long"));
+}
+
+void TestItemList::heldMemoryInProportion_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("heldMb");
+    // An item of a short title costs the list well under 1 kB; with the
+    // items of the message kept besides, 1.2 kB. A title of 1 MB costs what
+    // is drawn of it; kept whole, with its subtitle, 3.5 MB.
+    QTest::newRow("20,000 items") << 20000 << 20 << 16;
+    QTest::newRow("20 items of 1 MB") << 20 << 1000000 << 8;
+}
+
+void TestItemList::heldMemoryInProportion()
+{
+    // What the list holds once it is up: its items, each title and
+    // subtitle as far as it is drawn; and nothing of the message besides
+    // the request's "extra".
+    QFETCH(int, count);
+    QFETCH(int, length);
+    QFETCH(int, heldMb);
+    showList("search", titled({"a"}));
+    StandInMain::pump(100);
+    const qint64 before = heldBytes();
+    {
+        QJsonArray items;
+        const QString runOn(length, QLatin1Char('x'));
+        for (int i = 0; i < count; ++i)
+            items.append(item(QStringLiteral("Item %1 ").arg(i) + runOn, QStringLiteral("uuid-%1").arg(i), i % 150,
+                              QStringLiteral("user%1@example.org ").arg(i) + runOn));
+        showList("search", items, {{"extra", QJsonObject{{"frameId", 7}}}});
+    }
+    QCOMPARE(itemList()->model()->rowCount(), count);
+    const auto heldMegabytes = [before] { return (heldBytes() - before) / 1e6; };
+    QTRY_VERIFY2(heldMegabytes() <= heldMb, qPrintable(QStringLiteral("%1 MB held").arg(heldMegabytes())));
+
+    // The choice still carries the kept request's "extra".
+    selectRow(count - 1);
+    const int from = sentCount();
+    QTest::keyClick(itemList()->listView(), Qt::Key_Return);
+    const QList<QJsonObject> sent = sentSince(from);
+    const auto autofill = std::find_if(sent.cbegin(), sent.cend(), [](const QJsonObject &message) {
+        return message.value("action").toString() == QLatin1String("autofill");
+    });
+    QVERIFY(autofill != sent.cend());
+    QCOMPARE(autofill->value("extra").toObject(), (QJsonObject{{"frameId", 7}}));
 }
 
 void TestItemList::infoButton_data()
