@@ -223,7 +223,7 @@ bool XInput::waitForFocus(unsigned long other, int timeoutMs)
     return false;
 }
 
-void XInput::click(const QPoint &at, int count)
+void XInput::click(const QPoint &at, int count, unsigned int button)
 {
     if (!m_display)
         return;
@@ -231,8 +231,8 @@ void XInput::click(const QPoint &at, int count)
     m_flush(m_display);
     StandInMain::pump(60);
     for (int i = 0; i < count; ++i) {
-        m_fakeButton(m_display, 1, 1, 0);
-        m_fakeButton(m_display, 1, 0, 0);
+        m_fakeButton(m_display, button, 1, 0);
+        m_fakeButton(m_display, button, 0, 0);
         m_flush(m_display);
         StandInMain::pump(30);
     }

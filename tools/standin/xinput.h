@@ -30,7 +30,9 @@ public:
     // given the character's keysym for the press (and its old mapping back
     // afterwards), as a keyboard layout that has the character would.
     void typeCharacters(const QString &text);
-    void click(const QPoint &at, int count = 1);
+    // Button 1 is the left one, 2 the middle one (which puts a scroll
+    // bar's handle where it is pressed).
+    void click(const QPoint &at, int count = 1, unsigned int button = 1);
 
     // Takes the keyboard focus off every window of the display, as when the
     // user turns to another application.
