@@ -64,7 +64,7 @@ QPoint historyButton(const QRect &menu)
 }
 QPoint scrollBarBottom(const QRect &history)
 {
-    return history.bottomRight() + QPoint(-6, -34);
+    return history.bottomRight() + QPoint(-6, -24);
 }
 QPoint lastRowCopy(const QRect &history)
 {
