@@ -5,6 +5,7 @@
 // page is on its way, and the last entry is reached with the scroll bar and
 // copied whole.
 #include "displaytest.h"
+#include "processortime.h"
 #include "realhelper.h"
 #include "screengrab.h"
 #include "standinmain.h"
@@ -13,13 +14,10 @@
 #include "xvfbserver.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
-
-#include <unistd.h>
 
 using namespace TestMessages;
 
@@ -69,22 +67,6 @@ QPoint scrollBarBottom(const QRect &history)
 QPoint lastRowCopy(const QRect &history)
 {
     return history.bottomRight() + QPoint(-28, -45);
-}
-
-// The processor time the process has used so far, user and system, in
-// seconds; -1 when it cannot be read.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // After the command name, which is in parentheses and may hold blanks,
-    // utime and stime are the 12th and 13th fields.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace
@@ -174,10 +156,10 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
 
     // Up, the page costs the helper (almost) nothing.
     const qint64 pid = m_standIn->process()->processId();
-    const double before = cpuSeconds(pid);
+    const double before = processorSeconds(pid);
     QVERIFY(before >= 0);
     StandInMain::pump(kIdleWindowMs);
-    const double spent = cpuSeconds(pid) - before;
+    const double spent = processorSeconds(pid) - before;
     QVERIFY2(spent < kIdleCeilingSeconds,
              qPrintable(QStringLiteral("the helper took %1 s of processor time in %2 s while the page sat there")
                             .arg(spent)
@@ -187,7 +169,7 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
     // at the bottom of the groove the page shows its end.
     const QImage top = grabScreen(m_xserver, history);
     QVERIFY(!top.isNull());
-    m_input->click(scrollBarBottom(history), 1, 2);
+    m_input->middleClick(scrollBarBottom(history));
     QElapsedTimer clock;
     clock.start();
     while (grabScreen(m_xserver, history) == top && clock.elapsed() < 10000)

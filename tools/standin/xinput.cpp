@@ -223,7 +223,18 @@ bool XInput::waitForFocus(unsigned long other, int timeoutMs)
     return false;
 }
 
-void XInput::click(const QPoint &at, int count, unsigned int button)
+void XInput::middleClick(const QPoint &at)
+{
+    if (!m_display)
+        return;
+    m_fakeMotion(m_display, -1, at.x(), at.y(), 0);
+    m_fakeButton(m_display, 2, 1, 0);
+    m_fakeButton(m_display, 2, 0, 0);
+    m_flush(m_display);
+    StandInMain::pump(100);
+}
+
+void XInput::click(const QPoint &at, int count)
 {
     if (!m_display)
         return;
@@ -231,8 +242,8 @@ void XInput::click(const QPoint &at, int count, unsigned int button)
     m_flush(m_display);
     StandInMain::pump(60);
     for (int i = 0; i < count; ++i) {
-        m_fakeButton(m_display, button, 1, 0);
-        m_fakeButton(m_display, button, 0, 0);
+        m_fakeButton(m_display, 1, 1, 0);
+        m_fakeButton(m_display, 1, 0, 0);
         m_flush(m_display);
         StandInMain::pump(30);
     }

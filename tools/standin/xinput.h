@@ -23,6 +23,9 @@ public:
     // A key by its X keysym name ("Return", "Escape", "Down", "a"), with an
     // optional modifier held ("Control_L", "Shift_L").
     void key(const char *name, const char *modifier = nullptr);
+    // A click of the middle button, which puts a scroll bar's handle where
+    // it is pressed.
+    void middleClick(const QPoint &at);
     // Types each character as the key of the same name (ASCII letters and
     // digits).
     void type(const QString &text);
@@ -30,9 +33,7 @@ public:
     // given the character's keysym for the press (and its old mapping back
     // afterwards), as a keyboard layout that has the character would.
     void typeCharacters(const QString &text);
-    // Button 1 is the left one, 2 the middle one (which puts a scroll
-    // bar's handle where it is pressed).
-    void click(const QPoint &at, int count = 1, unsigned int button = 1);
+    void click(const QPoint &at, int count = 1);
 
     // Takes the keyboard focus off every window of the display, as when the
     // user turns to another application.
