@@ -135,14 +135,20 @@ QRect TestHeavyHistoryE2E::pressHistoryButton()
         return QRect();
     m_popup = QRect(kPopupAt, kPopupSize);
     m_input->click(kPopupAt + kGeneratorButton);
-    const QRect generator = waitForFront([](const QRect &front) { return front.isValid(); }, 10000);
+    QRect generator = waitForFront([](const QRect &front) { return front.isValid(); }, 10000);
     if (!generator.isValid())
         return QRect();
-    // A slow helper maps the menu before it has its final size.
-    StandInMain::pump(300);
-    const QRect settled = frontWindow();
-    m_input->click(historyButton(settled));
-    return settled;
+    // A slow helper maps the menu before it has its final size: its place
+    // once it holds still.
+    clock.restart();
+    QRect seen;
+    do {
+        seen = generator;
+        StandInMain::pump(150);
+        generator = frontWindow();
+    } while (generator != seen && clock.elapsed() < 10000);
+    m_input->click(historyButton(generator));
+    return generator;
 }
 
 void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
@@ -170,13 +176,18 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
     const QImage top = grabScreen(m_xserver, history);
     QVERIFY(!top.isNull());
     m_input->middleClick(scrollBarBottom(history));
+    // The rows that came into view may be laid out a moment after the page
+    // moved: what it shows once that holds still.
     QElapsedTimer clock;
     clock.start();
-    while (grabScreen(m_xserver, history) == top && clock.elapsed() < 10000)
+    QImage shown = top;
+    QImage previous;
+    while ((shown == top || shown != previous) && clock.elapsed() < 10000) {
         StandInMain::pump(100);
-    QVERIFY2(grabScreen(m_xserver, history) != top, "the page did not scroll");
-    // The rows that came into view may be laid out a moment later.
-    StandInMain::pump(300);
+        previous = shown;
+        shown = grabScreen(m_xserver, history);
+    }
+    QVERIFY2(shown != top, "the page did not scroll");
 
     const int from = m_standIn->messages().size();
     m_input->click(lastRowCopy(history));
