@@ -273,23 +273,23 @@ QList<BuiltRow> rowsInView(QScrollArea *page)
 }
 
 // Whether the view is filled with rows that follow each other, below the
-// header at the top and down to the last entry at the end: no gap of more
-// than the spacing between rows, no row twice.
+// header at the top and down to the last entry at the end: no gap of half
+// a row or more, no row twice.
 bool viewIsFilled(QScrollArea *page, int count)
 {
     const QList<BuiltRow> shown = rowsInView(page);
     if (shown.isEmpty())
         return false;
-    const int spacing = shown.first().inView.height() / 2;
-    if (shown.first().entry > 0 && shown.first().inView.top() > spacing)
+    const int slack = shown.first().inView.height() / 2;
+    if (shown.first().entry > 0 && shown.first().inView.top() > slack)
         return false;
-    if (shown.last().entry < count - 1 && shown.last().inView.bottom() + spacing < page->viewport()->height())
+    if (shown.last().entry < count - 1 && shown.last().inView.bottom() + slack < page->viewport()->height())
         return false;
     for (int i = 1; i < shown.size(); ++i) {
         const QRect &above = shown.at(i - 1).inView;
         const QRect &row = shown.at(i).inView;
         if (shown.at(i).entry != shown.at(i - 1).entry + 1 || row.top() <= above.bottom()
-            || row.top() > above.bottom() + spacing)
+            || row.top() > above.bottom() + slack)
             return false;
     }
     return true;
