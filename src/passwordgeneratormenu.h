@@ -35,7 +35,8 @@ public:
     // its parent's origin) and returns when it has closed.
     void showMenu(int x, int y, bool showRecipe);
     // The history page: a header with a back button, then one row per
-    // password of the history, newest first. The caller owns it.
+    // password of the history, newest first, each built when it comes near
+    // the page's view. The caller owns it.
     QScrollArea *createHistoryPage();
 
 public slots:

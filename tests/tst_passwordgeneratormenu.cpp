@@ -30,7 +30,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -215,6 +218,114 @@ QList<QStringList> framesSince(int from)
     return out;
 }
 
+// A long history: entry i has the password historyPassword(i) and the site
+// s<i>.example, so that a row tells which entry it shows.
+QString historyPassword(int index, const QString &prefix = QStringLiteral("pw"))
+{
+    return QStringLiteral("%1-%2!x").arg(prefix).arg(index);
+}
+QJsonObject numberedHistory(int count, const QString &prefix = QStringLiteral("pw"))
+{
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(historyEntry(historyPassword(i, prefix), 1600000000 - i, QStringLiteral("s%1.example").arg(i)));
+    return passwordHistory(entries);
+}
+
+// A row of a history page as built, with its place in the page's view.
+struct BuiltRow
+{
+    int entry = -1;
+    QRect inView;
+    PasswordHistoryLabel *password = nullptr;
+    QToolButton *eye = nullptr;
+    QToolButton *copy = nullptr;
+};
+
+// Every row built, top to bottom.
+QList<BuiltRow> builtRows(QScrollArea *page)
+{
+    static const QRegularExpression site(QStringLiteral("^<span>s(\\d+)\\.example , "));
+    QList<BuiltRow> rows;
+    for (PasswordHistoryLabel *label : page->widget()->findChildren<PasswordHistoryLabel *>()) {
+        QWidget *row = label->parentWidget()->parentWidget();
+        BuiltRow built;
+        built.entry = site.match(label->parentWidget()->findChild<QLabel *>()->text()).captured(1).toInt();
+        built.inView = QRect(row->mapTo(page->viewport(), QPoint(0, 0)), row->size());
+        built.password = label;
+        for (QToolButton *button : row->findChildren<QToolButton *>())
+            (button->isCheckable() ? built.eye : built.copy) = button;
+        rows << built;
+    }
+    std::sort(rows.begin(), rows.end(), [](const BuiltRow &a, const BuiltRow &b) { return a.inView.top() < b.inView.top(); });
+    return rows;
+}
+
+// The rows the view shows, top to bottom.
+QList<BuiltRow> rowsInView(QScrollArea *page)
+{
+    QList<BuiltRow> shown;
+    for (const BuiltRow &row : builtRows(page)) {
+        if (row.inView.intersects(page->viewport()->rect()))
+            shown << row;
+    }
+    return shown;
+}
+
+// Whether the view is filled with rows that follow each other, below the
+// header at the top and down to the last entry at the end: no gap of half
+// a row or more, no row twice.
+bool viewIsFilled(QScrollArea *page, int count)
+{
+    const QList<BuiltRow> shown = rowsInView(page);
+    if (shown.isEmpty())
+        return false;
+    const int slack = shown.first().inView.height() / 2;
+    if (shown.first().entry > 0 && shown.first().inView.top() > slack)
+        return false;
+    if (shown.last().entry < count - 1 && shown.last().inView.bottom() + slack < page->viewport()->height())
+        return false;
+    for (int i = 1; i < shown.size(); ++i) {
+        const QRect &above = shown.at(i - 1).inView;
+        const QRect &row = shown.at(i).inView;
+        if (shown.at(i).entry != shown.at(i - 1).entry + 1 || row.top() <= above.bottom()
+            || row.top() > above.bottom() + slack)
+            return false;
+    }
+    return true;
+}
+
+BuiltRow rowOf(QScrollArea *page, int entry)
+{
+    for (const BuiltRow &row : builtRows(page)) {
+        if (row.entry == entry)
+            return row;
+    }
+    return BuiltRow();
+}
+
+// Runs what the page's scrolling set in motion (the rows are built after
+// the event that scrolled).
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Runs the checks on the history page inside its menu, then closes the
+// menu, also when a check failed.
+MenuDriver::Step onHistoryPage(std::function<void(QScrollArea *)> checks)
+{
+    return [checks](QMenu *menu) {
+        auto *page = menu->findChild<QScrollArea *>();
+        if (page)
+            checks(page);
+        else
+            QTest::qFail("no history page in the menu", __FILE__, __LINE__);
+        closeWithEscape(menu);
+    };
+}
+
 QJsonObject settingsReport()
 {
     return QJsonObject::fromVariantMap(OstrelSettings::instance()->toMap());
@@ -247,6 +358,10 @@ private slots:
     void historyRowCopies();
     void passwordsAreNeverLogged();
     void screenshots();
+    void longHistory_data();
+    void longHistory();
+    void farRowEyeAndCopy();
+    void openPageKeepsItsHistory();
 };
 
 void TestPasswordGeneratorMenu::init()
@@ -759,6 +874,166 @@ void TestPasswordGeneratorMenu::screenshots()
     runGenerator(driver);
     QCOMPARE(shot, 4);
     OstrelSettings::instance()->loadFromMap({{"IsHidePassword", true}});
+}
+
+void TestPasswordGeneratorMenu::longHistory_data()
+{
+    // A history that fits the page's layout, and one far taller than a
+    // layout can be.
+    QTest::addColumn<int>("count");
+    QTest::newRow("600 entries") << 600;
+    QTest::newRow("20,000 entries") << 20000;
+}
+
+void TestPasswordGeneratorMenu::longHistory()
+{
+    // The page of a long history builds only the rows near its view, a
+    // number that does not grow with the history; scrolling step by step
+    // moves the rows by one step each time, without a jump; the end shows
+    // the last entry, and any place the scroll bar is put shows rows that
+    // follow each other.
+    QFETCH(int, count);
+    InProcessHelper::instance()->send(numberedHistory(count), 20);
+    MenuDriver driver({openHistory, onHistoryPage([count](QScrollArea *page) {
+        QScrollBar *bar = page->verticalScrollBar();
+        QTRY_VERIFY(viewIsFilled(page, count));
+        QCOMPARE(rowsInView(page).first().entry, 0);
+        const QList<BuiltRow> first = builtRows(page);
+        QVERIFY(first.size() >= 2);
+        const int pitch = first.at(1).inView.top() - first.at(0).inView.top();
+        // Rows for five views at most.
+        const int most = 5 * page->viewport()->height() / pitch + 3;
+        QVERIFY2(first.size() <= most, qPrintable(QString::number(first.size())));
+
+        // Over a stretch of some eighty rows.
+        const auto position = [page, pitch] {
+            const BuiltRow top = rowsInView(page).value(0);
+            return top.entry * pitch - top.inView.top();
+        };
+        const int step = bar->singleStep();
+        const int start = position();
+        for (int i = 1; i <= 250; ++i) {
+            bar->setValue(bar->value() + step);
+            settle();
+            QTRY_COMPARE(position(), start + i * step);
+            QVERIFY(builtRows(page).size() <= most);
+        }
+
+        // A kinetic scroll (as a drag of the mouse gives) across much of the
+        // page ends among rows that follow each other.
+        QScroller *scroller = QScroller::scroller(page->viewport());
+        scroller->scrollTo(QPointF(0, bar->maximum() / 2), 400);
+        QTRY_COMPARE(scroller->state(), QScroller::Inactive);
+        settle();
+        QTRY_VERIFY(viewIsFilled(page, count));
+        QVERIFY(rowsInView(page).first().entry > 100);
+        QVERIFY(builtRows(page).size() <= most);
+
+        // At the end the last entry is the last row, wholly in view.
+        bar->setValue(bar->maximum());
+        settle();
+        QTRY_COMPARE(rowsInView(page).value(rowsInView(page).size() - 1).entry, count - 1);
+        QVERIFY(viewIsFilled(page, count));
+        const QRect last = rowOf(page, count - 1).inView;
+        QVERIFY(last.top() >= 0 && last.bottom() < page->viewport()->height());
+        QVERIFY(builtRows(page).size() <= most);
+
+        for (const double at : {0.5, 0.001, 0.999, 0.25, 0.0}) {
+            bar->setValue(qRound(bar->maximum() * at));
+            settle();
+            QTRY_VERIFY2(viewIsFilled(page, count), qPrintable(QString::number(at)));
+            QVERIFY(builtRows(page).size() <= most);
+        }
+        QCOMPARE(rowsInView(page).first().entry, 0);
+
+        // Page by page, every row of a history that fits the layout shows,
+        // in order.
+        if (count * pitch > 400000)
+            return;
+        int next = 0;
+        while (next < count) {
+            const QList<BuiltRow> shown = rowsInView(page);
+            QVERIFY(shown.first().entry <= next);
+            next = qMax(next, shown.last().entry + 1);
+            if (next == count)
+                break;
+            bar->setValue(bar->value() + bar->pageStep());
+            settle();
+            QTRY_VERIFY(viewIsFilled(page, count));
+            QVERIFY(rowsInView(page).first().entry > shown.first().entry);
+        }
+    })});
+    runGenerator(driver, 120000);
+}
+
+void TestPasswordGeneratorMenu::farRowEyeAndCopy()
+{
+    // A row far down the history shows and copies its own password; built
+    // again after the user scrolled away and back, it shows the password as
+    // the user left it.
+    const int count = 20000;
+    InProcessHelper::instance()->send(numberedHistory(count), 20);
+    const int from = sentCount();
+    int entry = -1;
+    MenuDriver driver({openHistory, onHistoryPage([&entry](QScrollArea *page) {
+        QScrollBar *bar = page->verticalScrollBar();
+        const int far = bar->maximum() * 3 / 4;
+        bar->setValue(far);
+        settle();
+        QTRY_VERIFY(viewIsFilled(page, count));
+        BuiltRow row = rowsInView(page).value(1);
+        entry = row.entry;
+        QVERIFY(entry > count / 2);
+        QCOMPARE(row.password->toPlainText(), PasswordHistoryLabel::maskedText());
+        QTest::mouseClick(row.eye, Qt::LeftButton);
+        QCOMPARE(row.password->toPlainText(), historyPassword(entry));
+        // (The copy button lies in part under the vertical scroll bar.)
+        row.copy->click();
+
+        bar->setValue(0);
+        settle();
+        QTRY_VERIFY(viewIsFilled(page, count));
+        QCOMPARE(rowOf(page, entry).entry, -1);
+        bar->setValue(far);
+        settle();
+        QTRY_VERIFY(rowOf(page, entry).password);
+        row = rowOf(page, entry);
+        QCOMPARE(row.password->toPlainText(), historyPassword(entry));
+        QVERIFY(row.eye->isChecked());
+        QCOMPARE(rowOf(page, entry + 1).password->toPlainText(), PasswordHistoryLabel::maskedText());
+        // (The row may now lie below the part of the page the menu shows.)
+        row.eye->click();
+        QCOMPARE(row.password->toPlainText(), PasswordHistoryLabel::maskedText());
+    })});
+    runGenerator(driver, 60000);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
+    QCOMPARE(sent.at(1).value("data").toString(), historyPassword(entry));
+}
+
+void TestPasswordGeneratorMenu::openPageKeepsItsHistory()
+{
+    // A history that arrives while the page is up changes nothing on it:
+    // rows built afterwards are those of the history the page was made of.
+    InProcessHelper::instance()->send(numberedHistory(300, QStringLiteral("old")), 20);
+    const int from = sentCount();
+    MenuDriver driver({openHistory, onHistoryPage([](QScrollArea *page) {
+        HelperApplication::instance()->parseRequest(numberedHistory(400, QStringLiteral("new")));
+        QScrollBar *bar = page->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        settle();
+        QTRY_COMPARE(rowsInView(page).value(rowsInView(page).size() - 1).entry, 299);
+        // (The last row lies below the part of the page the menu shows.)
+        const BuiltRow last = rowOf(page, 299);
+        last.eye->click();
+        QCOMPARE(last.password->toPlainText(), historyPassword(299, QStringLiteral("old")));
+        last.copy->click();
+    })});
+    runGenerator(driver, 60000);
+    const QList<QJsonObject> sent = sentSince(from);
+    QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
+    QCOMPARE(sent.at(1).value("data").toString(), historyPassword(299, QStringLiteral("old")));
+    QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 400);
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestPasswordGeneratorMenu)

@@ -261,6 +261,17 @@ bool XInput::waitForFocus(unsigned long other, int timeoutMs)
     return false;
 }
 
+void XInput::middleClick(const QPoint &at)
+{
+    if (!m_display)
+        return;
+    m_fakeMotion(m_display, -1, at.x(), at.y(), 0);
+    m_fakeButton(m_display, 2, 1, 0);
+    m_fakeButton(m_display, 2, 0, 0);
+    m_flush(m_display);
+    StandInMain::pump(100);
+}
+
 void XInput::click(const QPoint &at, int count)
 {
     if (!m_display)

@@ -24,6 +24,9 @@ public:
     // A key by its X keysym name ("Return", "Escape", "Down", "a"), with an
     // optional modifier held ("Control_L", "Shift_L").
     void key(const char *name, const char *modifier = nullptr);
+    // A click of the middle button, which puts a scroll bar's handle where
+    // it is pressed.
+    void middleClick(const QPoint &at);
     // Types each character as the key of the same name (ASCII letters and
     // digits).
     void type(const QString &text);
