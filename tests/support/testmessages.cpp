@@ -11,6 +11,28 @@ QJsonObject merged(QJsonObject message, const QJsonObject &more)
     return message;
 }
 
+bool isIdleNotice(const QJsonValue &frame)
+{
+    return frame.isObject() && frame.toObject().value(QStringLiteral("action")).toString() == QLatin1String("event");
+}
+
+QStringList withoutIdleNotices(const QStringList &actions)
+{
+    QStringList out = actions;
+    out.removeAll(QStringLiteral("event"));
+    return out;
+}
+
+QList<QJsonObject> withoutIdleNotices(const QList<QJsonObject> &messages)
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject &message : messages) {
+        if (!isIdleNotice(message))
+            out << message;
+    }
+    return out;
+}
+
 QJsonObject action(const QString &name, const QJsonObject &more)
 {
     return merged(QJsonObject{{QStringLiteral("action"), name}}, more);

@@ -3,8 +3,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 // Builders for the messages and records the main application sends, shared
 // by the in-process and the end-to-end tests.
@@ -55,6 +58,14 @@ QJsonObject passwordHistory(const QJsonArray &entries);
 
 // A copy of the message with the other keys merged in (they win).
 QJsonObject merged(QJsonObject message, const QJsonObject &more);
+
+// The idle notice ("event") comes on its own clock: once a second has
+// passed without input after a click or key, when three seconds have passed
+// since the helper last sent a message. A slow run meets it between any two
+// steps; what a step sends is what is left without it.
+bool isIdleNotice(const QJsonValue &frame);
+QStringList withoutIdleNotices(const QStringList &actions);
+QList<QJsonObject> withoutIdleNotices(const QList<QJsonObject> &messages);
 
 } // namespace TestMessages
 
