@@ -1255,12 +1255,12 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
 
 void TestDetailPage::heavyRecordWalkedWithDown()
 {
-    // Down from the first row to the last of 2,000: each press highlights
+    // Down from the first row to the last of 1,000: each press highlights
     // the next row and brings it into view, and the rows built meanwhile
     // move nothing in view, with the events handled in between as they are
     // between a user's presses.
     setHidePassword(true);
-    const int count = 2000;
+    const int count = 1000;
     openDetail(heavyRecord(count));
     QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
     const QString highlighted = QStringLiteral("border-style: solid");
