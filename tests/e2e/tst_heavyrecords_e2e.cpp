@@ -5,6 +5,7 @@
 // bounds only catch a helper that never catches up or that builds the whole
 // record at once; the figures themselves are measured apart.
 #include "displaytest.h"
+#include "processortime.h"
 #include "realhelper.h"
 #include "referencetotp.h"
 #include "screengrab.h"
@@ -15,13 +16,10 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
-
-#include <unistd.h>
 
 using namespace TestMessages;
 
@@ -54,22 +52,6 @@ const bool kMemoryBounded = true;
 // memory: tens of megabytes. A page that made a row of widgets for each
 // field added over 300 MB for 5,000 fields.
 const qint64 kAddedResidentKb = 100 * 1000;
-
-// The processor time the process has used so far (user and system), in
-// seconds; -1 when it cannot be read.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may
-    // hold spaces; utime and stime are the 14th and 15th fields.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
 
 // The key of the one-time code of field i.
 QByteArray codeKey(int i)
@@ -219,11 +201,11 @@ void TestHeavyRecordsE2E::heavyRecord()
 
     // Once the page is up the helper sits idle, the codes' refresh
     // included.
-    const double cpuBefore = cpuSeconds(pid());
+    const double cpuBefore = processorSeconds(pid());
     QVERIFY2(cpuBefore >= 0, "the helper's processor time could not be read");
     clock.restart();
     StandInMain::pump(kSittingMs);
-    const double share = (cpuSeconds(pid()) - cpuBefore) / (clock.elapsed() / 1000.0);
+    const double share = (processorSeconds(pid()) - cpuBefore) / (clock.elapsed() / 1000.0);
     qInfo("while the page sat the helper used %.1f %% of a core", share * 100);
     QVERIFY2(share < kSittingCoreShare, qPrintable(QStringLiteral("%1 % of a core").arg(share * 100, 0, 'f', 1)));
     const qint64 added = m_helper->statusKilobytes("VmRSS") - residentBefore;

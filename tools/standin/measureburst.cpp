@@ -9,6 +9,7 @@
 // found with a marker sent right behind it, which the helper answers only
 // once it gets to it: "lockAppDialog" opens the unlock dialog and "lockApp"
 // closes it again, which reports "ApplicationInactive".
+#include "processortime.h"
 #include "standinmain.h"
 
 #include <QCommandLineParser>
@@ -18,8 +19,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextStream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -64,23 +63,6 @@ double statusMegabytes(qint64 pid, const char *key)
     return -1;
 }
 
-// The processor time the process has used so far (user and system), in
-// seconds; -1 when unreadable.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may
-    // hold spaces; utime and stime are the 14th and 15th fields.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(ticks);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -121,7 +103,7 @@ int main(int argc, char *argv[])
         StandInMain::pump(300);
     }
     const double idleMb = statusMegabytes(pid, "VmRSS:");
-    const double cpuBefore = cpuSeconds(pid);
+    const double cpuBefore = processorSeconds(pid);
 
     QElapsedTimer clock;
     clock.start();
@@ -142,7 +124,7 @@ int main(int argc, char *argv[])
     const qint64 drainMs = clock.elapsed();
     const double rssMb = statusMegabytes(pid, "VmRSS:");
     const double peakMb = statusMegabytes(pid, "VmHWM:");
-    const double cpu = cpuSeconds(pid) - cpuBefore;
+    const double cpu = processorSeconds(pid) - cpuBefore;
 
     clock.restart();
     standIn.send(message(QStringLiteral("QuitHelper")));
