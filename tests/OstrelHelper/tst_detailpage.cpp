@@ -276,6 +276,32 @@ bool rowInView(int index)
     return viewport->rect().contains(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()));
 }
 
+// The view shows rows, not blanks: from its top down to its end, or to the
+// end of the last row, nothing but the spaces between rows (and the
+// content's top margin) is left without a built row.
+bool viewCoveredByRows()
+{
+    QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
+    const QList<QWidget *> rows = popup()->detailRows();
+    QList<QRect> places;
+    for (QWidget *row : rows) {
+        if (row && row->isVisible())
+            places << QRect(row->mapTo(viewport, QPoint(0, 0)), row->size());
+    }
+    int end = viewport->height();
+    if (rows.last() && rows.last()->isVisible())
+        end = qMin(end, rows.last()->mapTo(viewport, QPoint(0, 0)).y() + rows.last()->height());
+    int gap = 0;
+    for (int y = 0; y < end; ++y) {
+        const bool covered = std::any_of(places.begin(), places.end(),
+                                         [y](const QRect &place) { return place.top() <= y && y <= place.bottom(); });
+        gap = covered ? 0 : gap + 1;
+        if (gap > 5)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDetailPage : public QObject
@@ -1221,6 +1247,7 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
         while (bar->value() < bar->maximum() && pages++ < 10 * count) {
             bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
             QCoreApplication::processEvents();
+            QTRY_VERIFY2(viewCoveredByRows(), qPrintable(QStringLiteral("at %1").arg(bar->value())));
             QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
         }
     } else {
@@ -1230,6 +1257,7 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
     const int last = count - 1;
     QTRY_VERIFY(rowInView(last));
     QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(viewCoveredByRows());
     // A row of one line takes the height its blank had.
     if (!wrapping)
         QCOMPARE(bar->maximum(), length);
