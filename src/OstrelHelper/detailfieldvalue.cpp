@@ -167,9 +167,13 @@ QString detailfieldvalue::getSecretFromValue(QString aValue)
 void detailfieldvalue::updateTOTP()
 {
     // A masked code stays masked until its eye is pressed; the copy button
-    // still copies the current code.
-    if (!masked)
-        showPlainText(currentCode());
+    // still copies the current code. The text is set only when the code has
+    // changed, so that a refresh within the code's period lays nothing out.
+    if (masked)
+        return;
+    const QString code = currentCode();
+    if (toPlainText() != code)
+        showPlainText(code);
 }
 
 void detailfieldvalue::removeQueryStringIfExist(QString &aUrl)

@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +45,40 @@ const int kTotpWarningSeconds = 7;
 const QColor kRingGrey(192, 192, 192);
 const QColor kRingRed(214, 45, 45);
 const int kNoteElideWidth = 670;
+
+// The space after each row.
+const int kRowSpacing = 3;
+// The rows of an ordinary record are all built with the page; those of a
+// longer one as the page is scrolled to them, one view's height above and
+// below the view, at most kRowsPerPass in one pass so that no event waits
+// long behind it. Once more than kMostRowsBuilt are built, the rows more
+// than three views' heights away are released.
+const int kRowsAtOnce = 50;
+const int kRowsPerPass = 24;
+const int kMostRowsBuilt = 100;
+// What a text document adds around its lines (QTextDocument's default
+// document margin, above and below).
+const int kDocumentMargins = 2 * 4;
+
+// The seconds left of the current code's period, 1 to 30.
+int secondsLeft()
+{
+    return kTotpStep - static_cast<int>(qMax<qint64>(totpCurrentTime(), 0) % kTotpStep);
+}
+
+// The ring shows the seconds left, red in the last few.
+void showTimeLeft(QRoundProgressBar *ring, int remaining)
+{
+    const bool warning = remaining <= kTotpWarningSeconds;
+    ring->setValueColors(QGradientStops{{0.0, warning ? kRingRed : kRingGrey}});
+    ring->warning = warning;
+    ring->setValue(remaining);
+}
+
+QSpacerItem *rowBlank(int height)
+{
+    return new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
 
 // Record keys read as text are empty when they hold anything else; keys
 // read as numbers count 0.
@@ -101,6 +137,15 @@ ItemDetailPage::ItemDetailPage(const Widgets &widgets, QObject *parent)
     createDetailShortcuts();
     // Leaving the page, however it is left, stops its codes.
     connect(ui.innerPages, &QStackedWidget::currentChanged, this, &ItemDetailPage::handleInnerPageChanged);
+    // Scrolling, and the page growing or shrinking as rows are built, bring
+    // other rows near the view.
+    rowTimer = new QTimer(this);
+    rowTimer->setSingleShot(true);
+    rowTimer->setInterval(0);
+    connect(rowTimer, &QTimer::timeout, this, &ItemDetailPage::buildRowsInView);
+    QScrollBar *bar = ui.scrollArea->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &ItemDetailPage::scheduleRowPass);
+    connect(bar, &QScrollBar::rangeChanged, this, &ItemDetailPage::scheduleRowPass);
 }
 
 bool ItemDetailPage::isCurrent() const
@@ -157,6 +202,12 @@ void ItemDetailPage::createDetailShortcuts()
 void ItemDetailPage::resetCardDetailState()
 {
     fieldRows.clear();
+    shownFields.clear();
+    rowsLayout = nullptr;
+    placedRows = 0;
+    builtRows = 0;
+    rowsRestyled = false;
+    rowTimer->stop();
     highlightedRow = -1;
     totpProgressBars.clear();
     totpFieldValues.clear();
@@ -206,6 +257,7 @@ void ItemDetailPage::showCardDetail(const OstrelRequest *request)
     ui.scrollArea->horizontalScrollBar()->setValue(0);
     ui.scrollArea->verticalScrollBar()->setValue(0);
     ui.page->setFocus(Qt::OtherFocusReason);
+    scheduleRowPass();
 }
 
 QWidget *ItemDetailPage::createCardDetailWidget(const QJsonDocument &document)
@@ -228,14 +280,38 @@ QWidget *ItemDetailPage::createCardDetailWidget(const QJsonDocument &document)
     layout->setContentsMargins(7, 5, 7, 0);
     layout->setSpacing(0);
 
+    // The height of a row that has a caption and a value of one line each,
+    // by the font of its value.
+    const int captionHeight = QFontMetrics(appFontMinus2Normal()).height();
+    const auto rowHeight = [captionHeight](const QFont &cellFont) {
+        return captionHeight + QFontMetrics(cellFont).height() + kDocumentMargins;
+    };
+    rowHeights.masking = OstrelSettings::instance()->isHidePassword();
+    rowHeights.masked = rowHeight(normalFont(false));
+    rowHeights.password = rowHeight(passwordFont(false));
+    rowHeights.plain = rowHeight(appFont(false));
+
     const QJsonArray fields = root.value(OstrelKey::fields).toArray();
     for (const QJsonValue &element : fields) {
         const QJsonObject field = element.toObject();
         if (isNonZero(field, OstrelKey::isDeleted) || textOf(field, OstrelKey::value).isEmpty())
             continue;
-        layout->addWidget(createFieldRow(field, content));
-        layout->addSpacing(3);
+        shownFields.append(shownFieldOf(field));
+        shownFields.last().height = estimatedRowHeight(shownFields.last());
+        fieldRows.append(nullptr);
     }
+    // The first rows are built at once, each followed by its space; one
+    // blank holds the place of the others.
+    rowsLayout = layout;
+    placedRows = shownFields.size();
+    builtRows = qMin(placedRows, kRowsAtOnce);
+    for (int i = 0; i < builtRows; ++i) {
+        fieldRows[i] = makeFieldRow(i, content);
+        layout->addWidget(fieldRows.at(i));
+        layout->addSpacing(kRowSpacing);
+    }
+    if (builtRows < placedRows)
+        layout->addItem(rowBlank(blankHeight(builtRows, placedRows - 1)));
     const QString note = textOf(root, OstrelKey::note);
     if (!note.isEmpty())
         layout->addWidget(createNoteWidget(note, content));
@@ -243,8 +319,263 @@ QWidget *ItemDetailPage::createCardDetailWidget(const QJsonDocument &document)
     return content;
 }
 
+ItemDetailPage::ShownField ItemDetailPage::shownFieldOf(const QJsonObject &field)
+{
+    ShownField shown;
+    shown.label = textOf(field, OstrelKey::label);
+    shown.value = textOf(field, OstrelKey::value);
+    shown.type = textOf(field, OstrelKey::fieldType);
+    shown.uid = textOf(field, OstrelKey::uid);
+    shown.sensitive = isNonZero(field, OstrelKey::sensitive);
+    // A choice value is "<index>-<option>": the row holds what follows the
+    // first hyphen.
+    if (shown.type.endsWith(CardFieldType::optionsSuffix)) {
+        const int hyphen = shown.value.indexOf(QLatin1Char('-'));
+        shown.value = hyphen < 0 ? QString() : shown.value.mid(hyphen + 1);
+    }
+    return shown;
+}
+
+int ItemDetailPage::estimatedRowHeight(const ShownField &field) const
+{
+    if (field.sensitive && rowHeights.masking)
+        return rowHeights.masked;
+    if (field.type == CardFieldType::password || field.type == CardFieldType::txnPassword
+        || field.type == CardFieldType::totp)
+        return rowHeights.password;
+    return rowHeights.plain;
+}
+
+int ItemDetailPage::blankHeight(int first, int last) const
+{
+    int height = 0;
+    for (int i = first; i <= last; ++i)
+        height += shownFields.at(i).height + kRowSpacing;
+    return height;
+}
+
+int ItemDetailPage::layoutItemOf(int index) const
+{
+    // A built row is two items (the row and its space), a run of rows not
+    // built one (its blank).
+    int item = 0;
+    bool inRun = false;
+    for (int i = 0; i < index; ++i) {
+        if (fieldRows.at(i)) {
+            item += 2;
+            inRun = false;
+        } else if (!inRun) {
+            ++item;
+            inRun = true;
+        }
+    }
+    return !fieldRows.at(index) && inRun ? item - 1 : item;
+}
+
+void ItemDetailPage::runAround(int index, int &first, int &last) const
+{
+    first = index;
+    while (first > 0 && !fieldRows.at(first - 1))
+        --first;
+    last = index;
+    while (last + 1 < placedRows && !fieldRows.at(last + 1))
+        ++last;
+}
+
+QWidget *ItemDetailPage::buildRow(int index)
+{
+    if (QWidget *row = fieldRows.at(index))
+        return row;
+    int first = 0;
+    int last = 0;
+    runAround(index, first, last);
+    int item = layoutItemOf(index);
+    QWidget *content = rowsLayout->parentWidget();
+    QWidget *row = makeFieldRow(index, content);
+    // Shown at its place and width before it joins the layout: its value
+    // cell lays its text out at its own width and takes the height of it,
+    // and the column's and the row's layouts take that height, so that the
+    // row asks the content for its own height from the start.
+    const QMargins margins = rowsLayout->contentsMargins();
+    const int top = rowsLayout->itemAt(item)->geometry().top() + (first < index ? blankHeight(first, index - 1) : 0);
+    row->setGeometry(margins.left(), top, content->width() - margins.left() - margins.right(),
+                     shownFields.at(index).height);
+    row->show();
+    settleRowLayouts(row);
+    // The run's blank gives way to the blank of the rows before this one,
+    // the row and its space, and the blank of the rows after it.
+    delete rowsLayout->takeAt(item);
+    if (first < index)
+        rowsLayout->insertItem(item++, rowBlank(blankHeight(first, index - 1)));
+    rowsLayout->insertWidget(item++, row);
+    rowsLayout->insertSpacing(item++, kRowSpacing);
+    if (index < last)
+        rowsLayout->insertItem(item, rowBlank(blankHeight(index + 1, last)));
+    fieldRows[index] = row;
+    ++builtRows;
+    return row;
+}
+
+QWidget *ItemDetailPage::builtRow(int index)
+{
+    if (index < 0 || index >= fieldRows.size())
+        return nullptr;
+    return index < placedRows ? buildRow(index) : fieldRows.at(index);
+}
+
+void ItemDetailPage::releaseRow(int index)
+{
+    QWidget *row = fieldRows.at(index);
+    int item = layoutItemOf(index);
+    // The blank takes the height the row had.
+    const int height = rowsLayout->itemAt(item)->geometry().height();
+    if (height > 0)
+        shownFields[index].height = height;
+    if (auto *cell = row->findChild<detailfieldvalue *>()) {
+        const QString uid = shownFields.at(index).uid;
+        if (totpFieldValues.value(uid) == cell)
+            totpFieldValues.remove(uid);
+        if (totpProgressBars.value(uid) == row->findChild<QRoundProgressBar *>())
+            totpProgressBars.remove(uid);
+    }
+    fieldRows[index] = nullptr;
+    --builtRows;
+    // The row, its space and the blanks beside it become one blank.
+    int first = 0;
+    int last = 0;
+    runAround(index, first, last);
+    int items = 2 + (index < last ? 1 : 0);
+    if (first < index) {
+        --item;
+        ++items;
+    }
+    while (items--)
+        delete rowsLayout->takeAt(item);
+    rowsLayout->insertItem(item, rowBlank(blankHeight(first, last)));
+    delete row;
+}
+
+void ItemDetailPage::scheduleRowPass()
+{
+    if (rowsLayout && !rowTimer->isActive())
+        rowTimer->start();
+}
+
+bool ItemDetailPage::settleRowLayouts(QWidget *row)
+{
+    const bool column = row->findChild<detailfieldvalue *>()->parentWidget()->layout()->activate();
+    const bool whole = row->layout()->activate();
+    return column || whole;
+}
+
+void ItemDetailPage::settleLayout()
+{
+    // What the posted layout requests would do in turn: the rows take their
+    // places; a row whose value's height changed with its width takes that
+    // height in its column and itself, and the rows take their places
+    // again; then the content takes its place in the scroll area's widget,
+    // and the scroll area fits its widget and its range to the content.
+    for (int round = 0; round < 4; ++round) {
+        bool changed = false;
+        rowsLayout->activate();
+        for (QWidget *row : qAsConst(fieldRows)) {
+            if (row && settleRowLayouts(row))
+                changed = true;
+        }
+        if (!changed)
+            break;
+    }
+    if (QLayout *outer = ui.contents->layout())
+        outer->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(ui.scrollArea, &request);
+}
+
+void ItemDetailPage::buildRowsInView()
+{
+    // Rows are built only while the page is up (and its codes running).
+    if (!rowsLayout || !isCurrent())
+        return;
+    settleLayout();
+    if (!rowsLayout->geometry().isValid())
+        return;
+    QScrollBar *bar = ui.scrollArea->verticalScrollBar();
+    const int view = qMax(ui.scrollArea->viewport()->height(), 1);
+    const int top = bar->value() - rowsLayout->parentWidget()->y();
+    // Within `views` views' heights above the view or below it.
+    const auto near = [top, view](int from, int to, int views) {
+        return to > top - views * view && from < top + (views + 1) * view;
+    };
+    QVector<int> toBuild;
+    QVector<int> toRelease;
+    // The first row at the top of the view and where it begins, so that the
+    // view stays on it when rows above it take another height than their
+    // blanks had.
+    int anchor = -1;
+    int anchorTop = 0;
+    const auto look = [&](int index, int from, int height) {
+        if (anchor < 0 && from + height > top) {
+            anchor = index;
+            anchorTop = from;
+        }
+    };
+    int item = 0;
+    for (int i = 0; i < placedRows;) {
+        const QRect place = rowsLayout->itemAt(item)->geometry();
+        if (fieldRows.at(i)) {
+            look(i, place.top(), place.height());
+            if (builtRows > kMostRowsBuilt && i != highlightedRow && !near(place.top(), place.bottom() + 1, 3))
+                toRelease << i;
+            item += 2;
+            ++i;
+            continue;
+        }
+        // The places in a blank follow from the heights of its rows.
+        for (int y = place.top(); i < placedRows && !fieldRows.at(i); ++i) {
+            const int height = shownFields.at(i).height;
+            look(i, y, height);
+            if (toBuild.size() < kRowsPerPass && near(y, y + height, 1))
+                toBuild << i;
+            y += height + kRowSpacing;
+        }
+        ++item;
+    }
+    if (toBuild.isEmpty() && toRelease.isEmpty())
+        return;
+    const bool atEnd = bar->value() > 0 && bar->value() == bar->maximum();
+    for (const int i : qAsConst(toRelease))
+        releaseRow(i);
+    for (const int i : qAsConst(toBuild))
+        buildRow(i);
+    // The rows take their places before the page is drawn again. A page
+    // scrolled to its end stays at its end; otherwise the row at the top of
+    // the view stays where it was.
+    settleLayout();
+    if (atEnd)
+        bar->setValue(bar->maximum());
+    else if (QWidget *row = fieldRows.value(anchor))
+        bar->setValue(bar->value() + row->y() - anchorTop);
+    // Those just built may have another height than their blanks: what is
+    // near the view is looked at again.
+    if (!toBuild.isEmpty())
+        scheduleRowPass();
+}
+
 QWidget *ItemDetailPage::createFieldRow(const QJsonObject &field, QWidget *parent)
 {
+    shownFields.append(shownFieldOf(field));
+    fieldRows.append(makeFieldRow(shownFields.size() - 1, parent));
+    return fieldRows.last();
+}
+
+QWidget *ItemDetailPage::makeFieldRow(int index, QWidget *parent)
+{
+    const ShownField &field = shownFields.at(index);
+    const QString &value = field.value;
+    const QString &type = field.type;
+    const QString &uid = field.uid;
+    const bool sensitive = field.sensitive;
+
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("rootWidget"));
     auto *rowLayout = new QHBoxLayout(row);
@@ -256,21 +587,9 @@ QWidget *ItemDetailPage::createFieldRow(const QJsonObject &field, QWidget *paren
     columnLayout->setSpacing(0);
     column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    const QString label = textOf(field, OstrelKey::label);
-    QString value = textOf(field, OstrelKey::value);
-    const QString type = textOf(field, OstrelKey::fieldType);
-    const QString uid = textOf(field, OstrelKey::uid);
-    const bool sensitive = isNonZero(field, OstrelKey::sensitive);
-    // A choice value is "<index>-<option>": the row holds what follows the
-    // first hyphen.
-    if (type.endsWith(CardFieldType::optionsSuffix)) {
-        const int hyphen = value.indexOf(QLatin1Char('-'));
-        value = hyphen < 0 ? QString() : value.mid(hyphen + 1);
-    }
-
     auto *caption = new QLabel(column);
     caption->setTextFormat(Qt::PlainText);
-    caption->setText(Utils::shownText(label));
+    caption->setText(Utils::shownText(field.label));
     caption->setContentsMargins(3, 0, 0, 0);
     caption->setFocusPolicy(Qt::NoFocus);
     caption->setFont(appFontMinus2Normal());
@@ -292,10 +611,17 @@ QWidget *ItemDetailPage::createFieldRow(const QJsonObject &field, QWidget *paren
         QToolButton *eye = makeRowButton(row, RowButton::eye, QCoreApplication::translate("PluginWindow", "Show/Hide"));
         eye->setCheckable(true);
         connect(eye, &QToolButton::toggled, cell, &detailfieldvalue::toggleMask);
+        // A row built again shows what its eye showed.
+        connect(eye, &QToolButton::toggled, row, [this, row, index](bool on) {
+            if (fieldRows.value(index) == row)
+                shownFields[index].revealed = on;
+        });
         rowLayout->addWidget(eye);
         if (OstrelSettings::instance()->isHidePassword()) {
             // The cell, made masked, shows the mask already.
             cell->setFont(normalFont(false));
+            if (field.revealed)
+                eye->setChecked(true);
         } else {
             if (type == CardFieldType::password || type == CardFieldType::txnPassword) {
                 cell->setFont(passwordFont(false));
@@ -326,7 +652,13 @@ QWidget *ItemDetailPage::createFieldRow(const QJsonObject &field, QWidget *paren
         rowLayout->addWidget(ring);
         totpProgressBars.insert(uid, ring);
         totpFieldValues.insert(uid, cell);
-        updateTOTPField();
+        // The new row shows the code and time of now; the other rows are
+        // refreshed by the running timer.
+        cell->updateTOTP();
+        showTimeLeft(ring, secondsLeft());
+        QTimer *timer = codeRefreshTimer();
+        if (!timer->isActive())
+            timer->start();
     }
 
     QToolButton *copy = makeRowButton(row, RowButton::copy, QCoreApplication::translate("PluginWindow", "Copy"));
@@ -336,7 +668,8 @@ QWidget *ItemDetailPage::createFieldRow(const QJsonObject &field, QWidget *paren
     row->setProperty("field_value", value);
     row->setProperty("field_uid", uid);
     row->setProperty("type", type);
-    fieldRows.append(row);
+    if (rowsRestyled)
+        row->setStyleSheet(rowStyleSheet(index));
     return row;
 }
 
@@ -387,20 +720,40 @@ QWidget *ItemDetailPage::createNoteWidget(const QString &note, QWidget *parent)
 // ---------------------------------------------------------------------------
 // The highlight, keys and shortcuts
 
-void ItemDetailPage::restyleFieldRows()
+QString ItemDetailPage::rowStyleSheet(int index) const
 {
-    const QString highlighted = QStringLiteral("#rootWidget{border-style: solid;border-width: 1px;border-color: %1;}")
-                                    .arg(QApplication::palette().color(QPalette::Highlight).name());
-    const QString plain = QStringLiteral("#rootWidget{border-style: none;}");
-    for (int i = 0; i < fieldRows.size(); ++i)
-        fieldRows.at(i)->setStyleSheet(i == highlightedRow ? highlighted : plain);
+    if (index == highlightedRow)
+        return QStringLiteral("#rootWidget{border-style: solid;border-width: 1px;border-color: %1;}")
+            .arg(QApplication::palette().color(QPalette::Highlight).name());
+    return QStringLiteral("#rootWidget{border-style: none;}");
+}
+
+void ItemDetailPage::restyleFieldRows(int previous)
+{
+    // The first move styles every row built; after it only the rows that
+    // lose or take the highlight change (a row built later takes its style
+    // when it is built).
+    if (!rowsRestyled) {
+        rowsRestyled = true;
+        for (int i = 0; i < fieldRows.size(); ++i) {
+            if (QWidget *row = fieldRows.at(i))
+                row->setStyleSheet(rowStyleSheet(i));
+        }
+        return;
+    }
+    if (QWidget *row = fieldRows.value(previous); row && previous != highlightedRow)
+        row->setStyleSheet(rowStyleSheet(previous));
+    if (QWidget *row = fieldRows.value(highlightedRow))
+        row->setStyleSheet(rowStyleSheet(highlightedRow));
 }
 
 void ItemDetailPage::revealHighlightedRow()
 {
-    if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
+    QWidget *row = builtRow(highlightedRow);
+    if (!row)
         return;
-    QWidget *row = fieldRows.at(highlightedRow);
+    // Its place and the page's length as the rows built so far make them.
+    settleLayout();
     ui.scrollArea->ensureWidgetVisible(row, 50, 50);
     row->setFocus(Qt::OtherFocusReason);
 }
@@ -415,17 +768,21 @@ bool ItemDetailPage::focusHighlightedRow()
 
 void ItemDetailPage::highlightNextField()
 {
+    const int previous = highlightedRow;
     if (highlightedRow < fieldRows.size() - 1)
         ++highlightedRow;
-    restyleFieldRows();
+    // The highlighted row is built before it is styled.
+    builtRow(highlightedRow);
+    restyleFieldRows(previous);
     revealHighlightedRow();
 }
 
 void ItemDetailPage::highlightPreviousField()
 {
     if (highlightedRow >= 1) {
-        --highlightedRow;
-        restyleFieldRows();
+        const int previous = highlightedRow--;
+        builtRow(highlightedRow);
+        restyleFieldRows(previous);
     }
     revealHighlightedRow();
 }
@@ -435,6 +792,8 @@ void ItemDetailPage::activateHighlightedField()
     if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
         return;
     const QWidget *row = fieldRows.at(highlightedRow);
+    if (!row)
+        return;
     const QString value = row->property("field_value").toString();
     const QString type = row->property("type").toString();
     if (value.isEmpty())
@@ -463,9 +822,10 @@ void ItemDetailPage::activateHighlightedField()
 
 void ItemDetailPage::handleCopyShortcut()
 {
-    if (highlightedRow < 0 || highlightedRow >= fieldRows.size())
+    const QWidget *row = fieldRows.value(highlightedRow);
+    if (!row)
         return;
-    const QString value = fieldRows.at(highlightedRow)->property("field_value").toString();
+    const QString value = row->property("field_value").toString();
     if (!value.isEmpty())
         sendCopyOfValue(value);
 }
@@ -521,18 +881,18 @@ void ItemDetailPage::handleEvent(QObject *watched, QEvent *event)
 
 void ItemDetailPage::updateTOTPField()
 {
+    // The codes of the rows built: a cell sets its text only when its code
+    // changes, a ring repaints only where it is seen.
     for (detailfieldvalue *cell : qAsConst(totpFieldValues))
         cell->updateTOTP();
+    const int remaining = secondsLeft();
+    for (QRoundProgressBar *ring : qAsConst(totpProgressBars))
+        showTimeLeft(ring, remaining);
+    codeRefreshTimer()->start();
+}
 
-    const int remaining = kTotpStep - static_cast<int>(qMax<qint64>(totpCurrentTime(), 0) % kTotpStep);
-    const bool warning = remaining <= kTotpWarningSeconds;
-    const QGradientStops stops{{0.0, warning ? kRingRed : kRingGrey}};
-    for (QRoundProgressBar *ring : qAsConst(totpProgressBars)) {
-        ring->setValueColors(stops);
-        ring->warning = warning;
-        ring->setValue(remaining);
-    }
-
+QTimer *ItemDetailPage::codeRefreshTimer()
+{
     // One timer refreshes every code of the page once a second.
     if (!totpTimer) {
         totpTimer = new QTimer(this);
@@ -541,7 +901,7 @@ void ItemDetailPage::updateTOTPField()
         totpTimer->setInterval(1000);
         connect(totpTimer, &QTimer::timeout, this, &ItemDetailPage::updateTOTPField);
     }
-    totpTimer->start();
+    return totpTimer;
 }
 
 void ItemDetailPage::onAnchorClicked(detailfieldvalue *cell, const QUrl &url)

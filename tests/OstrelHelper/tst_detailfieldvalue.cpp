@@ -399,9 +399,16 @@ void TestDetailFieldValue::codeFollowsTheClock()
     detailfieldvalue cell(secretText(), QStringLiteral("totp"), false);
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
-    now += 30;
+    // Within the code's period a refresh lays nothing out again; the next
+    // period's code replaces it.
+    QSignalSpy changes(cell.document(), &QTextDocument::contentsChanged);
+    now += 1;
+    cell.updateTOTP();
+    QCOMPARE(changes.count(), 0);
+    now += 29;
     cell.updateTOTP();
     QCOMPARE(cell.toPlainText(), ReferenceTotp::code(kKey, now));
+    QVERIFY(changes.count() > 0);
 
     // Masked, a refresh keeps the mask; unmasked, the code of the moment
     // shows and follows the clock again.

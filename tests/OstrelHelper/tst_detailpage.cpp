@@ -123,7 +123,7 @@ QList<detailfieldvalue *> cells()
 {
     QList<detailfieldvalue *> out;
     for (QWidget *row : popup()->detailRows())
-        out << row->findChild<detailfieldvalue *>();
+        out << (row ? row->findChild<detailfieldvalue *>() : nullptr);
     return out;
 }
 
@@ -225,6 +225,83 @@ void setHidePassword(bool hide)
     send(settings(QJsonObject{{"IsHidePassword", hide}}));
 }
 
+// A record of thousands of fields whose captions and values name their
+// index: every third field a masked password, the others plain text (of
+// one line, or of two); or, with codes, one-time codes each of a key of its
+// own.
+QByteArray codeKeyOf(int i)
+{
+    return QByteArrayLiteral("key of field ") + QByteArray::number(i);
+}
+
+QJsonObject heavyRecord(int count, bool codes = false, bool wrapping = false)
+{
+    QJsonArray fields;
+    for (int i = 0; i < count; ++i) {
+        const QString uid = QString::number(1000 + i);
+        if (codes) {
+            fields.append(cardField(QStringLiteral("Code %1").arg(i), QString::fromLatin1(ReferenceTotp::base32(codeKeyOf(i))),
+                                    "totp", uid));
+        } else {
+            const bool secret = i % 3 == 1;
+            const QString value = wrapping ? QStringLiteral("a value long enough to take two lines of its cell %1").arg(i)
+                                           : QStringLiteral("value %1").arg(i);
+            fields.append(cardField(QStringLiteral("Field %1").arg(i), value, secret ? "password" : "text", uid, secret));
+        }
+    }
+    return cardRecord(kCardUuid, fields, QStringLiteral("The note of a heavy record"), 5);
+}
+
+// How many rows of the page are built; a page of thousands of fields builds
+// the rows near the view, a hundred or so.
+int builtRowCount()
+{
+    const QList<QWidget *> rows = popup()->detailRows();
+    return int(std::count_if(rows.begin(), rows.end(), [](QWidget *row) { return row != nullptr; }));
+}
+const int kBuiltRowsBound = 150;
+
+QScrollBar *detailScrollBar()
+{
+    return child<QScrollArea>("detailScrollArea")->verticalScrollBar();
+}
+
+// The row is built and wholly within the scroll area's view.
+bool rowInView(int index)
+{
+    QWidget *row = popup()->detailRows().value(index);
+    if (!row || !row->isVisible())
+        return false;
+    QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
+    return viewport->rect().contains(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()));
+}
+
+// The view shows rows, not blanks: from its top down to its end, or to the
+// end of the last row, nothing but the spaces between rows (and the
+// content's top margin) is left without a built row.
+bool viewCoveredByRows()
+{
+    QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
+    const QList<QWidget *> rows = popup()->detailRows();
+    QList<QRect> places;
+    for (QWidget *row : rows) {
+        if (row && row->isVisible())
+            places << QRect(row->mapTo(viewport, QPoint(0, 0)), row->size());
+    }
+    int end = viewport->height();
+    if (rows.last() && rows.last()->isVisible())
+        end = qMin(end, rows.last()->mapTo(viewport, QPoint(0, 0)).y() + rows.last()->height());
+    int gap = 0;
+    for (int y = 0; y < end; ++y) {
+        const bool covered = std::any_of(places.begin(), places.end(),
+                                         [y](const QRect &place) { return place.top() <= y && y <= place.bottom(); });
+        gap = covered ? 0 : gap + 1;
+        if (gap > 5)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDetailPage : public QObject
@@ -271,6 +348,11 @@ private slots:
     void longTextsDrawnInPart();
     void malformedRecords_data();
     void malformedRecords();
+    void heavyRecordScrolledToItsEnd_data();
+    void heavyRecordScrolledToItsEnd();
+    void heavyRecordWalkedWithDown();
+    void rowBuiltAgainKeepsItsEye();
+    void heavyCodesRefreshOnlyWhatChanges();
     void screenshot();
 };
 
@@ -1129,6 +1211,206 @@ void TestDetailPage::malformedRecords()
     send(gotCard(everyKindRecord()));
     QVERIFY(detailPageCurrent());
     QCOMPARE(popup()->detailRows().size(), 7);
+}
+
+void TestDetailPage::heavyRecordScrolledToItsEnd_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("pageByPage");
+    QTest::addColumn<bool>("wrapping");
+    QTest::newRow("5,000 fields, to the end at once") << 5000 << false << false;
+    QTest::newRow("2,000 fields, page by page") << 2000 << true << false;
+    // Rows taller than their blanks: the page grows as they are built, and
+    // one scrolled to its end stays there.
+    QTest::newRow("5,000 fields of two lines, to the end at once") << 5000 << false << true;
+}
+
+void TestDetailPage::heavyRecordScrolledToItsEnd()
+{
+    QFETCH(int, count);
+    QFETCH(bool, pageByPage);
+    QFETCH(bool, wrapping);
+    setHidePassword(true);
+    openDetail(heavyRecord(count, false, wrapping));
+    // Every field has its row, built once it comes near the view.
+    QCOMPARE(popup()->detailRows().size(), count);
+    QVERIFY(detailPageCurrent());
+    QTRY_VERIFY(rowInView(0));
+    QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
+    QScrollBar *bar = detailScrollBar();
+    QTRY_VERIFY(bar->maximum() > count * 30);
+    const int length = bar->maximum();
+    if (pageByPage) {
+        // Each page shows the rows that are in view, and what is built
+        // stays bounded on the way.
+        int pages = 0;
+        while (bar->value() < bar->maximum() && pages++ < 10 * count) {
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY2(viewCoveredByRows(), qPrintable(QStringLiteral("at %1").arg(bar->value())));
+            QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
+        }
+    } else {
+        bar->setValue(bar->maximum());
+    }
+    // The last row is built and in view at the end of the page.
+    const int last = count - 1;
+    QTRY_VERIFY(rowInView(last));
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(viewCoveredByRows());
+    // A row of one line takes the height its blank had.
+    if (!wrapping)
+        QCOMPARE(bar->maximum(), length);
+    QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
+    QWidget *row = popup()->detailRows().at(last);
+    QCOMPARE(row->findChild<QLabel *>()->text(), QStringLiteral("Field %1").arg(last));
+    const QString value = row->property("field_value").toString();
+    QVERIFY2(value.endsWith(QStringLiteral(" %1").arg(last)), qPrintable(value));
+
+    // Its eye shows its value, its copy button copies it.
+    detailfieldvalue *cell = row->findChild<detailfieldvalue *>();
+    QCOMPARE(cell->toPlainText(), detailfieldvalue::maskText());
+    QTest::mouseClick(eyeButton(row), Qt::LeftButton);
+    QCOMPARE(cell->toPlainText(), value);
+    const int from = sentCount();
+    QTest::mouseClick(copyButton(row), Qt::LeftButton);
+    QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", value}}));
+    // Back at the top the first row is in view again.
+    bar->setValue(0);
+    QTRY_VERIFY(rowInView(0));
+    QCOMPARE(popup()->detailRows().at(0)->findChild<QLabel *>()->text(), QStringLiteral("Field 0"));
+}
+
+void TestDetailPage::heavyRecordWalkedWithDown()
+{
+    // Down from the first row to the last of 1,000: each press highlights
+    // the next row and brings it into view, and the rows built meanwhile
+    // move nothing in view, with the events handled in between as they are
+    // between a user's presses.
+    setHidePassword(true);
+    const int count = 1000;
+    openDetail(heavyRecord(count));
+    QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
+    const QString highlighted = QStringLiteral("border-style: solid");
+    for (int i = 0; i < count; ++i) {
+        keyOnPage(Qt::Key_Down);
+        QCOMPARE(popup()->highlightedDetailRow(), i);
+        QVERIFY2(rowInView(i), qPrintable(QStringLiteral("row %1").arg(i)));
+        const QPoint place = popup()->detailRows().at(i)->mapTo(viewport, QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(popup()->detailRows().at(i)->mapTo(viewport, QPoint(0, 0)), place);
+        QVERIFY(popup()->detailRows().at(i)->styleSheet().contains(highlighted));
+        QVERIFY(popup()->detailRows().at(i)->hasFocus());
+        if (QWidget *previous = popup()->detailRows().value(i - 1))
+            QVERIFY(!previous->styleSheet().contains(highlighted));
+        QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
+    }
+    // Down on the last row keeps it; Return and Command+C send its value.
+    keyOnPage(Qt::Key_Down);
+    QCOMPARE(popup()->highlightedDetailRow(), count - 1);
+    const QJsonObject copy =
+        shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", QStringLiteral("value %1").arg(count - 1)}});
+    int from = sentCount();
+    keyOnPage(Qt::Key_Return);
+    QCOMPARE(onlyMessage(from), copy);
+    from = sentCount();
+    QTest::keySequence(popup(), QKeySequence::Copy);
+    QCOMPARE(onlyMessage(from), copy);
+    // Up moves back one row.
+    keyOnPage(Qt::Key_Up);
+    QCoreApplication::processEvents();
+    QCOMPARE(popup()->highlightedDetailRow(), count - 2);
+    QVERIFY(rowInView(count - 2));
+}
+
+void TestDetailPage::rowBuiltAgainKeepsItsEye()
+{
+    // The second row's eye is pressed; scrolled far away its row is
+    // released, and built again it shows its value with the eye pressed.
+    // The highlighted row stays built wherever the page is scrolled.
+    setHidePassword(true);
+    openDetail(heavyRecord(5000));
+    QTRY_VERIFY(rowInView(1));
+    QTest::mouseClick(eyeButton(popup()->detailRows().at(1)), Qt::LeftButton);
+    QCOMPARE(cells().at(1)->toPlainText(), QStringLiteral("value 1"));
+    keyOnPage(Qt::Key_Down);
+    QCOMPARE(popup()->highlightedDetailRow(), 0);
+    QWidget *highlightedRow = popup()->detailRows().at(0);
+    QScrollBar *bar = detailScrollBar();
+    for (int step = 1; step <= 20 && popup()->detailRows().at(1); ++step) {
+        bar->setValue(bar->maximum() * step / 20);
+        QTRY_VERIFY(rowInView(5000 * step / 20 - 1) || step < 20);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(!popup()->detailRows().at(1), "the row far from the view was not released");
+    QCOMPARE(popup()->detailRows().at(0), highlightedRow);
+    bar->setValue(0);
+    QTRY_VERIFY(rowInView(1));
+    QWidget *row = popup()->detailRows().at(1);
+    QCOMPARE(row->findChild<detailfieldvalue *>()->toPlainText(), QStringLiteral("value 1"));
+    QVERIFY(eyeButton(row)->isChecked());
+    QTest::mouseClick(eyeButton(row), Qt::LeftButton);
+    QCOMPARE(row->findChild<detailfieldvalue *>()->toPlainText(), detailfieldvalue::maskText());
+    // Down goes on from the highlighted row.
+    keyOnPage(Qt::Key_Down);
+    QCOMPARE(popup()->highlightedDetailRow(), 1);
+}
+
+void TestDetailPage::heavyCodesRefreshOnlyWhatChanges()
+{
+    // 2,000 one-time codes: only the rows near the view are built and
+    // refreshed; a refresh within a code's period sets no text, one into the
+    // next period sets every built code anew; a row built later shows the
+    // code of its own key at the time it comes into view.
+    qint64 now = kPeriodStart + 3;
+    setTotpClock([&now] { return now; });
+    const int count = 2000;
+    openDetail(heavyRecord(count, true));
+    QTRY_VERIFY(rowInView(0));
+    QList<detailfieldvalue *> built;
+    for (detailfieldvalue *cell : popup()->findChildren<detailfieldvalue *>()) {
+        if (cell->fieldType() == QLatin1String("totp"))
+            built << cell;
+    }
+    QVERIFY2(!built.isEmpty() && built.size() <= kBuiltRowsBound, qPrintable(QString::number(built.size())));
+    std::vector<std::unique_ptr<QSignalSpy>> changes;
+    for (detailfieldvalue *cell : built) {
+        const int index = cell->objectName().toInt() - 1000;
+        QCOMPARE(cell->toPlainText(), ReferenceTotp::code(codeKeyOf(index), now));
+        changes.push_back(std::make_unique<QSignalSpy>(cell->document(), &QTextDocument::contentsChanged));
+    }
+    QTimer *timer = codeTimer();
+    QVERIFY(timer);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+
+    now = kPeriodStart + 4;
+    QVERIFY(ticks.wait(2000));
+    for (const auto &spy : changes)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(ringOf(popup()->detailRows().at(0))->value(), 26.0);
+
+    now = kPeriodStart + 31;
+    QVERIFY(ticks.wait(2000));
+    for (int i = 0; i < built.size(); ++i) {
+        const int index = built.at(i)->objectName().toInt() - 1000;
+        QCOMPARE(built.at(i)->toPlainText(), ReferenceTotp::code(codeKeyOf(index), now));
+        QVERIFY(changes.at(i)->count() > 0);
+    }
+    QCOMPARE(ringOf(popup()->detailRows().at(0))->value(), 29.0);
+
+    now = kPeriodStart + 65;
+    QScrollBar *bar = detailScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(rowInView(count - 1));
+    QWidget *last = popup()->detailRows().at(count - 1);
+    QCOMPARE(last->findChild<detailfieldvalue *>()->toPlainText(), ReferenceTotp::code(codeKeyOf(count - 1), now));
+    QCOMPARE(ringOf(last)->value(), 25.0);
+    // Its copy button copies that code.
+    const int from = sentCount();
+    QTest::mouseClick(copyButton(last), Qt::LeftButton);
+    QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"},
+                                             {"senderId", "OstrelHelper"},
+                                             {"data", ReferenceTotp::code(codeKeyOf(count - 1), now)}}));
 }
 
 void TestDetailPage::screenshot()

@@ -1,7 +1,8 @@
 // The item detail page of the popup: building the page from a 30-field
-// record as "gotcardwithuuid" brings it to the popup on its list, also with
-// the first layout and painting; and one refresh tick of an item with 5
-// one-time-code fields, also with the repainting it causes.
+// record and from a 5,000-field one as "gotcardwithuuid" brings it to the
+// popup on its list, also with the first layout and painting; and one
+// refresh tick of an item with 5 one-time-code fields and of one with
+// 2,000, also with the repainting it causes.
 #include "ostrelprotocol.h"
 #include "ostrelrequest.h"
 #include "ostrelresources.h"
@@ -128,13 +129,13 @@ void BM_DetailPageBuild(benchmark::State &state)
 {
     buildPage(state, false);
 }
-BENCHMARK(BM_DetailPageBuild)->Arg(30)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DetailPageBuild)->Arg(30)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_DetailPageBuildAndPaint(benchmark::State &state)
 {
     buildPage(state, true);
 }
-BENCHMARK(BM_DetailPageBuildAndPaint)->Arg(30)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DetailPageBuildAndPaint)->Arg(30)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void tick(benchmark::State &state, bool shown)
 {
@@ -142,10 +143,9 @@ void tick(benchmark::State &state, bool shown)
     const int codes = static_cast<int>(state.range(0));
     handle(OstrelAction::gotCardWithUuid, record(codes + 3, codes));
     settle();
-    int codeCells = 0;
-    for (QWidget *row : window->detailRows())
-        codeCells += row->property("type").toString() == CardFieldType::totp;
-    if (codeCells != codes) {
+    // The rows near the view are built, the first one a code row.
+    const QList<QWidget *> rows = window->detailRows();
+    if (rows.size() != codes + 3 || !rows.first() || rows.first()->property("type").toString() != CardFieldType::totp) {
         state.SkipWithError("the record did not build its code rows");
         return;
     }
@@ -162,13 +162,13 @@ void BM_CodeTick(benchmark::State &state)
 {
     tick(state, false);
 }
-BENCHMARK(BM_CodeTick)->Arg(5)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CodeTick)->Arg(5)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_CodeTickAndRepaint(benchmark::State &state)
 {
     tick(state, true);
 }
-BENCHMARK(BM_CodeTickAndRepaint)->Arg(5)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CodeTickAndRepaint)->Arg(5)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
