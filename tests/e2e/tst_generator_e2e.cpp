@@ -59,6 +59,10 @@ QStringList actionsOf(const QJsonValue &frame)
     return out;
 }
 
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeoutMs = 30000;
+
 } // namespace
 
 class TestGeneratorE2E : public DisplayTest
@@ -84,14 +88,22 @@ private:
     void showPopup(bool tray = false);
     // Presses the generator button and returns the menu that came up.
     QRect openGenerator();
-    // The window in front that is not the popup, now; and once a menu has
-    // come up.
+    // The window in front that is not the popup, now; and once a menu other
+    // than the window `replaced` (0 for none) has come up.
     QRect frontWindow() const;
-    QRect frontMenu();
-    // Whether no menu is on the screen, once the helper has settled.
+    QRect frontMenu(unsigned long replaced = 0);
+    // The X window of the menu in front; 0 for none.
+    unsigned long frontMenuId() const;
+    // Whether every menu has gone from the screen within the bound.
     bool noMenu();
-    // Every frame since `from`, each as its list of actions.
-    QList<QStringList> framesSince(int from, int count, int timeoutMs = 5000);
+    // The frames since `from` but the idle notices, each as its list of
+    // actions, once `count` of them have come (or the bound ran out).
+    QList<QStringList> framesSince(int from, int count);
+    // The actions since `from` but the idle notices, up to the answer of a
+    // marker sent now, which ends the test's use of the popup: the unlock
+    // dialog opens in its place and closes again, which reports
+    // "ApplicationInactive" behind everything the helper sent before.
+    QStringList actionsToTheEnd(int from);
 
     QRect m_popup;
 };
@@ -103,22 +115,17 @@ void TestGeneratorE2E::showPopup(bool tray)
         kPopupAt);
     message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
     m_standIn->send(message);
-    // The popup is shown, then moved to its place; a slow helper may be
-    // seen between the two.
+    // The popup is shown, then moved to its place, and made key there: a
+    // slow helper may be seen between the steps.
     const auto placed = [this] {
         m_popup = QRect();
         for (const QRect &window : m_input->viewableWindows()) {
             if (window.size() == kPopupSize)
                 m_popup = window;
         }
-        return m_popup.topLeft() == kPopupAt;
+        return m_popup.topLeft() == kPopupAt && m_input->focusedWindow() == m_input->viewableWindowId(m_popup);
     };
-    QElapsedTimer clock;
-    clock.start();
-    while (!placed() && clock.elapsed() < 5000)
-        StandInMain::pump(50);
-    StandInMain::pump(300);
-    QVERIFY(placed());
+    QVERIFY(QTest::qWaitFor(placed, kTimeoutMs));
 }
 
 QRect TestGeneratorE2E::frontWindow() const
@@ -126,23 +133,28 @@ QRect TestGeneratorE2E::frontWindow() const
     return m_input->frontWindowBesides(m_popup);
 }
 
-QRect TestGeneratorE2E::frontMenu()
+unsigned long TestGeneratorE2E::frontMenuId() const
 {
-    // A menu being replaced goes before the next one comes; a slow helper
-    // takes its time to map it.
-    StandInMain::pump(300);
-    QElapsedTimer clock;
-    clock.start();
-    while (frontWindow().isNull() && clock.elapsed() < 3000)
-        StandInMain::pump(50);
-    StandInMain::pump(200);
+    const QRect front = frontWindow();
+    return front.isNull() ? 0 : m_input->viewableWindowId(front);
+}
+
+QRect TestGeneratorE2E::frontMenu(unsigned long replaced)
+{
+    // A menu being replaced goes before the next one comes: the one wanted
+    // is another window than that.
+    static_cast<void>(QTest::qWaitFor(
+        [this, replaced] {
+            const unsigned long front = frontMenuId();
+            return front != 0 && front != replaced;
+        },
+        kTimeoutMs));
     return frontWindow();
 }
 
 bool TestGeneratorE2E::noMenu()
 {
-    StandInMain::pump(400);
-    return frontWindow().isNull();
+    return QTest::qWaitFor([this] { return frontWindow().isNull(); }, kTimeoutMs);
 }
 
 QRect TestGeneratorE2E::openGenerator()
@@ -151,17 +163,30 @@ QRect TestGeneratorE2E::openGenerator()
     return frontMenu();
 }
 
-QList<QStringList> TestGeneratorE2E::framesSince(int from, int count, int timeoutMs)
+QList<QStringList> TestGeneratorE2E::framesSince(int from, int count)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (m_standIn->frames().size() - from < count && clock.elapsed() < timeoutMs)
-        StandInMain::pump(50);
-    StandInMain::pump(300);
     QList<QStringList> out;
-    for (const QJsonValue &frame : m_standIn->frames().mid(from))
-        out << actionsOf(frame);
+    const auto collect = [&] {
+        out.clear();
+        for (const QJsonValue &frame : m_standIn->frames().mid(from)) {
+            if (!TestMessages::isIdleNotice(frame))
+                out << actionsOf(frame);
+        }
+        return out.size() >= count;
+    };
+    static_cast<void>(QTest::qWaitFor(collect, kTimeoutMs));
     return out;
+}
+
+QStringList TestGeneratorE2E::actionsToTheEnd(int from)
+{
+    const int marker = m_standIn->messages().size();
+    m_standIn->send(QJsonArray{action(QStringLiteral("lockAppDialog"), {{"type", "LOCKTYPEMASTERPASSWORD"}}),
+                               action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}})});
+    const int answer = m_standIn->waitForAction(QStringLiteral("ApplicationInactive"), kTimeoutMs, marker);
+    if (answer < 0)
+        return {QStringLiteral("(no answer to the marker)")};
+    return TestMessages::withoutIdleNotices(m_standIn->actions().mid(from, answer - from));
 }
 
 void TestGeneratorE2E::buttonOpensTheMenu()
@@ -170,23 +195,25 @@ void TestGeneratorE2E::buttonOpensTheMenu()
     // closed without a password taken, it reports the settings alone.
     showPopup();
     const int from = m_standIn->frames().size();
+    const int sentFrom = m_standIn->messages().size();
     const QRect menu = openGenerator();
     QVERIFY(menu.isValid());
     QVERIFY(menu.width() > 200 && menu.height() > 150);
     // At the button's x, 250 below its y: over the toolbar's lower part.
     QCOMPARE(menu.left(), m_popup.left() + 12);
     QVERIFY(menu.top() >= m_popup.top() + 250 && menu.top() <= m_popup.top() + kGeneratorButton.y());
-    QCOMPARE(m_standIn->frames().size(), from);
 
+    // Opening sent nothing: the report of the closing is the first frame.
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
-    const QJsonObject report = m_standIn->messages().last();
+    const QJsonObject report = TestMessages::withoutIdleNotices(m_standIn->messages()).last();
     QCOMPARE(report.value("type").toString(), QStringLiteral("settings"));
     QCOMPARE(report.value("data").toObject().value("PasswordLength").toInt(), 20);
     QCOMPARE(report.value("data").toObject().size(), 13);
     // The menu went, the popup stays.
     QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
+    QCOMPARE(actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
 }
 
 void TestGeneratorE2E::takingForAPage()
@@ -199,10 +226,12 @@ void TestGeneratorE2E::takingForAPage()
     const int from = m_standIn->frames().size();
     const int messagesFrom = m_standIn->messages().size();
     QRect menu = openGenerator();
+    const unsigned long first = frontMenuId();
     m_input->click(pronounceableSwitch(menu));
     QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
-    QVERIFY(m_standIn->messages().last().value("data").toObject().value("IsPronounceable").toBool());
-    menu = frontMenu();
+    QVERIFY(TestMessages::withoutIdleNotices(m_standIn->messages()).last().value("data").toObject().value("IsPronounceable").toBool());
+    // The menu comes again for the passphrase.
+    menu = frontMenu(first);
     m_input->click(copyButton(menu));
     const QList<QStringList> frames = framesSince(from, 5);
     QCOMPARE(frames.mid(0, 4), (QList<QStringList>{{"updateSettings"},
@@ -215,7 +244,7 @@ void TestGeneratorE2E::takingForAPage()
     for (const QStringList &frame : frames.mid(4))
         QCOMPARE(frame, QStringList{"PluginWindowHidden"});
 
-    const QList<QJsonObject> sent = m_standIn->messages().mid(messagesFrom);
+    const QList<QJsonObject> sent = TestMessages::withoutIdleNotices(m_standIn->messages().mid(messagesFrom));
     const QString password = sent.at(1).value("data").toString();
     // A passphrase of four words.
     QVERIFY2(QRegularExpression(QStringLiteral("^([0-9]?[a-z]{3,}[0-9]?-){3}[0-9]?[a-z]{3,}[0-9]?$")).match(password).hasMatch(),
@@ -239,18 +268,23 @@ void TestGeneratorE2E::takingFromTheTray()
     // when the menu closes.
     showPopup(true);
     const int from = m_standIn->frames().size();
+    const int sentFrom = m_standIn->messages().size();
     const QRect menu = openGenerator();
+    const unsigned long generator = frontMenuId();
     m_input->click(copyButton(menu));
     QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"textCopy"}}));
-    const QString password = m_standIn->messages().last().value("data").toString();
+    const QString password = TestMessages::withoutIdleNotices(m_standIn->messages()).last().value("data").toString();
     QCOMPARE(password.size(), 20);
-    QCOMPARE(frontMenu(), menu);
+    // The same menu stays.
+    QCOMPARE(frontMenuId(), generator);
 
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QCOMPARE(framesSince(from, 2), (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}}));
-    QCOMPARE(m_standIn->messages().last().value("data").toObject().value("password").toString(), password);
+    QCOMPARE(TestMessages::withoutIdleNotices(m_standIn->messages()).last().value("data").toObject().value("password").toString(),
+             password);
     QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
+    QCOMPARE(actionsToTheEnd(sentFrom), (QStringList{"textCopy", "updateSettings", "copypassword"}));
 }
 
 void TestGeneratorE2E::historyListsWhatWasTaken()
@@ -263,33 +297,33 @@ void TestGeneratorE2E::historyListsWhatWasTaken()
     int from = m_standIn->messages().size();
     QRect menu = openGenerator();
     m_input->click(copyButton(menu));
-    QVERIFY(m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from) >= 0);
-    const QString taken = m_standIn->messages().at(from).value("data").toString();
+    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
+    QVERIFY(copied >= 0);
+    const QString taken = m_standIn->messages().at(copied).value("data").toString();
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
-    QVERIFY(m_standIn->waitForAction(QStringLiteral("copypassword"), 5000, from) >= 0);
-    StandInMain::pump(300);
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("copypassword"), kTimeoutMs, from) >= 0);
+    QVERIFY(noMenu());
 
     menu = openGenerator();
+    const unsigned long generator = frontMenuId();
     from = m_standIn->messages().size();
     m_input->click(historyButton(menu));
     // Leaving the generator menu for the history page reports the settings.
-    QVERIFY(m_standIn->waitForAction(QStringLiteral("updateSettings"), 5000, from) >= 0);
-    const QRect history = frontMenu();
+    QVERIFY(m_standIn->waitForAction(QStringLiteral("updateSettings"), kTimeoutMs, from) >= 0);
+    const QRect history = frontMenu(generator);
     QVERIFY(history.isValid());
-    QVERIFY(history != menu);
+    const unsigned long page = frontMenuId();
     from = m_standIn->messages().size();
     m_input->click(firstRowCopy(history));
-    QVERIFY(m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from) >= 0);
-    StandInMain::pump(300);
-    const QList<QJsonObject> sent = m_standIn->messages().mid(from);
-    QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.at(0).value("data").toString(), taken);
-    // The page stays up; it closes without a report.
-    QCOMPARE(frontMenu(), history);
+    const int again = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
+    QVERIFY(again >= 0);
+    QCOMPARE(m_standIn->messages().at(again).value("data").toString(), taken);
+    // The page stays up; it closes without a report: nothing but the copy
+    // comes before the marker's answer.
+    QCOMPARE(frontMenuId(), page);
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
-    StandInMain::pump(400);
-    QCOMPARE(m_standIn->messages().size(), from + 1);
     QVERIFY(noMenu());
+    QCOMPARE(actionsToTheEnd(from), QStringList{"textCopy"});
 }
 
 void TestGeneratorE2E::toolbarFollowsTheLanguage_data()
@@ -317,12 +351,15 @@ void TestGeneratorE2E::toolbarFollowsTheLanguage()
     const QPoint right = m_popup.topRight() + QPoint(-kGeneratorButton.x(), kGeneratorButton.y());
 
     const int from = m_standIn->frames().size();
+    const int sentFrom = m_standIn->messages().size();
     m_input->click(rightToLeft ? right : left);
     const QRect generator = frontMenu();
     QVERIFY2(generator.width() > 200 && generator.height() > 150, "no generator menu came up");
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
     QVERIFY(noMenu());
+    QCOMPARE(actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
+    showPopup();
 
     // The other edge holds the more-button: its small menu comes up.
     m_input->click(rightToLeft ? left : right);
