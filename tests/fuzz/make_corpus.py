@@ -3,55 +3,19 @@
 plain JSON (the fuzz target encrypts it itself) and as the base64 frame that
 the main application would send, encrypted under the fuzzing secret.
 
-The channel key material is derived here independently of the C++ code: the
-toolkit's string hash, the BSD generator and PBKDF2 from hashlib; the AES
-step is done by the openssl command-line tool. Run once; the files are
-committed."""
-import base64
-import hashlib
+The channel key material is derived independently of the C++ code, by
+tools/channelcipher.py: the toolkit's string hash, the BSD generator and
+PBKDF2 from hashlib; the AES step is done by the openssl command-line tool.
+Run once; the files are committed."""
 import json
 import os
-import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from channelcipher import channel, frame  # noqa: E402
 
 SECRET = "ostrel fuzzing channel secret"
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "fuzz_incoming")
-
-
-def qhash(text):
-    h = 0
-    data = text.encode("utf-16-le")
-    for i in range(0, len(data), 2):
-        h = (31 * h + (data[i] | data[i + 1] << 8)) & 0xFFFFFFFF
-    return h
-
-
-def bsd_rand(seed, count):
-    state = seed
-    out = []
-    for _ in range(count):
-        if state == 0:
-            state = 123459876
-        hi, lo = divmod(state, 127773)
-        x = 16807 * lo - 2836 * hi
-        if x < 0:
-            x += 0x7FFFFFFF
-        state = x
-        out.append(x)
-    return out
-
-
-def channel(secret):
-    material = bytes(v & 0xFF for v in bsd_rand(qhash(secret), 32))
-    salt, iv = material[:16], material[16:]
-    key = hashlib.pbkdf2_hmac("sha256", secret.encode("utf-8"), salt, 2, 32)
-    return key, iv
-
-
-def encrypt(key, iv, plain):
-    result = subprocess.run(
-        ["openssl", "enc", "-aes-256-cbc", "-K", key.hex(), "-iv", iv.hex(), "-nosalt"],
-        input=plain, stdout=subprocess.PIPE, check=True)
-    return base64.b64encode(result.stdout)
 
 
 MESSAGES = {
@@ -100,7 +64,7 @@ def main():
         with open(os.path.join(OUT, "plain-" + name + ".json"), "wb") as f:
             f.write(plain)
         with open(os.path.join(OUT, "frame-" + name + ".b64"), "wb") as f:
-            f.write(encrypt(key, iv, plain))
+            f.write(frame(key, iv, plain))
 
 
 if __name__ == "__main__":
