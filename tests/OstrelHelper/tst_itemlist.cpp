@@ -663,7 +663,7 @@ void TestItemList::autofillOnKey()
     const QStringList sent = actionsSince(from);
     if (listPage) {
         QCOMPARE(sent.value(0), QStringLiteral("autofill"));
-        QCOMPARE(sentSince(from, 0).at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
+        QCOMPARE(sentSince(from).at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
         QVERIFY(!popup()->isVisible());
     } else {
         QVERIFY2(!sent.contains("autofill"), qPrintable(sent.join(',')));

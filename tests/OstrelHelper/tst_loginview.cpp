@@ -688,7 +688,7 @@ void TestLoginView::touchIdResults()
     const int from = sentCount();
     QTest::mouseClick(part<QToolButton>(view, "touchIDButton"), Qt::LeftButton);
     QTRY_VERIFY(row->isHidden());
-    const QList<QJsonObject> sent = sentSince(from, 200);
+    const QList<QJsonObject> sent = sentSince(from);
     QStringList actions;
     for (const QJsonObject &message : sent)
         actions << message.value("action").toString();
@@ -721,7 +721,7 @@ void TestLoginView::touchIdDoubleClick()
     // first one is delivered.
     fake->releaseReplies();
     QThread::msleep(200);
-    const QList<QJsonObject> sent = sentSince(from, 300);
+    const QList<QJsonObject> sent = sentSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("LOCKTYPEMAC_TOUCH_ID"));

@@ -5,7 +5,9 @@
 #include "standinmain.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QTest>
 #include <QtGlobal>
 
 #include <arpa/inet.h>
@@ -109,28 +111,53 @@ bool InProcessHelper::connectChannel(int timeoutMs)
     return m_standIn->waitForAction(QStringLiteral("ready"), timeoutMs) >= 0;
 }
 
+namespace {
+// Runs what is posted to the event loop now, and what that posts in turn,
+// a few rounds deep.
+void runPostedWork()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+} // namespace
+
 void InProcessHelper::send(const QJsonObject &message, int pumpMs)
 {
     // The frame the main application would send, handed to the helper's
     // incoming slot: when this returns, the message has been dispatched.
-    // The pump lets what it started (showing, deferred deletions, queued
-    // signals, the replies on their way to the stand-in) run.
     m_app->processMessageFromOstrel(m_standIn->encrypt(QJsonDocument(message).toJson(QJsonDocument::Compact)));
-    StandInMain::pump(pumpMs);
+    runPostedWork();
+    if (pumpMs > 0)
+        StandInMain::pump(pumpMs);
 }
 
 namespace InProcess {
 
-QList<QJsonObject> sentSince(int from, int settleMs)
+bool flush()
 {
-    StandInMain::pump(settleMs);
+    static int serial = 0;
+    runPostedWork();
+    StandInMain *standIn = InProcessHelper::instance()->standIn();
+    // The helper's own socket carries the marker, so that it arrives behind
+    // every frame the helper sent before it.
+    const int mine = ++serial;
+    HelperApplication::instance()->sendRawMessage(standIn->markerFrame(mine));
+    return QTest::qWaitFor([standIn, mine] { return standIn->lastMarker() >= mine; }, 30000);
+}
+
+QList<QJsonObject> sentSince(int from)
+{
+    if (!flush())
+        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
     return InProcessHelper::instance()->standIn()->messages().mid(from);
 }
 
-QStringList actionsSince(int from, int settleMs)
+QStringList actionsSince(int from)
 {
     QStringList out;
-    for (const QJsonObject &message : sentSince(from, settleMs))
+    for (const QJsonObject &message : sentSince(from))
         out << message.value(QStringLiteral("action")).toString();
     return out;
 }

@@ -35,9 +35,10 @@ public:
     StandInMain *standIn() const { return m_standIn.get(); }
 
     // Hands a message to the helper as a frame from the main application and
-    // returns once it has been dispatched, after letting the event loop run
-    // for pumpMs.
-    void send(const QJsonObject &message, int pumpMs = 20);
+    // returns once it has been dispatched and the work it posted (showing,
+    // deferred deletions, queued signals) has run; with pumpMs, the event
+    // loop then runs for that long as well.
+    void send(const QJsonObject &message, int pumpMs = 0);
 
     static InProcessHelper *instance();
 
@@ -53,10 +54,16 @@ private:
 
 // What the in-process helper has sent, as the stand-in received it.
 namespace InProcess {
-// The messages the helper sent since index `from`, after letting the
-// channel deliver what was still on its way.
-QList<QJsonObject> sentSince(int from, int settleMs = 100);
-QStringList actionsSince(int from, int settleMs = 100);
+// Runs the work already posted to the event loop (deferred deletions,
+// queued signals, timers that are due), then has the helper send a marker
+// frame behind everything it has sent and waits (30 s at most) until the
+// stand-in has it: from then on, every message the helper sent before is
+// among the stand-in's. False when the marker did not come back.
+bool flush();
+// The messages the helper sent since index `from`, once flushed: a count
+// taken now is not cut short by a frame still on its way.
+QList<QJsonObject> sentSince(int from);
+QStringList actionsSince(int from);
 // How many messages the stand-in has seen so far.
 int sentCount();
 // The in-process helper's popup, and the stand-in it talks to.

@@ -7,6 +7,12 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QThread>
+
+namespace {
+// The action of the stand-in's own marker frames; the helper has no such
+// action.
+const QLatin1String kMarkerAction("standin.marker");
+} // namespace
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -106,6 +112,10 @@ void StandInMain::handleFrame(const QString &frame)
         return;
     }
     const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    if (value.toObject().value(QStringLiteral("action")).toString() == kMarkerAction) {
+        m_lastMarker = value.toObject().value(QStringLiteral("serial")).toInt();
+        return;
+    }
     m_frames.append(value);
     emit messageReceived(value);
 }
@@ -130,6 +140,12 @@ QStringList StandInMain::actions() const
     for (const QJsonObject &message : messages())
         out << message.value(QStringLiteral("action")).toString();
     return out;
+}
+
+QString StandInMain::markerFrame(int serial) const
+{
+    const QJsonObject marker{{QStringLiteral("action"), kMarkerAction}, {QStringLiteral("serial"), serial}};
+    return encrypt(QJsonDocument(marker).toJson(QJsonDocument::Compact));
 }
 
 void StandInMain::clearMessages()

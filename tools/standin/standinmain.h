@@ -59,6 +59,13 @@ public:
     QStringList actions() const;
     void clearMessages();
 
+    // A frame of the test's own, which a test inside the helper's process
+    // has the helper send on its socket as it is, behind everything it sent
+    // before: the stand-in does not record it, it only notes its serial, so
+    // that once lastMarker() has reached it every earlier frame has arrived.
+    QString markerFrame(int serial) const;
+    int lastMarker() const { return m_lastMarker; }
+
     // Waits until a message object that the predicate accepts arrives after
     // the first `from` messages; returns its index, or -1 on time-out.
     int waitForMessage(const std::function<bool(const QJsonObject &)> &accept, int timeoutMs, int from = 0);
@@ -101,6 +108,7 @@ private:
     QProcess m_process;
     QList<QJsonValue> m_frames;
     int m_undecodable = 0;
+    int m_lastMarker = 0;
 };
 
 #endif
