@@ -99,11 +99,6 @@ private:
     // The frames since `from` but the idle notices, each as its list of
     // actions, once `count` of them have come (or the bound ran out).
     QList<QStringList> framesSince(int from, int count);
-    // The actions since `from` but the idle notices, up to the answer of a
-    // marker sent now, which ends the test's use of the popup: the unlock
-    // dialog opens in its place and closes again, which reports
-    // "ApplicationInactive" behind everything the helper sent before.
-    QStringList actionsToTheEnd(int from);
 
     QRect m_popup;
 };
@@ -178,17 +173,6 @@ QList<QStringList> TestGeneratorE2E::framesSince(int from, int count)
     return out;
 }
 
-QStringList TestGeneratorE2E::actionsToTheEnd(int from)
-{
-    const int marker = m_standIn->messages().size();
-    m_standIn->send(QJsonArray{action(QStringLiteral("lockAppDialog"), {{"type", "LOCKTYPEMASTERPASSWORD"}}),
-                               action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}})});
-    const int answer = m_standIn->waitForAction(QStringLiteral("ApplicationInactive"), kTimeoutMs, marker);
-    if (answer < 0)
-        return {QStringLiteral("(no answer to the marker)")};
-    return TestMessages::withoutIdleNotices(m_standIn->actions().mid(from, answer - from));
-}
-
 void TestGeneratorE2E::buttonOpensTheMenu()
 {
     // The menu comes up below the generator button, left-aligned with it;
@@ -213,7 +197,7 @@ void TestGeneratorE2E::buttonOpensTheMenu()
     // The menu went, the popup stays.
     QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
-    QCOMPARE(actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
+    QCOMPARE(m_helper->actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
 }
 
 void TestGeneratorE2E::takingForAPage()
@@ -284,7 +268,7 @@ void TestGeneratorE2E::takingFromTheTray()
              password);
     QVERIFY(noMenu());
     QVERIFY(m_input->viewableWindows().contains(m_popup));
-    QCOMPARE(actionsToTheEnd(sentFrom), (QStringList{"textCopy", "updateSettings", "copypassword"}));
+    QCOMPARE(m_helper->actionsToTheEnd(sentFrom), (QStringList{"textCopy", "updateSettings", "copypassword"}));
 }
 
 void TestGeneratorE2E::historyListsWhatWasTaken()
@@ -323,7 +307,7 @@ void TestGeneratorE2E::historyListsWhatWasTaken()
     QCOMPARE(frontMenuId(), page);
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QVERIFY(noMenu());
-    QCOMPARE(actionsToTheEnd(from), QStringList{"textCopy"});
+    QCOMPARE(m_helper->actionsToTheEnd(from), QStringList{"textCopy"});
 }
 
 void TestGeneratorE2E::toolbarFollowsTheLanguage_data()
@@ -358,7 +342,7 @@ void TestGeneratorE2E::toolbarFollowsTheLanguage()
     m_input->click(m_popup.topLeft() + kBesideTheMenu);
     QCOMPARE(framesSince(from, 1), (QList<QStringList>{{"updateSettings"}}));
     QVERIFY(noMenu());
-    QCOMPARE(actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
+    QCOMPARE(m_helper->actionsToTheEnd(sentFrom), QStringList{"updateSettings"});
     showPopup();
 
     // The other edge holds the more-button: its small menu comes up.

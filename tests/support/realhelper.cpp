@@ -3,8 +3,9 @@
 #include "standinmain.h"
 #include "testmessages.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QTest>
 
 RealHelper::RealHelper(const QString &secret)
     : m_standIn(std::make_unique<StandInMain>(secret))
@@ -37,11 +38,9 @@ int RealHelper::sentCount() const
 
 QList<QJsonObject> RealHelper::messagesSince(int from, int count, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_standIn->messages().size() < from + count && timer.elapsed() < timeoutMs)
-        StandInMain::pump(20);
-    StandInMain::pump(200);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return TestMessages::withoutIdleNotices(m_standIn->messages().mid(from)).size() >= count; },
+        timeoutMs));
     return m_standIn->messages().mid(from);
 }
 
@@ -49,6 +48,25 @@ QStringList RealHelper::actionsSince(int from, int count, int timeoutMs) const
 {
     QStringList actions;
     for (const QJsonObject &message : messagesSince(from, count, timeoutMs))
+        actions << message.value(QStringLiteral("action")).toString();
+    return actions;
+}
+
+QList<QJsonObject> RealHelper::messagesToTheEnd(int from, int timeoutMs)
+{
+    const int marker = m_standIn->messages().size();
+    m_standIn->send(QJsonArray{TestMessages::action(QStringLiteral("lockAppDialog"), {{"type", "LOCKTYPEMASTERPASSWORD"}}),
+                               TestMessages::action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}})});
+    const int answer = m_standIn->waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, marker);
+    if (answer < 0)
+        return {TestMessages::action(QStringLiteral("(no answer to the marker)"))};
+    return TestMessages::withoutIdleNotices(m_standIn->messages().mid(from, answer - from));
+}
+
+QStringList RealHelper::actionsToTheEnd(int from, int timeoutMs)
+{
+    QStringList actions;
+    for (const QJsonObject &message : messagesToTheEnd(from, timeoutMs))
         actions << message.value(QStringLiteral("action")).toString();
     return actions;
 }

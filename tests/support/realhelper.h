@@ -33,11 +33,23 @@ public:
 
     // How many message objects the helper has sent so far.
     int sentCount() const;
-    // Waits until at least `count` messages arrived after the first `from`
-    // (or the time ran out), lets the channel settle, and returns every
-    // message since `from`.
-    QList<QJsonObject> messagesSince(int from, int count = 0, int timeoutMs = 5000) const;
-    QStringList actionsSince(int from, int count = 0, int timeoutMs = 5000) const;
+    // Waits until at least `count` messages but idle notices arrived after
+    // the first `from` (or the time ran out) and returns every message
+    // since `from`, idle notices included. Says nothing of what may still
+    // be on its way: see messagesToTheEnd().
+    QList<QJsonObject> messagesSince(int from, int count = 0, int timeoutMs = 30000) const;
+    QStringList actionsSince(int from, int count = 0, int timeoutMs = 30000) const;
+
+    // Every message since `from` but the idle notices, up to the answer of
+    // a marker sent now, which ends the test's use of the helper's windows:
+    // "lockAppDialog" and "lockApp" in one frame open the unlock dialog in
+    // place of whatever is shown and close it again, which the helper
+    // reports as "ApplicationInactive" behind everything it sent before. So
+    // what a step must not send is checked without a fixed wait. Not for a
+    // test whose own unlock dialog may still report its closing. Holds
+    // "(no answer to the marker)" alone when none came within the bound.
+    QList<QJsonObject> messagesToTheEnd(int from, int timeoutMs = 30000);
+    QStringList actionsToTheEnd(int from, int timeoutMs = 30000);
 
     // Sends "QuitHelper" and waits for the helper to end with status 0.
     bool quit(int timeoutMs = 5000);
