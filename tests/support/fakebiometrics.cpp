@@ -52,6 +52,18 @@ QString FakeBiometrics::lastReason() const
     return m_lastReason;
 }
 
+bool FakeBiometrics::waitForHeldChecks(int count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_progress.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this, count] { return m_held >= count; });
+}
+
+bool FakeBiometrics::waitForReplies(int count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_progress.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this, count] { return m_replies >= count; });
+}
+
 void FakeBiometrics::evaluate(const QString &reason, Reply reply)
 {
     Outcome outcome;
@@ -67,8 +79,18 @@ void FakeBiometrics::evaluate(const QString &reason, Reply reply)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_released.wait(lock, [this] { return !m_hold; });
+            if (m_hold) {
+                ++m_held;
+                m_progress.notify_all();
+                m_released.wait(lock, [this] { return !m_hold; });
+                --m_held;
+            }
         }
         reply(outcome.success, outcome.errorCode);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_replies;
+        }
+        m_progress.notify_all();
     });
 }

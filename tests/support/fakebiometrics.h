@@ -12,6 +12,8 @@
 // Biometrichandler::setBackend. Each check replies from a thread of its own,
 // as the system's service does: after `delayMs`, or, while replies are held,
 // only when releaseReplies() lets every pending check answer back to back.
+// A test can wait, without running the event loop, until checks have got
+// as far as the hold or have replied.
 class FakeBiometrics : public BiometricBackend
 {
 public:
@@ -38,17 +40,28 @@ public:
     int evaluations() const;
     QString lastReason() const;
 
+    // Block the calling thread (no events are processed meanwhile) until at
+    // least `count` checks wait at the hold, or have replied (the reply has
+    // returned, so that a result it queued for the GUI thread is in the
+    // queue); false when that did not happen within the time.
+    bool waitForHeldChecks(int count, int timeoutMs);
+    bool waitForReplies(int count, int timeoutMs);
+
     bool canEvaluate() override { return m_available; }
     void evaluate(const QString &reason, Reply reply) override;
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
+    // Told whenever a check reaches the hold or has replied.
+    std::condition_variable m_progress;
     bool m_available = true;
     Outcome m_outcome;
     int m_delayMs = 50;
     bool m_hold = false;
     int m_evaluations = 0;
+    int m_held = 0;
+    int m_replies = 0;
     QString m_lastReason;
     std::vector<std::thread> m_threads;
 };
