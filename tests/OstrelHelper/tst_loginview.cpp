@@ -22,6 +22,7 @@
 #include "standinmain.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -31,6 +32,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 using namespace TestMessages;
 using namespace InProcess;
 
@@ -38,10 +42,84 @@ namespace {
 const QString kQuick = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kTimeout = 30000;
+
 void send(const QJsonObject &message)
 {
     InProcessHelper::instance()->send(message);
 }
+
+// A frame of the main application's handed to the helper's incoming slot
+// where the test stands, as the socket hands over a frame that arrives
+// then (inside the success wait, or from the event loop during a shake).
+void arrive(const QJsonObject &message)
+{
+    HelperApplication::instance()->processMessageFromOstrel(
+        standIn()->encrypt(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+// How many messages the helper has sent, counted once everything it sent
+// before has arrived: the mark from which a step's messages are counted.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
+
+// What a step sent since the mark, read once flushed: the idle notice comes
+// on its own clock and is no part of it.
+QList<QJsonObject> stepSince(int from)
+{
+    return withoutIdleNotices(sentSince(from));
+}
+
+QStringList stepActionsSince(int from)
+{
+    return withoutIdleNotices(actionsSince(from));
+}
+
+// Runs the timers started so far that are due within `ms` milliseconds: a
+// precise single-shot timer of that length started now comes due after each
+// of them (timers fire in the order of their deadlines), so once it has
+// fired, they have too, however slow the machine.
+bool runTimersDueWithin(int ms)
+{
+    QTimer behind;
+    behind.setSingleShot(true);
+    behind.setTimerType(Qt::PreciseTimer);
+    bool fired = false;
+    QObject::connect(&behind, &QTimer::timeout, [&fired] { fired = true; });
+    behind.start(ms);
+    return QTest::qWaitFor([&fired] { return fired; }, kTimeout);
+}
+
+// Calls back at every tick of a short timer that comes while an event loop
+// runs inside the helper's code: in these tests only the success sequence's
+// second of "Unlocked" runs one. The test itself waits by processing events,
+// which opens no loop, so its own waiting is never taken for the helper's.
+class DuringTheWait : public QObject
+{
+public:
+    explicit DuringTheWait(std::function<void()> tick)
+        : m_tick(std::move(tick))
+        , m_level(QThread::currentThread()->loopLevel())
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QThread::currentThread()->loopLevel() > m_level)
+                m_tick();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    std::function<void()> m_tick;
+    int m_level;
+    QTimer m_timer;
+};
 
 // The popup up on its unlock page with a fresh view of the kind.
 LoginView *lockedView(const QString &type, bool touchAllowed = false)
@@ -95,11 +173,11 @@ QString decryptedSecret(const QJsonObject &message)
 // each message as its action, its type and the secret it carries.
 QStringList submit(LoginView *view, const QString &secret)
 {
-    const int from = sentCount();
+    const int from = mark();
     typeText(keysOf(view), secret);
     QTest::keyClick(keysOf(view), Qt::Key_Return);
     QStringList sent;
-    for (const QJsonObject &message : sentSince(from))
+    for (const QJsonObject &message : stepSince(from))
         sent << QStringList{message.value("action").toString(), message.value("type").toString(), decryptedSecret(message)}
                     .join(QLatin1Char(' '));
     return sent;
@@ -183,7 +261,9 @@ void TestLoginView::cleanup()
     Biometrichandler::instance()->setBackend(nullptr);
     if (popup()->isVisible())
         popup()->hideWindow();
-    StandInMain::pump(50);
+    // What hiding posted has run and what it sent has arrived before the
+    // next test takes its marks.
+    QVERIFY(flush());
 }
 
 void TestLoginView::form()
@@ -213,7 +293,7 @@ void TestLoginView::form()
     QPasswordEdit *field = fieldOf(view);
     QCOMPARE(field->parentWidget(), part<QWidget>(view, "widget_7"));
     QCOMPARE(field->size(), QSize(200, 21));
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kTimeout);
 
     auto *spinner = part<SpinningProgressIndicator>(view, "spinner");
     QVERIFY(spinner);
@@ -278,13 +358,13 @@ void TestLoginView::unlockSendsTheTypedSecret()
     SecretWatch watch;
     typeText(keysOf(view), secret);
     QVERIFY(!part<QLabel>(view, "messageLabel")->isVisible());
-    const int from = sentCount();
+    const int from = mark();
     if (pressReturn)
         QTest::keyClick(keysOf(view), Qt::Key_Return);
     else
         QTest::mouseClick(part<QPushButton>(view, "unlockButton"), Qt::LeftButton);
 
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), kind);
@@ -298,7 +378,7 @@ void TestLoginView::unlockSendsTheTypedSecret()
     QVERIFY(spinner->isVisible());
     QVERIFY(spinner->isAnimating());
     const int step = spinner->step();
-    QTRY_VERIFY(spinner->step() != step);
+    QTRY_VERIFY_WITH_TIMEOUT(spinner->step() != step, kTimeout);
     QCOMPARE(part<QLabel>(view, "messageLabel")->text(), status("Validating.."));
     QVERIFY(part<QLabel>(view, "messageLabel")->isVisible());
     QVERIFY(!part<QPushButton>(view, "unlockButton")->isVisible());
@@ -323,9 +403,9 @@ void TestLoginView::secretIsWipedOnceEncrypted()
     fieldOf(view)->wipeText();
     QCOMPARE(LockedMemory::kilobytes(), before);
 
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(actionsSince(from), QStringList{"unlock"});
+    QCOMPARE(stepActionsSince(from), QStringList{"unlock"});
     QCOMPARE(LockedMemory::kilobytes(), before);
 }
 
@@ -333,12 +413,12 @@ void TestLoginView::returnWhileValidatingDoesNothing()
 {
     LoginView *view = lockedView(kMaster);
     QCOMPARE(submit(view, "secret"), QStringList{unlockOf(kMaster, "secret")});
-    const int from = sentCount();
+    const int from = mark();
     // The field is disabled; the handler itself refuses too.
     QVERIFY(!keysOf(view)->isEnabled());
     view->handleunlockEdit_returnPressed();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(actionsSince(from), QStringList());
+    QCOMPARE(stepActionsSince(from), QStringList());
 }
 
 void TestLoginView::emptyFieldShakesAndSendsNothing()
@@ -348,11 +428,11 @@ void TestLoginView::emptyFieldShakesAndSendsNothing()
     probe.view = view;
     probe.start = popup()->pos();
     popup()->installEventFilter(&probe);
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QTRY_VERIFY(!popup()->isBuzzing());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isBuzzing(), kTimeout);
     popup()->removeEventFilter(&probe);
-    QCOMPARE(sentSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSince(from), QList<QJsonObject>());
     QVERIFY(probe.moves > 0);
     QCOMPARE(probe.textDuringShake, status("Try Again"));
     QCOMPARE(popup()->pos(), probe.start);
@@ -360,7 +440,7 @@ void TestLoginView::emptyFieldShakesAndSendsNothing()
     // An empty PIN is no failed attempt of the main application's.
     QVERIFY(view->isQuickUnlock());
     QVERIFY(fieldOf(view)->isEnabled());
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(fieldOf(view)->hasFocus(), kTimeout);
 }
 
 void TestLoginView::failureVerdict_data()
@@ -384,7 +464,7 @@ void TestLoginView::failureVerdict()
     probe.start = popup()->pos();
     popup()->installEventFilter(&probe);
     send(verdict);
-    QTRY_VERIFY(!popup()->isBuzzing());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isBuzzing(), kTimeout);
     popup()->removeEventFilter(&probe);
 
     QVERIFY(probe.moves > 0);
@@ -402,7 +482,7 @@ void TestLoginView::failureVerdict()
     QVERIFY(part<QPushButton>(view, "unlockButton")->isVisible());
     QCOMPARE(fieldOf(view)->text(), QString());
     QVERIFY(fieldOf(view)->isEnabled());
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(fieldOf(view)->hasFocus(), kTimeout);
 
     QCOMPARE(submit(view, "second"), QStringList{unlockOf(kMaster, "second")});
 }
@@ -444,8 +524,10 @@ void TestLoginView::failureDuringTheShake()
     popup()->installEventFilter(&second);
     QSignalSpy ended(popup(), &PluginWindow::buzzEnded);
     send(unlockVerdict(false));
-    QTRY_VERIFY(!popup()->isBuzzing());
-    StandInMain::pump(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isBuzzing(), kTimeout);
+    // Whatever the shake's end posted has run: no second shake follows.
+    QVERIFY(flush());
+    QVERIFY(!popup()->isBuzzing());
     popup()->removeEventFilter(&second);
 
     QCOMPARE(second.text, status("Try Again"));
@@ -473,13 +555,17 @@ void TestLoginView::successVerdict()
     LoginView *view = lockedView(kQuick);
     QCOMPARE(submit(view, "0000"), QStringList{unlockOf(kQuick, "0000")});
 
-    // What the view shows half-way through the wait.
+    // What the view shows inside the wait, at its first tick there.
+    bool seen = false;
     QString dot;
     QString text;
     bool fieldHidden = false;
     bool buttonHidden = false;
     int pageDuringWait = -1;
-    QTimer::singleShot(400, [&] {
+    DuringTheWait during([&] {
+        if (seen)
+            return;
+        seen = true;
         dot = part<QLabel>(view, "label")->styleSheet();
         text = part<QLabel>(view, "messageLabel")->text();
         fieldHidden = fieldOf(view)->isHidden();
@@ -489,8 +575,11 @@ void TestLoginView::successVerdict()
     QElapsedTimer clock;
     clock.start();
     standIn()->send(verdict);
-    QTRY_COMPARE_WITH_TIMEOUT(popup()->currentPageIndex(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(popup()->currentPageIndex(), 1, kTimeout);
+    // Not before the second is over. The clock started before the verdict
+    // went out, so a slow machine only makes the time it reads longer.
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(seen);
     QCOMPARE(dot, kSuccessDot);
     QCOMPARE(text, status("Unlocked"));
     QVERIFY(fieldHidden);
@@ -512,25 +601,36 @@ void TestLoginView::requestsDuringTheSuccessWaitFollowIt()
             items.append(item(QStringLiteral("Item %1").arg(i), QStringLiteral("uuid-%1").arg(i)));
         return showItems(QStringLiteral("search"), items);
     };
-    int pageDuringWait = -1;
-    bool viewDuringWait = false;
-    QTimer::singleShot(200, [&] {
-        standIn()->send(list(1));
-        standIn()->send(list(3));
-    });
-    QTimer::singleShot(700, [&] {
-        pageDuringWait = popup()->currentPageIndex();
-        viewDuringWait = popup()->currentLoginView() == view;
+    // The lists come at the wait's first tick; that tick and every later
+    // one inside the wait note whether the unlock page is still up.
+    bool handed = false;
+    int ticksAfter = 0;
+    bool heldAtEveryTick = true;
+    DuringTheWait during([&] {
+        if (!handed) {
+            handed = true;
+            arrive(list(1));
+            arrive(list(3));
+        }
+        ++ticksAfter;
+        if (popup()->currentPageIndex() != 0 || popup()->currentLoginView() != view)
+            heldAtEveryTick = false;
     });
     QElapsedTimer clock;
     clock.start();
     standIn()->send(unlockVerdict(true));
-    QTRY_COMPARE_WITH_TIMEOUT(popup()->currentPageIndex(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(popup()->currentPageIndex(), 1, kTimeout);
+    // Not before the second is over (the clock started before the verdict
+    // went out: a slow machine only makes the time it reads longer).
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(pageDuringWait, 0);
-    QVERIFY(viewDuringWait);
+    QVERIFY(handed);
+    QVERIFY(ticksAfter >= 1);
+    QVERIFY(heldAtEveryTick);
     auto *label = popup()->findChild<QLabel *>(QStringLiteral("textLabel"));
-    QTRY_COMPARE(label->text(), QStringLiteral("3 items found."));
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("3 items found."), kTimeout);
+    // The list of three came last, and nothing replaces it after.
+    QVERIFY(flush());
+    QCOMPARE(label->text(), QStringLiteral("3 items found."));
     QVERIFY(!popup()->currentLoginView());
     QVERIFY(!popup()->isLocked());
 }
@@ -541,15 +641,16 @@ void TestLoginView::lockRightBehindTheSuccessVerdict()
     // "Unlocked" moot: the wait ends at once and the lock follows.
     QPointer<LoginView> first = lockedView(kMaster);
     QCOMPARE(submit(first, "pw"), QStringList{unlockOf(kMaster, "pw")});
-    QElapsedTimer clock;
-    clock.start();
+    int ticksInAWait = 0;
+    DuringTheWait during([&] { ++ticksInAWait; });
     standIn()->send(QJsonArray{unlockVerdict(true), lock(QStringLiteral("lockApp"), kQuick)});
-    QTRY_VERIFY(popup()->currentLoginView() && popup()->currentLoginView() != first.data());
-    QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->currentLoginView() && popup()->currentLoginView() != first.data(), kTimeout);
+    // The wait never ran: no event loop of its own turned even once.
+    QCOMPARE(ticksInAWait, 0);
     QVERIFY(popup()->currentLoginView()->isQuickUnlock());
     QVERIFY(popup()->isLocked());
     QCOMPARE(popup()->currentPageIndex(), 0);
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kTimeout);
 }
 
 void TestLoginView::otherRequestsLeaveTheViewAlone()
@@ -584,12 +685,15 @@ void TestLoginView::lockDuringASequence()
     QPointer<LoginView> first = lockedView(kMaster);
     QCOMPARE(submit(first, "pw"), QStringList{unlockOf(kMaster, "pw")});
 
-    // The lock goes out once the sequence is under way: 300 ms into the
-    // success wait, or at the shake's first step.
+    // The lock comes once the sequence is under way: at the success wait's
+    // first tick, or from the event loop right after the shake's first step
+    // (the shake takes a step per turn of the event loop, twenty in all, so
+    // the lock comes long before its end).
     struct LockMidway : QObject
     {
         QPoint start;
         bool sent = false;
+        bool backAtTheStart = false;
         bool replacedMidway = false;
         QPointer<LoginView> first;
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -598,8 +702,10 @@ void TestLoginView::lockDuringASequence()
                 return false;
             if (!sent && static_cast<QWidget *>(watched)->pos() != start) {
                 sent = true;
-                standIn()->send(lock(QStringLiteral("lockApp"), kQuick));
+                QMetaObject::invokeMethod(
+                    qApp, [] { arrive(lock(QStringLiteral("lockApp"), kQuick)); }, Qt::QueuedConnection);
             } else if (sent && static_cast<QWidget *>(watched)->pos() == start) {
+                backAtTheStart = true;
                 replacedMidway = popup()->currentLoginView() != first.data();
             }
             return false;
@@ -607,17 +713,36 @@ void TestLoginView::lockDuringASequence()
     } midway;
     midway.start = popup()->pos();
     midway.first = first;
-    bool replacedDuringWait = false;
+    bool lockHanded = false;
+    int ticksAfterTheLock = 0;
+    std::unique_ptr<DuringTheWait> during;
     if (success) {
-        QTimer::singleShot(300, [] { standIn()->send(lock(QStringLiteral("lockApp"), kQuick)); });
-        QTimer::singleShot(700, [&] { replacedDuringWait = popup()->currentLoginView() != first.data(); });
+        during = std::make_unique<DuringTheWait>([&] {
+            if (lockHanded) {
+                ++ticksAfterTheLock;
+                return;
+            }
+            lockHanded = true;
+            arrive(lock(QStringLiteral("lockApp"), kQuick));
+        });
     } else {
         popup()->installEventFilter(&midway);
     }
     standIn()->send(unlockVerdict(success));
-    StandInMain::pump(1600);
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->currentLoginView() && popup()->currentLoginView() != first.data()
+                                 && !popup()->isBuzzing(),
+                             kTimeout);
     popup()->removeEventFilter(&midway);
-    QVERIFY(success ? replacedDuringWait : midway.replacedMidway);
+    during.reset();
+    if (success) {
+        // The lock ended the wait at once: its loop did not turn again.
+        QVERIFY(lockHanded);
+        QCOMPARE(ticksAfterTheLock, 0);
+    } else {
+        // Replaced while the popup still shook.
+        QVERIFY(midway.backAtTheStart);
+        QVERIFY(midway.replacedMidway);
+    }
 
     LoginView *current = popup()->currentLoginView();
     QVERIFY(current);
@@ -627,7 +752,7 @@ void TestLoginView::lockDuringASequence()
     QVERIFY(current->isVisible());
     QVERIFY(popup()->isLocked());
     QCOMPARE(popup()->currentPageIndex(), 0);
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), kTimeout);
 
     // The fresh view works.
     QApplication::setActiveWindow(popup());
@@ -640,11 +765,12 @@ void TestLoginView::tabLeavesTheFocusInTheField()
     send(settings(QJsonObject{{"mac_touch_id", true}}));
     LoginView *view = lockedView(kMaster, true);
     QVERIFY(part<QWidget>(view, "fingerPrintWidget")->isVisible());
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(fieldOf(view)->hasFocus(), kTimeout);
     QTest::keyClick(keysOf(view), Qt::Key_Tab);
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
-    QTest::qWait(50);
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
+    // The view puts the focus back 10 ms after a Tab: once the timers due by
+    // then have run, the focus is in the field.
+    QVERIFY(runTimersDueWithin(10));
+    QVERIFY(fieldOf(view)->hasFocus());
 }
 
 void TestLoginView::clickOnTheBackgroundFocusesTheField()
@@ -657,7 +783,7 @@ void TestLoginView::clickOnTheBackgroundFocusesTheField()
     touch->setFocus(Qt::OtherFocusReason);
     QVERIFY(!fieldOf(view)->hasFocus());
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTRY_VERIFY(fieldOf(view)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(fieldOf(view)->hasFocus(), kTimeout);
     auto *line = qobject_cast<QLineEdit *>(keysOf(view));
     QCOMPARE(line->cursorPosition(), 3);
     QVERIFY(!line->hasSelectedText());
@@ -685,10 +811,11 @@ void TestLoginView::touchIdResults()
     auto *row = part<QWidget>(view, "fingerPrintWidget");
     QVERIFY(row->isVisible());
 
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(part<QToolButton>(view, "touchIDButton"), Qt::LeftButton);
-    QTRY_VERIFY(row->isHidden());
-    const QList<QJsonObject> sent = sentSince(from);
+    // The result has reached the view once the row is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), kTimeout);
+    const QList<QJsonObject> sent = stepSince(from);
     QStringList actions;
     for (const QJsonObject &message : sent)
         actions << message.value("action").toString();
@@ -711,17 +838,17 @@ void TestLoginView::touchIdDoubleClick()
     send(settings(QJsonObject{{"mac_touch_id", true}}));
     LoginView *view = lockedView(kMaster, true);
     auto *button = part<QToolButton>(view, "touchIDButton");
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(ResultReceivers::of(Biometrichandler::instance()), 1);
     QCOMPARE(fake->evaluations(), 2);
 
     // Both checks succeed at once: both results are queued before the
-    // first one is delivered.
+    // first one is delivered (the wait runs no events).
     fake->releaseReplies();
-    QThread::msleep(200);
-    const QList<QJsonObject> sent = sentSince(from);
+    QVERIFY(fake->waitForReplies(2, kTimeout));
+    const QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("LOCKTYPEMAC_TOUCH_ID"));
@@ -741,7 +868,7 @@ void TestLoginView::popupStaysWhileTheFingerprintSheetIsUp()
 
     fake->setOutcome({false, -2});
     fake->releaseReplies();
-    QTRY_VERIFY(!Biometrichandler::instance()->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!Biometrichandler::instance()->isBusy(), kTimeout);
     popup()->handleApplicationStateChanged(Qt::ApplicationInactive);
     QVERIFY(!popup()->isVisible());
 }
@@ -756,7 +883,8 @@ void TestLoginView::screenshots()
     QTest::keyClicks(keysOf(view), "secret");
     const QPixmap typed = popup()->grab();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QTest::qWait(150);
+    // The page laid out again for the spinner in place of the button.
+    QVERIFY(flush());
     const QPixmap validating = popup()->grab();
     // The page changes as it goes.
     QVERIFY(idle.toImage() != typed.toImage());
