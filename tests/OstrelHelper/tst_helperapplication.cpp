@@ -29,17 +29,55 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 using TestMessages::action;
 
 namespace {
 
-const int kTimeout = 5000;
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kTimeout = 30000;
 
 HelperApplication *g_app = nullptr;
 StandInMain *g_standIn = nullptr;
+
+// The idle notice's clock between the tests that look at it: it stands
+// still, before any real time, so that the notice never becomes due (every
+// send notes the same moment) and no count of frames meets it.
+QDateTime stoppedClock()
+{
+    return QDateTime::fromMSecsSinceEpoch(0);
+}
+
+// Calls back at every tick of a short timer that comes while an event loop
+// runs inside the helper's code: here only a held step runs one. The test
+// waits by processing events, which opens no loop, so its own waiting is
+// never taken for the step.
+class DuringTheStep : public QObject
+{
+public:
+    explicit DuringTheStep(std::function<void()> tick)
+        : m_tick(std::move(tick))
+        , m_level(QThread::currentThread()->loopLevel())
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QThread::currentThread()->loopLevel() > m_level)
+                m_tick();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    std::function<void()> m_tick;
+    int m_level;
+    QTimer m_timer;
+};
 
 // Hands the messages to the helper as one frame from the main application,
 // through the channel's incoming slot: when it returns, every request of the
@@ -94,18 +132,30 @@ class HelperApplicationTest : public QObject
     void hideEverything()
     {
         deliver(action(QStringLiteral("hideWindow")));
-        QTRY_VERIFY(!popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kTimeout);
+    }
+
+    // Forgets what the stand-in has seen, once everything the helper sent
+    // before has arrived, so that nothing of an earlier step lands among
+    // what comes next.
+    void clearSent()
+    {
+        QVERIFY(InProcess::flush());
+        g_standIn->clearMessages();
     }
 
 private slots:
     void init()
     {
+        g_app->setClock(stoppedClock);
         hideEverything();
-        g_standIn->clearMessages();
+        clearSent();
     }
 
     void cleanup()
     {
+        // A test's own clock may refer to its locals.
+        g_app->setClock(stoppedClock);
         // Every test but the translation tests expects the English texts.
         const auto translators = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
         for (QTranslator *translator : translators) {
@@ -128,7 +178,8 @@ private slots:
         request->setExtra(QVariantMap());
         g_app->sendMessageToOstrel(request);
         QVERIFY(guard.isNull());
-        QTRY_COMPARE(g_standIn->frames().size(), 1);
+        QVERIFY(InProcess::flush());
+        QCOMPARE(g_standIn->frames().size(), 1);
         QCOMPARE(g_standIn->frames().first().toObject(),
                  (QJsonObject{{"type", "status"}, {"action", "ready"}, {"senderId", "OstrelHelper"},
                               {"extra", QJsonObject()}}));
@@ -152,7 +203,8 @@ private slots:
             OstrelRequest::releaseUnlessKept(taken);
         }
         QVERIFY(unsent.isNull());
-        QTRY_COMPARE(g_standIn->frames().size(), 2);
+        QVERIFY(InProcess::flush());
+        QCOMPARE(g_standIn->frames().size(), 2);
         QCOMPARE(g_standIn->frames().at(0).toObject(),
                  (QJsonObject{{"type", "t"}, {"action", "autofill"}, {"senderId", "OstrelHelper"},
                               {"data", QJsonObject{{"uuid", "u-1"}}}, {"extra", QJsonObject{{"frameId", 3}}}}));
@@ -174,7 +226,8 @@ private slots:
         QPointer<OstrelRequest> a(first), b(second);
         g_app->sendMessagesToOstrel({first, second});
         QVERIFY(a.isNull() && b.isNull());
-        QTRY_COMPARE(g_standIn->frames().size(), 1);
+        QVERIFY(InProcess::flush());
+        QCOMPARE(g_standIn->frames().size(), 1);
         const QJsonArray expected{
             QJsonObject{{"type", "settings"}, {"action", "updateSettings"}, {"senderId", "OstrelHelper"},
                         {"data", QJsonObject{{"PasswordLength", 20}}}},
@@ -186,7 +239,8 @@ private slots:
     {
         const QString text = QString::fromUtf8("p\xc3\xa4ss w\xe2\x82\xacrd");
         g_app->sendTextCopy(text);
-        QTRY_COMPARE(g_standIn->messages().size(), 1);
+        QVERIFY(InProcess::flush());
+        QCOMPARE(g_standIn->messages().size(), 1);
         QCOMPARE(g_standIn->messages().first(),
                  (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", text}}));
         // A secret placed inside a message is the channel encryption of its
@@ -317,39 +371,46 @@ private slots:
         }
         now = t.addMSecs(fireAfterLastSend);
         g_app->handletimeout();
-        QTRY_VERIFY(g_standIn->actions().contains(QStringLiteral("x-single")));
-        StandInMain::pump(200);
-        QCOMPARE(g_standIn->actions().contains(QStringLiteral("event")), sent);
-        g_app->setClock([] { return QDateTime::currentDateTime(); });
+        QVERIFY(InProcess::flush());
+        QVERIFY(g_standIn->actions().contains(QStringLiteral("x-single")));
+        QCOMPARE(g_standIn->actions().count(QStringLiteral("event")), sent ? 1 : 0);
     }
 
     void inputEventsStartTheIdleCountdown()
     {
         QLineEdit edit;
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
-        // Long after the last send, so the notice is due when the timer fires.
-        g_app->setClock([] { return QDateTime::currentDateTime().addSecs(60); });
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, kTimeout));
+        // A minute passes at every reading, so that the notice is due
+        // whenever the timer fires, also again after a notice went out.
+        qint64 readings = 0;
+        g_app->setClock([&readings] { return QDateTime::fromMSecsSinceEpoch(1700000000000 + 60000 * ++readings); });
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(&edit, Qt::Key_A);
         QCOMPARE(edit.text(), QStringLiteral("a")); // the event reached its widget
         QVERIFY(g_standIn->waitForAction(QStringLiteral("event"), kTimeout) >= 0);
+        // Not before the countdown's second (less the coarse timer's 5 %):
+        // the clock started before the key, so a slow machine only makes the
+        // time it reads longer.
         QVERIFY2(timer.elapsed() >= 900, "the notice went out before the countdown ended");
-        // Exactly one notice: the timer is single-shot.
+        // Exactly one notice: the timer is single-shot. A second one would
+        // come a second after the first; this wait is about that time, and
+        // on a slow machine it only sees less of it.
         StandInMain::pump(1300);
+        QVERIFY(InProcess::flush());
         QCOMPARE(g_standIn->actions().count(QStringLiteral("event")), 1);
-        g_app->setClock([] { return QDateTime::currentDateTime(); });
     }
 
     void escapeHidesThePopupFromAnyWindow()
     {
         deliver(action(QStringLiteral("showItems"), {{"data", QJsonArray()}}));
-        QTRY_VERIFY(popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), kTimeout);
         QLineEdit other;
         other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other, kTimeout));
         QTest::keyClick(&other, Qt::Key_Escape);
-        QTRY_VERIFY(!popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kTimeout);
     }
 
     // -- the dispatcher -----------------------------------------------------
@@ -383,7 +444,7 @@ private slots:
     void visiblePopupKeepsItsPlace()
     {
         deliver(action(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 100}, {"y", 120}}}}));
-        QTRY_VERIFY(popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), kTimeout);
         const QPoint first = popup()->pos();
         deliver(action(QStringLiteral("showItems"), {{"point", QJsonObject{{"x", 400}, {"y", 300}}}}));
         QCOMPARE(popup()->pos(), first);
@@ -441,7 +502,7 @@ private slots:
         QPointer<AutoSavePluginDialog> old(dialog);
         deliver(action(QStringLiteral("UpdateOrNew")));
         QVERIFY(g_app->autoSaveDialog() != dialog);
-        QTRY_VERIFY(old.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), kTimeout);
         QCOMPARE(g_app->autoSaveDialog()->request()->action, QStringLiteral("UpdateOrNew"));
     }
 
@@ -466,7 +527,7 @@ private slots:
         deliver(action(QStringLiteral("LOCKAPP")));
         QCOMPARE(locked.count(), 2);
         QCOMPARE(g_app->autoSaveDialog(), nullptr);
-        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kTimeout);
 
         // Both visible: the popup locks, the dialog is left alone.
         deliver(action(QStringLiteral("Save")));
@@ -501,7 +562,7 @@ private slots:
         QPointer<AutoSavePluginDialog> dialog(g_app->autoSaveDialog());
         deliver(action(QStringLiteral("showItems")));
         QCOMPARE(g_app->autoSaveDialog(), nullptr);
-        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kTimeout);
         QVERIFY(popup()->isVisible());
     }
 
@@ -509,12 +570,12 @@ private slots:
     {
         deliver(action(QStringLiteral("Save")));
         popup()->show();
-        g_standIn->clearMessages();
+        clearSent();
         deliver(action(QStringLiteral("HideWindow")));
         QVERIFY(!popup()->isVisible());
         QVERIFY(g_app->autoSaveDialog());
         QVERIFY(!g_app->autoSaveDialog()->isVisible()); // hidden, still the current one
-        StandInMain::pump(200);
+        QVERIFY(InProcess::flush());
         QCOMPARE(g_standIn->messages().size(), 0);
     }
 
@@ -524,7 +585,7 @@ private slots:
         deliver(action(QStringLiteral("EdgeBeta")));
         QVERIFY(popup()->isVisible());
         QCOMPARE(popup()->pos(), QPoint(-10000, -10000));
-        QTRY_VERIFY(!popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kTimeout);
         QVERIFY(!g_app->autoSaveDialog()->isVisible());
     }
 
@@ -736,7 +797,9 @@ private slots:
         QFETCH(bool, open);
         QString text, title, button;
         bool modal = false, onTop = false;
-        // The box runs its own event loop: a polling timer finds it there.
+        bool answered = false;
+        // A polling timer finds the box once the request has come and
+        // answers it.
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -744,6 +807,7 @@ private slots:
             if (!box)
                 return;
             poll.stop();
+            answered = true;
             text = box->text();
             title = box->windowTitle();
             modal = box->windowModality() == Qt::ApplicationModal;
@@ -757,7 +821,12 @@ private slots:
         });
         poll.start();
         g_standIn->send(action(QStringLiteral("DBNotFound")));
-        const int index = g_standIn->waitForAction(QStringLiteral("openOstrel"), open ? kTimeout : 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, kTimeout);
+        // The answer is handled as the box closes; what it sent has arrived
+        // after a flush.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kTimeout);
+        QVERIFY(InProcess::flush());
+        const int index = g_standIn->actions().indexOf(QStringLiteral("openOstrel"));
         QCOMPARE(index >= 0, open);
         QCOMPARE(text, QStringLiteral("Please complete Ostrel setup before using extension."));
         QCOMPARE(title, QStringLiteral("Ostrel"));
@@ -782,26 +851,29 @@ private slots:
             }
             return boxes;
         };
+        const auto history = [] {
+            QStringList passwords;
+            for (const GeneratedPasswordMeta *entry : g_app->passwordHistory())
+                passwords << entry->password();
+            return passwords;
+        };
+        deliver(TestMessages::passwordHistory(QJsonArray()));
         for (int i = 0; i < 3; ++i)
             g_standIn->send(action(QStringLiteral("DBNotFound")));
-        int counted = -1;
-        // Counted and closed from a timer, which also runs inside a box's
-        // own event loop.
-        QTimer::singleShot(500, this, [&] {
-            const QList<QMessageBox *> boxes = visibleBoxes();
-            counted = boxes.size();
-            for (QMessageBox *box : boxes)
-                box->reject();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(counted >= 0, kTimeout);
-        QTRY_COMPARE(visibleBoxes().size(), 0);
-        QCOMPARE(counted, 1);
+        // Requests are dispatched in the order they came: once a history
+        // sent behind the three is in, all three have been handled.
+        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("behind"), 1)}));
+        QTRY_COMPARE_WITH_TIMEOUT(history(), QStringList{QStringLiteral("behind")}, kTimeout);
+        const QList<QMessageBox *> boxes = visibleBoxes();
+        QCOMPARE(boxes.size(), 1);
+        boxes.first()->reject();
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBoxes().size(), 0, kTimeout);
 
         g_standIn->send(action(QStringLiteral("DBNotFound")));
-        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBoxes().size(), 1, kTimeout);
         visibleBoxes().first()->reject();
-        QTRY_COMPARE(visibleBoxes().size(), 0);
-        StandInMain::pump(100);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBoxes().size(), 0, kTimeout);
+        QVERIFY(InProcess::flush());
         QVERIFY(!g_standIn->actions().contains(QStringLiteral("openOstrel")));
     }
 
@@ -829,33 +901,43 @@ private slots:
                 passwords << entry->password();
             return passwords;
         };
-        QTimer::singleShot(100, this, [] {
-            g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("first"), 1)}));
-            g_standIn->send(action(QStringLiteral("hideWindow")));
-            g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("second"), 2)}));
-        });
-        QStringList historyDuring;
-        bool visibleDuring = false;
-        QTimer::singleShot(600, this, [&] {
-            historyDuring = history();
-            visibleDuring = popup()->isVisible();
+        // At the step's first tick the three frames come, handed to the
+        // channel's incoming slot as the socket hands over frames that
+        // arrive then; right after and at every later tick inside the step,
+        // what the windows show is noted.
+        bool handed = false;
+        int ticksAfter = 0;
+        bool heldAtEveryLook = true;
+        DuringTheStep during([&] {
+            if (handed) {
+                ++ticksAfter;
+            } else {
+                handed = true;
+                deliver(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("first"), 1)}));
+                deliver(action(QStringLiteral("hideWindow")));
+                deliver(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("second"), 2)}));
+            }
+            if (!history().isEmpty() || !popup()->isVisible())
+                heldAtEveryLook = false;
         });
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(g_app->waitHoldingRequests(1500, 50, endingActions), whole);
         const qint64 elapsed = clock.elapsed();
-        QTRY_COMPARE(history(), QStringList{QStringLiteral("second")});
-        QVERIFY(!popup()->isVisible());
-        QTRY_VERIFY(!historyDuring.isEmpty() || visibleDuring);
+        QVERIFY(handed);
+        QVERIFY(heldAtEveryLook);
         if (whole) {
+            // Not before the time is up (measured from before the step
+            // began: a slow machine only makes it longer).
             QVERIFY2(elapsed >= 1500, qPrintable(QString::number(elapsed)));
-            QCOMPARE(historyDuring, QStringList());
-            QVERIFY(visibleDuring);
         } else {
-            QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-            QCOMPARE(historyDuring, QStringList{QStringLiteral("second")});
-            QVERIFY(!visibleDuring);
+            // The ending action ended the step at once: its loop did not
+            // turn again.
+            QCOMPARE(ticksAfter, 0);
         }
+        // Then they follow, in the order they came.
+        QTRY_COMPARE_WITH_TIMEOUT(history(), QStringList{QStringLiteral("second")}, kTimeout);
+        QVERIFY(!popup()->isVisible());
     }
 
     void burstFreesWhatItReplaces()
@@ -868,6 +950,7 @@ private slots:
         const QMetaObject::Connection counting = connect(popup(), &PluginWindow::showLoginView, this, [&] {
             mostViews = qMax(mostViews, popup()->findChildren<LoginView *>().size());
         });
+        QVERIFY(InProcess::flush());
         const int from = g_standIn->messages().size();
         for (int i = 0; i < frames; ++i) {
             const QJsonArray items{TestMessages::item(QStringLiteral("Item %1").arg(i), QStringLiteral("u-%1").arg(i))};
