@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -33,6 +34,10 @@ using namespace TestMessages;
 using namespace InProcess;
 
 namespace {
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kTimeout = 30000;
+
 const QString kUrl = QStringLiteral("https://www.example.co.uk/login?next=1");
 const QString kHost = QStringLiteral("www.example.co.uk");
 
@@ -100,6 +105,42 @@ QJsonObject unlockDialog(const QString &name = QStringLiteral("lockAppDialog"),
     return action(name, {{"type", type}});
 }
 
+// Runs the timers started so far that are due within `ms` milliseconds: a
+// precise single-shot timer of that length started now comes due after each
+// of them (timers fire in the order of their deadlines), so once it has
+// fired, they have too, however slow the machine.
+bool runTimersDueWithin(int ms)
+{
+    QTimer behind;
+    behind.setSingleShot(true);
+    behind.setTimerType(Qt::PreciseTimer);
+    bool fired = false;
+    QObject::connect(&behind, &QTimer::timeout, [&fired] { fired = true; });
+    behind.start(ms);
+    return QTest::qWaitFor([&fired] { return fired; }, kTimeout);
+}
+
+// How many messages the helper has sent, counted once everything it sent
+// before has arrived: the mark from which a step's messages are counted.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
+
+// What a step sent since the mark, read once flushed: the idle notice comes
+// on its own clock and is no part of it.
+QList<QJsonObject> stepSince(int from)
+{
+    return withoutIdleNotices(sentSince(from));
+}
+
+QStringList stepActionsSince(int from)
+{
+    return withoutIdleNotices(actionsSince(from));
+}
+
 // Opens the dialog for the message, as the main application would.
 AutoSavePluginDialog *open(const QJsonObject &message)
 {
@@ -109,7 +150,9 @@ AutoSavePluginDialog *open(const QJsonObject &message)
     // a window system would.
     if (g_dialog)
         QApplication::setActiveWindow(g_dialog);
-    StandInMain::pump(80);
+    // The dialog sees to its focus 50 ms after it is shown.
+    if (!runTimersDueWithin(50))
+        QTest::qFail("the dialog's timers did not run within 30 s", __FILE__, __LINE__);
     return g_dialog;
 }
 
@@ -254,9 +297,9 @@ void TestAutoSavePluginDialog::modes()
     QCOMPARE(ignoreText(), ignore);
     QCOMPARE(button(QDialogButtonBox::Cancel)->text(), cancel);
     if (focus == QLatin1String("Save"))
-        QTRY_VERIFY(button(QDialogButtonBox::Save)->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(button(QDialogButtonBox::Save)->hasFocus(), kTimeout);
     else if (!focus.isEmpty())
-        QTRY_VERIFY(part<QWidget>(focus.toLatin1().constData())->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(part<QWidget>(focus.toLatin1().constData())->hasFocus(), kTimeout);
     QVERIFY(!part<QPushButton>("pushButton")->isEnabled());
     QVERIFY(!part<QPushButton>("pushButton")->icon().isNull());
 }
@@ -323,7 +366,7 @@ void TestAutoSavePluginDialog::replies()
     QFETCH(QList<QJsonObject>, expected);
     AutoSavePluginDialog *d = open(message);
     QVERIFY(d && d->isVisible());
-    const int from = sentCount();
+    const int from = mark();
     switch (step) {
     case ClickSave:
         QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
@@ -341,7 +384,7 @@ void TestAutoSavePluginDialog::replies()
         QTest::keyClick(passwordField()->nativeField(), Qt::Key_Return);
         break;
     }
-    QCOMPARE(sentSince(from), expected);
+    QCOMPARE(stepSince(from), expected);
     // Every reply but the unlock closes the dialog.
     QVERIFY(!d->isVisible());
 }
@@ -378,9 +421,9 @@ void TestAutoSavePluginDialog::updateOrNewChooser()
     QCOMPARE(button(QDialogButtonBox::Save)->text(), QStringLiteral("Update"));
     QVERIFY(button(QDialogButtonBox::Save)->isEnabled());
 
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("selectedCardUUID").toString(), QStringLiteral("u2"));
 }
@@ -393,14 +436,14 @@ void TestAutoSavePluginDialog::titleFieldControlsSave()
     title->clear();
     QVERIFY(!button(QDialogButtonBox::Save)->isEnabled());
     // Return with Save disabled does nothing.
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(title, Qt::Key_Return);
-    QCOMPARE(sentSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSince(from), QList<QJsonObject>());
     QVERIFY(g_dialog->isVisible());
     QTest::keyClicks(title, "Mine");
     QVERIFY(button(QDialogButtonBox::Save)->isEnabled());
     QTest::keyClick(title, Qt::Key_Return);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("title").toString(), QStringLiteral("Mine"));
 }
@@ -433,10 +476,10 @@ void TestAutoSavePluginDialog::unlockRoad()
     // The field's locked copy is zeroed and unlocked once encrypted.
     passwordField()->wipeText();
     const long locked = LockedMemory::kilobytes();
-    int from = sentCount();
+    int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
     QCOMPARE(LockedMemory::kilobytes(), locked);
-    QList<QJsonObject> sent = sentSince(from);
+    QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), firstType);
@@ -458,9 +501,9 @@ void TestAutoSavePluginDialog::unlockRoad()
     QVERIFY(!button(QDialogButtonBox::Save)->isEnabled());
 
     QTest::keyClicks(passwordField()->nativeField(), "again");
-    from = sentCount();
+    from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    sent = sentSince(from);
+    sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("LOCKTYPEMASTERPASSWORD"));
     QCOMPARE(decryptedSecret(sent.at(0)), QStringLiteral("again"));
@@ -474,10 +517,10 @@ void TestAutoSavePluginDialog::returnInThePasswordFieldUnlocksOnce()
     AutoSavePluginDialog *d = open(unlockDialog());
     QVERIFY(button(QDialogButtonBox::Save)->isDefault() || button(QDialogButtonBox::Save)->autoDefault());
     QTest::keyClicks(passwordField()->nativeField(), "once");
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(passwordField()->nativeField(), Qt::Key_Return);
     QTest::keyClick(passwordField()->nativeField(), Qt::Key_Enter, Qt::KeypadModifier);
-    const QStringList sent = actionsSince(from);
+    const QStringList sent = stepActionsSince(from);
     QCOMPARE(sent, (QStringList{"unlock", "unlock"}));
     QVERIFY(d->isVisible());
 }
@@ -514,7 +557,7 @@ void TestAutoSavePluginDialog::closing()
         QVERIFY(HelperApplication::instance()->popup()->windowHandle()->isVisible());
     }
     QApplication::setActiveWindow(d);
-    const int from = sentCount();
+    const int from = mark();
     if (way == QLatin1String("escape")) {
         QWidget *focus = d->focusWidget() ? d->focusWidget() : d;
         QTest::keyPress(focus, Qt::Key_Escape);
@@ -523,11 +566,11 @@ void TestAutoSavePluginDialog::closing()
     } else {
         InProcessHelper::instance()->send(action("lockApp"));
     }
-    QStringList sent = actionsSince(from);
+    QStringList sent = stepActionsSince(from);
     // The popup's own reports of its hiding may follow.
     sent.removeAll(QStringLiteral("PluginWindowHidden"));
     QCOMPARE(sent, expected);
-    QTRY_VERIFY(!d || !d->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible(), kTimeout);
     if (withPopup)
         QVERIFY(!HelperApplication::instance()->popup()->windowHandle()->isVisible());
 }
@@ -595,9 +638,9 @@ void TestAutoSavePluginDialog::longTitlesDrawnInPart()
     open(action("updatePassword", {{"data", QJsonObject{{"matchedCards", QJsonArray{QJsonObject{
                                                          {"title", title}, {"uuid", uuid}, {"isPasswordMatched", true}}}}}}}));
     QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), shownTitle);
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSince(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("updateCardUUID").toString(), uuid);
 }
