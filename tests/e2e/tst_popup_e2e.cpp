@@ -30,15 +30,19 @@ QJsonArray sampleItems()
 }
 
 const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
 // Inside the popup: the middle of the first list row, the lock button and
 // the more-button of the toolbar.
 const QPoint kFirstRow(150, 98);
 const QPoint kLockButton(69, 285);
 const QPoint kMoreButton(280, 285);
 
-// Long enough for a window system to report the helper's deactivation after
-// its active window went away (the X11 platform waits 400 ms for a focus
-// that may come back).
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeoutMs = 30000;
+// The X11 platform reports the deactivation 400 ms after the focus left the
+// helper's windows, when no focus came back meanwhile: long enough for that
+// report on a quiet machine.
 const int kDeactivationMs = 1500;
 
 const QJsonObject kUnlockPage = action("lockAppWindow", {{"type", "LOCKTYPEMASTERPASSWORD"},
@@ -80,45 +84,94 @@ private slots:
 
 private:
     // Shows the popup with the sample items; its top-left corner lands at
-    // kPopupAt on the 1024 x 768 display.
-    void showPopup(const QJsonObject &more = {});
-    // Sends the message and waits until a window other than `other` has
-    // the keyboard focus: the popup (or dialog) it brings up is mapped and
-    // active.
-    void showAndAwaitFocus(const QJsonObject &message, unsigned long other = 0);
-    // Clicks the more-button and waits until its menu is open.
-    void openMoreMenu();
-    QList<QJsonObject> waitForActions(int from, int count, int timeoutMs = 5000)
+    // kPopupAt on the 1024 x 768 display. False when it did not come up
+    // and take the focus within the bound.
+    bool showPopup(const QJsonObject &more = {});
+    // Sends the message that brings up the popup (a list or the unlock
+    // page) and waits until it stands at its place with the keyboard focus:
+    // the helper shows it, moves it there and makes it key, and a slow
+    // helper may be seen between the steps. False on time-out.
+    bool showAndAwaitPopup(const QJsonObject &message);
+    // The X window of the popup at its place; 0 when it is not on the
+    // screen.
+    unsigned long popupWindow() const;
+    // Types a letter into the popup's search field and clears it again,
+    // waiting for both searches to come back: the helper delivers the
+    // activation before any key that came after it, so the popup is then
+    // the active window, which an order from the main application that
+    // follows may rely on. False on time-out.
+    bool awaitActivation();
+    // Clicks the more-button and waits until its menu is open (it holds
+    // the keyboard grab).
+    bool openMoreMenu();
+    // Waits for `count` messages but the idle notices after the first
+    // `from`; returns those that came, without idle notices.
+    QList<QJsonObject> waitForActions(int from, int count)
     {
-        return m_helper->messagesSince(from, count, timeoutMs);
+        return TestMessages::withoutIdleNotices(m_helper->messagesSince(from, count, kTimeoutMs));
     }
-    // The actions sent since `from`, once the helper has had time to lose
-    // the activation after a hide and to react to that.
-    QStringList settledActions(int from)
-    {
-        StandInMain::pump(kDeactivationMs);
-        return m_standIn->actions().mid(from);
-    }
+    // Waits until the helper's windows have gone from the screen and the
+    // keyboard focus with them, then lets the time pass in which the
+    // window system reports the helper's deactivation, so that a report it
+    // brings about is among what the marker of actionsToTheEnd() finds.
+    bool awaitDeactivation();
 };
 
-void TestPopupE2E::showPopup(const QJsonObject &more)
+bool TestPopupE2E::showPopup(const QJsonObject &more)
 {
-    showAndAwaitFocus(TestMessages::merged(showItems("domain"), more));
+    return showAndAwaitPopup(TestMessages::merged(showItems("domain"), more));
 }
 
-void TestPopupE2E::showAndAwaitFocus(const QJsonObject &message, unsigned long other)
+unsigned long TestPopupE2E::popupWindow() const
+{
+    return m_input->viewableWindowId(QRect(kPopupAt, kPopupSize));
+}
+
+bool TestPopupE2E::showAndAwaitPopup(const QJsonObject &message)
 {
     m_standIn->send(message);
-    if (m_input && m_input->isValid())
-        m_input->waitForFocus(other);
-    StandInMain::pump(100);
+    return QTest::qWaitFor(
+        [this] {
+            const unsigned long popup = popupWindow();
+            return popup != 0 && m_input->focusedWindow() == popup;
+        },
+        kTimeoutMs);
 }
 
-void TestPopupE2E::openMoreMenu()
+bool TestPopupE2E::awaitActivation()
+{
+    const auto searchFor = [](const QString &text) {
+        return [text](const QJsonObject &m) {
+            return m.value("action").toString() == QLatin1String("search")
+                && m.value("data").toObject() == QJsonObject{{"searchText", text}};
+        };
+    };
+    int from = m_helper->sentCount();
+    m_input->key("x");
+    if (m_standIn->waitForMessage(searchFor(QStringLiteral("x")), kTimeoutMs, from) < 0)
+        return false;
+    from = m_helper->sentCount();
+    m_input->key("BackSpace");
+    return m_standIn->waitForMessage(searchFor(QString()), kTimeoutMs, from) >= 0;
+}
+
+bool TestPopupE2E::openMoreMenu()
 {
     m_input->click(kPopupAt + kMoreButton);
-    m_input->waitForKeyboardGrab();
-    StandInMain::pump(100);
+    return m_input->waitForKeyboardGrab(kTimeoutMs);
+}
+
+bool TestPopupE2E::awaitDeactivation()
+{
+    if (!QTest::qWaitFor([this] { return m_input->viewableWindows().isEmpty() && m_input->focusedWindow() == 0; },
+                         kTimeoutMs))
+        return false;
+    // A wait for time itself: the report that must not come would come on
+    // the platform's clock, a while after the focus went. A slow machine
+    // can only make this window miss a late report, never fail a helper
+    // that sends none.
+    StandInMain::pump(kDeactivationMs);
+    return true;
 }
 
 #define REQUIRE_INPUT()                                                                                     \
@@ -141,15 +194,19 @@ void TestPopupE2E::typingSendsSearch()
     QFETCH(QJsonObject, more);
     QFETCH(QStringList, keysBefore);
     REQUIRE_INPUT();
-    showPopup(more);
-    const int from = m_standIn->messages().size();
+    QVERIFY(showPopup(more));
+    // Showing the popup sends nothing: every message before it has come.
+    const int from = m_helper->sentCount();
     for (const QString &key : keysBefore)
         m_input->key(key.toLatin1().constData());
     m_input->type("ab");
-    const QList<QJsonObject> sent = waitForActions(from, 2);
+    QCOMPARE(waitForActions(from, 2).size(), 2);
+    // One search for each letter, and nothing else.
+    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
+    QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("search"));
     QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"searchText", "ab"}}));
 }
 
@@ -182,28 +239,28 @@ void TestPopupE2E::keysFillTheFirstItem()
     QFETCH(QString, uuid);
     QFETCH(QJsonObject, extra);
     REQUIRE_INPUT();
-    showPopup(more);
-    const int from = m_standIn->messages().size();
+    QVERIFY(showPopup(more));
+    const int from = m_helper->sentCount();
     for (int i = 0; i < downs; ++i)
         m_input->key("Down");
     m_input->key(key.constData());
     const QList<QJsonObject> sent = waitForActions(from, 2);
-    QVERIFY(!sent.isEmpty());
+    QVERIFY(sent.size() >= 2);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", uuid}}));
     QVERIFY(sent.at(0).contains("extra"));
     QCOMPARE(sent.at(0).value("extra").toObject(), extra);
-    QCOMPARE(sent.value(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+    QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
 }
 
 void TestPopupE2E::doubleClickFillsThatItem()
 {
     REQUIRE_INPUT();
-    showPopup();
-    const int from = m_standIn->messages().size();
+    QVERIFY(showPopup());
+    const int from = m_helper->sentCount();
     // The second row: "Bank".
     m_input->click(kPopupAt + kFirstRow + QPoint(0, 50), 2);
-    const QList<QJsonObject> sent = waitForActions(from, 2);
+    const QList<QJsonObject> sent = waitForActions(from, 1);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-13"}}));
@@ -213,8 +270,8 @@ void TestPopupE2E::doubleClickFillsThatItem()
 void TestPopupE2E::escapeHides()
 {
     REQUIRE_INPUT();
-    showPopup();
-    const int from = m_standIn->messages().size();
+    QVERIFY(showPopup());
+    const int from = m_helper->sentCount();
     m_input->key("Escape");
     const QList<QJsonObject> sent = waitForActions(from, 1);
     QVERIFY(!sent.isEmpty());
@@ -243,32 +300,50 @@ void TestPopupE2E::escapeSendsEachNoticeOnce()
     QFETCH(QString, focus);
     QFETCH(QStringList, expected);
     REQUIRE_INPUT();
-    showAndAwaitFocus(showing);
+    QVERIFY(showAndAwaitPopup(showing));
     if (focus == QLatin1String("item list")) {
         m_input->key("Down");
     } else if (focus == QLatin1String("more-menu")) {
-        openMoreMenu();
+        QVERIFY(openMoreMenu());
     } else if (focus == QLatin1String("save dialog")) {
-        showAndAwaitFocus(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}), m_input->focusedWindow());
+        // The dialog comes in place of the active popup and takes the focus.
+        QVERIFY(awaitActivation());
+        const unsigned long popup = popupWindow();
+        m_standIn->send(action("Save", {{"point", QJsonObject{{"x", 120}, {"y", 80}}}}));
+        QVERIFY(QTest::qWaitFor(
+            [this, popup] {
+                const unsigned long focused = m_input->focusedWindow();
+                return focused != 0 && focused != popup && popupWindow() == 0;
+            },
+            kTimeoutMs));
     }
-    StandInMain::pump(200);
-    const int from = m_standIn->messages().size();
+    // Nothing of the above reports a notice; the searches of the
+    // activation's proof have come.
+    const int from = m_helper->sentCount();
     m_input->key("Escape");
-    QStringList notices;
-    for (const QString &sent : settledActions(from)) {
-        if (sent == QLatin1String("PluginWindowHidden") || sent == QLatin1String("ApplicationInactive"))
-            notices << sent;
-    }
-    QCOMPARE(notices, expected);
+    const auto noticesOf = [](const QStringList &actions) {
+        QStringList notices;
+        for (const QString &sent : actions) {
+            if (sent == QLatin1String("PluginWindowHidden") || sent == QLatin1String("ApplicationInactive"))
+                notices << sent;
+        }
+        return notices;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return noticesOf(m_standIn->actions().mid(from)).size() >= expected.size(); },
+                            kTimeoutMs));
+    QVERIFY(awaitDeactivation());
+    QCOMPARE(noticesOf(m_helper->actionsToTheEnd(from)), expected);
 }
 
 void TestPopupE2E::lockButton()
 {
     REQUIRE_INPUT();
-    showPopup();
-    const int from = m_standIn->messages().size();
+    QVERIFY(showPopup());
+    const int from = m_helper->sentCount();
     m_input->click(kPopupAt + kLockButton);
-    const QList<QJsonObject> sent = waitForActions(from, 1);
+    QCOMPARE(waitForActions(from, 1).size(), 1);
+    // The lock request alone.
+    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("lockApp"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("login"));
@@ -288,15 +363,18 @@ void TestPopupE2E::moreMenuEntries()
     QFETCH(int, downs);
     QFETCH(QStringList, expected);
     REQUIRE_INPUT();
-    showPopup();
-    const int from = m_standIn->messages().size();
-    openMoreMenu();
+    QVERIFY(showPopup());
+    const int from = m_helper->sentCount();
+    QVERIFY(openMoreMenu());
     for (int i = 0; i < downs; ++i)
         m_input->key("Down");
     m_input->key("Return");
-    waitForActions(from, expected.size());
-    // Leaving the helper reports nothing more.
-    QCOMPARE(settledActions(from), expected);
+    QCOMPARE(waitForActions(from, expected.size()).size(), expected.size());
+    // Leaving the helper reports nothing more: where the entry hid the
+    // popup, the deactivation that follows is let come first.
+    if (expected.contains(QStringLiteral("PluginWindowHidden")))
+        QVERIFY(awaitDeactivation());
+    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
 }
 
 void TestPopupE2E::popupReportsItsHiding_data()
@@ -318,13 +396,15 @@ void TestPopupE2E::popupReportsItsHiding()
     QFETCH(QJsonObject, showing);
     QFETCH(QStringList, expected);
     REQUIRE_INPUT();
-    const int from = m_standIn->messages().size();
-    showAndAwaitFocus(showing);
-    QCOMPARE(m_standIn->messages().size(), from);
+    const int from = m_helper->sentCount();
+    QVERIFY(showAndAwaitPopup(showing));
+    QCOMPARE(TestMessages::withoutIdleNotices(m_standIn->messages().mid(from)), QList<QJsonObject>());
 
     m_input->takeFocusAway();
-    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
-    QCOMPARE(settledActions(from), expected);
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, from) >= 0);
+    // The report came of the deactivation itself: what follows it is read
+    // up to the marker's answer.
+    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
     QCOMPARE(m_standIn->undecodableFrames(), 0);
 }
 
@@ -349,40 +429,47 @@ void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing()
     QFETCH(QString, order);
     QFETCH(QStringList, expected);
     REQUIRE_INPUT();
-    int from = m_standIn->messages().size();
-    showAndAwaitFocus(showing);
+    // The order must find the popup active, not only holding the focus on
+    // the display: the list comes first for the proof, and the page asked
+    // for comes in the popup that holds the activation.
+    QVERIFY(showPopup());
+    QVERIFY(awaitActivation());
+    const int from = m_helper->sentCount();
+    if (showing != showItems("domain"))
+        m_standIn->send(showing);
     m_standIn->send(action(order));
-    QCOMPARE(settledActions(from), QStringList());
+    QVERIFY(awaitDeactivation());
 
-    showAndAwaitFocus(showing);
-    from = m_standIn->messages().size();
+    QVERIFY(showAndAwaitPopup(showing));
+    const int shownAgain = m_helper->sentCount();
     m_input->takeFocusAway();
-    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", 5000, from) >= 0);
-    QCOMPARE(settledActions(from), expected);
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, shownAgain) >= 0);
+    // Everything since the order: the leaving's report alone.
+    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
 }
 
 void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
 {
     // Before any list the popup is hidden: requests meant for it are
-    // dropped, and nothing is reported.
-    const int from = m_standIn->messages().size();
+    // dropped, and nothing is reported up to the marker's answer.
+    const int from = m_helper->sentCount();
     m_standIn->send(action("unlockApp"));
     m_standIn->send(action("hideWindow"));
-    StandInMain::pump(500);
-    QCOMPARE(m_standIn->actions().mid(from), QStringList());
+    QCOMPARE(m_helper->actionsToTheEnd(from), QStringList());
 }
 
 void TestPopupE2E::quitsAfterPopupUse()
 {
     // A popup with items, locked and unlocked again, leaves the helper able
     // to quit cleanly.
+    REQUIRE_INPUT();
     m_standIn->send(showItems("domain"));
     m_standIn->send(action("lockApp", {{"type", "LOCKTYPEQUICKUNLOCK"}, {"extra", true}}));
     m_standIn->send(action("unlockApp"));
-    m_standIn->send(showItems("search"));
-    StandInMain::pump(300);
+    // The popup is up and key with the last list.
+    QVERIFY(showAndAwaitPopup(showItems("search")));
     m_standIn->send(action("QuitHelper"));
-    QVERIFY(m_standIn->waitForHelperFinished(5000));
+    QVERIFY(m_standIn->waitForHelperFinished(kTimeoutMs));
     QCOMPARE(m_standIn->process()->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_standIn->process()->exitCode(), 0);
 }
