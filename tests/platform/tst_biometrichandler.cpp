@@ -15,8 +15,11 @@
 
 #include <atomic>
 
-
 namespace {
+// The bound of every wait for a reply: generous, for a busy machine and the
+// sanitizer build.
+const int kTimeout = 30000;
+
 // Receives results on the GUI thread and notes where they were emitted.
 class Receiver : public QObject
 {
@@ -117,11 +120,14 @@ void TestBiometrichandler::versionGate()
     QSignalSpy results(&handler, &Biometrichandler::authenticateResult);
     handler.authenticate();
     if (passes) {
-        QTRY_COMPARE(results.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, kTimeout);
         QCOMPARE(fake->evaluations(), 1);
     } else {
-        // Too old: no check and no signal at all.
-        QTest::qWait(100);
+        // Too old: no check and no signal at all. No check was started (the
+        // service counts none), so no reply can come from its threads; what
+        // the handler might have queued itself is delivered here.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(results.count(), 0);
         QCOMPARE(fake->evaluations(), 0);
         QVERIFY(!handler.isBusy());
@@ -154,7 +160,7 @@ void TestBiometrichandler::outcomes()
     fake->setOutcome({success, errorCode});
     Receiver receiver(&handler);
     handler.authenticate();
-    QTRY_COMPARE(receiver.results.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.results.size(), 1, kTimeout);
     QCOMPARE(int(receiver.results.at(0)), expected);
     QCOMPARE(receiver.dataSizes.at(0), 0);
     QVERIFY(receiver.deliveredOnGuiThread);
@@ -167,7 +173,7 @@ void TestBiometrichandler::outcomes()
         QVERIFY(receiver.emittedOnGuiThread);
         QCOMPARE(fake->evaluations(), 0);
     }
-    QTRY_VERIFY(!handler.isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!handler.isBusy(), kTimeout);
 }
 
 void TestBiometrichandler::busyWhileChecking()
@@ -179,12 +185,16 @@ void TestBiometrichandler::busyWhileChecking()
     Receiver receiver(&handler);
     handler.authenticate();
     QVERIFY(handler.isBusy());
-    QTest::qWait(150);
+    // The check has passed the service's delay and waits at the hold: the
+    // flag stays, and no result has come, also once the events are run.
+    QVERIFY(fake->waitForHeldChecks(1, kTimeout));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     QVERIFY(handler.isBusy());
     QVERIFY(receiver.results.isEmpty());
     fake->releaseReplies();
-    QTRY_COMPARE(receiver.results.size(), 1);
-    QTRY_VERIFY(!handler.isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.results.size(), 1, kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!handler.isBusy(), kTimeout);
 }
 
 void TestBiometrichandler::secondCheckDuringAFirst()
@@ -196,9 +206,9 @@ void TestBiometrichandler::secondCheckDuringAFirst()
     Receiver receiver(&handler);
     handler.authenticate();
     handler.authenticate();
-    QTRY_COMPARE(receiver.results.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.results.size(), 2, kTimeout);
     QCOMPARE(fake->evaluations(), 2);
-    QTRY_VERIFY(!handler.isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!handler.isBusy(), kTimeout);
 }
 
 void TestBiometrichandler::instanceIsOneObject()
