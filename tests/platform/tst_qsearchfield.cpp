@@ -14,7 +14,11 @@
 #include <memory>
 
 namespace {
+// The field's delay between the last edit and its change signal.
 const int kDelayMs = 300;
+// The bound of every wait for something to happen: generous, for a busy
+// machine and the sanitizer build.
+const int kTimeout = 30000;
 } // namespace
 
 class TestQSearchField : public QObject
@@ -41,8 +45,12 @@ private slots:
 
 private:
     QLineEdit *field() const { return m_search->nativeField(); }
-    // Types the text; with a pause, waits that long before each key.
+    // Types the text; with a pause, runs the event loop that long before
+    // each key. The clock is read before each key goes in.
     void typeText(const QString &text, int pauseMs = 0);
+
+    QElapsedTimer m_clock;
+    qint64 m_lastKeyAt = 0;
 
     std::unique_ptr<QWidget> m_window;
     QSearchField *m_search = nullptr;
@@ -60,10 +68,11 @@ void TestQSearchField::init()
     m_window->resize(300, 100);
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kTimeout));
     m_search->setFocus();
-    QTRY_VERIFY(field()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field()->hasFocus(), kTimeout);
     QApplication::clipboard()->clear();
+    m_clock.start();
 }
 
 void TestQSearchField::cleanup()
@@ -78,6 +87,7 @@ void TestQSearchField::typeText(const QString &text, int pauseMs)
     for (const QChar c : text) {
         if (pauseMs > 0)
             QTest::qWait(pauseMs);
+        m_lastKeyAt = m_clock.elapsed();
         QTest::keyClick(field(), c.toLatin1());
     }
 }
@@ -103,27 +113,48 @@ void TestQSearchField::shape()
 
 void TestQSearchField::burstOfTypingEmitsOnceAfterThePause()
 {
-    QSignalSpy changed(m_search, &QSearchField::textChanged);
+    // Keys a third of the delay apart: no change comes out until the
+    // delay has passed after the latest key. Each change notes how long
+    // after the key before it it came, read from the clock before that key
+    // went in, so that a slow machine only makes the time longer; pauses
+    // that a slow machine stretches past the delay then let a change out
+    // legitimately, and the check holds for them too.
+    struct Change
+    {
+        qint64 afterKey;
+        QString text;
+    };
+    QList<Change> changes;
+    connect(m_search, &QSearchField::textChanged, this,
+            [&](const QString &text) { changes.append({m_clock.elapsed() - m_lastKeyAt, text}); });
     typeText(QStringLiteral("hello"), 100);
-    QElapsedTimer sinceLastKey;
-    sinceLastKey.start();
-    QCOMPARE(changed.count(), 0);
-    QTRY_COMPARE(changed.count(), 1);
-    QVERIFY2(sinceLastKey.elapsed() >= kDelayMs, qPrintable(QString::number(sinceLastKey.elapsed())));
-    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("hello"));
+    QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty() && changes.last().text == QLatin1String("hello"), kTimeout);
+    int whole = 0;
+    for (const Change &change : qAsConst(changes)) {
+        QVERIFY2(change.afterKey >= kDelayMs, qPrintable(QStringLiteral("%1 after a key: %2").arg(change.text).arg(change.afterKey)));
+        whole += change.text == QLatin1String("hello") ? 1 : 0;
+    }
+    // The whole word comes out once.
+    QCOMPARE(whole, 1);
+    const int afterTheBurst = changes.size();
+    // Nothing follows the last change: a second one would come a delay
+    // after it. This wait is about that time; on a slow machine it only
+    // sees less of it.
     QTest::qWait(kDelayMs + 200);
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changes.size(), afterTheBurst);
 }
 
 void TestQSearchField::eachPauseEmitsOnce()
 {
     QSignalSpy changed(m_search, &QSearchField::textChanged);
+    // The keys of a word go in one after another without the event loop
+    // running in between, so they are one edit for the delay.
     typeText(QStringLiteral("ab"));
-    QTRY_COMPARE(changed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kTimeout);
     typeText(QStringLiteral("c"));
-    QTRY_COMPARE(changed.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, kTimeout);
     QTest::keyClick(field(), Qt::Key_Backspace);
-    QTRY_COMPARE(changed.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, kTimeout);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("ab"));
     QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("abc"));
     QCOMPARE(changed.at(2).at(0).toString(), QStringLiteral("ab"));
@@ -152,7 +183,9 @@ void TestQSearchField::setTextAndClear()
         QCOMPARE(changed.count(), 0);
         QCOMPARE(m_search->text(), QStringLiteral("new"));
     }
-    // The typed text never comes out after the value was replaced.
+    // The typed text never comes out after the value was replaced: it would
+    // come a delay after the last key. This wait is about that time; on a
+    // slow machine it only sees less of it.
     QTest::qWait(kDelayMs + 200);
     QCOMPARE(changed.count(), clear ? 1 : 0);
 }
@@ -184,7 +217,7 @@ void TestQSearchField::endOfEditing()
     // Leaving the field afterwards ends the next editing session only when
     // the field kept the focus.
     m_other->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(m_other->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(m_other->hasFocus(), kTimeout);
     QCOMPARE(seen.count(QStringLiteral("editingFinished")), keepsFocus ? 2 : 1);
     QCOMPARE(seen.size(), expected.size() + (keepsFocus ? 1 : 0));
 }
@@ -223,9 +256,11 @@ void TestQSearchField::keyEquivalents()
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QCOMPARE(changed.count(), 0);
     if (delayedChange) {
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kTimeout);
         QCOMPARE(changed.at(0).at(0).toString(), valueAfter);
     } else {
+        // A change would come a delay after the key. This wait is about
+        // that time; on a slow machine it only sees less of it.
         QTest::qWait(kDelayMs + 100);
         QCOMPARE(changed.count(), 0);
     }
@@ -286,7 +321,7 @@ void TestQSearchField::menuIsOfferedFromTheField()
     QAction *button = field()->actions().last();
     QVERIFY(button->isVisible());
     button->trigger();
-    QTRY_VERIFY(menu.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), kTimeout);
     menu.hide();
     m_search->setMenu(nullptr);
     QVERIFY(!button->isVisible());
@@ -310,9 +345,14 @@ void TestQSearchField::operationsAfterTheFieldIsGone()
     QVERIFY(m_search->placeholderText().isNull());
     // clear() emitted nothing; the change typed before the field went still
     // comes out once.
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kTimeout);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("pending"));
+    // And only once: a second change would come a delay after the first.
+    // This wait is about that time; on a slow machine it only sees less of
+    // it.
     QTest::qWait(kDelayMs + 100);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("pending"));
 }
 
 QTEST_MAIN(TestQSearchField)
