@@ -1,11 +1,10 @@
 // The window helpers on the toolkit's screens: screen coordinates have their
 // origin at the bottom-left corner of the primary screen and y upward. The
-// offscreen platform offers one 800 x 600 screen at (0, 0), so a toolkit y of
-// t is the screen-coordinate y 600 - t.
+// test runs on the offscreen platform, which offers one 800 x 600 screen at
+// (0, 0), so a toolkit y of t is the screen-coordinate y 600 - t.
 #include "machelper.h"
 #include "machelperprivate.h"
 #include "machelpertarget.h"
-#include "prerequisite.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -21,8 +20,13 @@
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+// The bound of a wait for a window to be shown, exposed or activated:
+// generous, for a busy machine and the sanitizer build.
+const int kWindowTimeout = 30000;
+
 // A frameless top-level window, so that its frame is its geometry.
 std::unique_ptr<QWidget> makeWindow(const QSize &size)
 {
@@ -71,10 +75,14 @@ private slots:
 
 void TestMacHelper::initTestCase()
 {
+    // What main() set up: nothing of the machine's can change it, so a
+    // difference is a failure, never a reason to skip.
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    QCOMPARE(QGuiApplication::screens().size(), 1);
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
-    OSTREL_REQUIRE(screen->geometry() == QRect(0, 0, 800, 600) && QGuiApplication::screens().size() == 1,
-                   QStringLiteral("the offscreen platform's single 800 x 600 screen, which these cases are written for"));
+    QCOMPARE(screen->geometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(screen->devicePixelRatio(), qreal(1));
 }
 
 void TestMacHelper::cleanup()
@@ -139,7 +147,7 @@ void TestMacHelper::showWindowAtMakesTheWindowActive()
     // Called with the central widget, as the dispatcher does: the window that
     // holds it is what moves and becomes active.
     MacHelper::showWindowAt(popup.centralWidget(), QPoint(200, 400));
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(QTest::qWaitForWindowActive(&popup, kWindowTimeout));
     QCOMPARE(QApplication::activeWindow(), &popup);
     QCOMPARE(popup.frameGeometry().topLeft(), QPoint(200, 200));
 }
@@ -204,7 +212,7 @@ void TestMacHelper::centerOnMainScreenTruncatesTheCentre()
     auto window = makeWindow(size);
     // The save dialog is on the screen when it is centred.
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
     MacHelper::centerOnMainScreen(window.get());
     QVERIFY(window->isVisible());
     QCOMPARE(window->frameGeometry().topLeft(), topLeft);
@@ -244,7 +252,7 @@ void TestMacHelper::setWindowFloatingIsIdempotent()
     window.resize(200, 100);
     MacHelper::setWindowFloating(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowTimeout));
     const Qt::WindowFlags flags = window.windowFlags();
     const QWindow *handle = window.windowHandle();
     const WId id = window.winId();
@@ -281,7 +289,7 @@ void TestMacHelper::setWindowFloatingKeepsAVisibleWindowVisible()
     QWidget window;
     window.resize(200, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowTimeout));
     MacHelper::setWindowFloating(&window);
     QVERIFY(window.isVisible());
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -291,10 +299,10 @@ void TestMacHelper::hideWindowLeavesTheWidgetVisibleForTheToolkit()
 {
     auto window = makeWindow(QSize(200, 100));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
     MacHelper::hideWindow(window.get());
     QVERIFY(!window->windowHandle()->isVisible());
-    QTRY_VERIFY(!window->windowHandle()->isExposed());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->windowHandle()->isExposed(), kWindowTimeout);
     // The toolkit is not told: the widget still counts as visible.
     QVERIFY(window->isVisible());
     QVERIFY(!window->isHidden());
@@ -305,7 +313,7 @@ void TestMacHelper::hideWindowLeavesTheWidgetVisibleForTheToolkit()
     // The next placement brings the native window back.
     MacHelper::showWindowAt(window.get(), QPoint(10, 590));
     QVERIFY(window->windowHandle()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(10, 10));
     QVERIFY(!window->testAttribute(Qt::WA_DontShowOnScreen));
 }
@@ -316,19 +324,19 @@ void TestMacHelper::hideWindowThenToolkitHideAndShow()
     // on the screen again like any shown window.
     auto window = makeWindow(QSize(200, 100));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
     MacHelper::hideWindow(window.get());
     window->hide();
     QVERIFY(!window->isVisible());
     window->show();
     QVERIFY(window->windowHandle()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
 
     // A hidden window is not ordered out at all.
     window->hide();
     MacHelper::hideWindow(window.get());
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWindowTimeout));
 }
 
 void TestMacHelper::hideApplicationAndShowAgain()
@@ -340,7 +348,7 @@ void TestMacHelper::hideApplicationAndShowAgain()
     popup->show();
     dialog->show();
     closedMeanwhile->show();
-    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get(), kWindowTimeout));
 
     MacHelper::hideApplication();
     for (QWidget *w : {popup.get(), dialog.get(), closedMeanwhile.get()}) {
@@ -356,7 +364,7 @@ void TestMacHelper::hideApplicationAndShowAgain()
     MacHelper::bringToFront(popup.get());
     QVERIFY(popup->windowHandle()->isVisible());
     QVERIFY(dialog->windowHandle()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), kWindowTimeout));
     QVERIFY(!closedMeanwhile->isVisible());
     QVERIFY(!closedMeanwhile->windowHandle()->isVisible());
     QVERIFY(neverShown->isHidden());
@@ -364,7 +372,7 @@ void TestMacHelper::hideApplicationAndShowAgain()
 
     // A window closed while the helper was hidden shows normally later.
     closedMeanwhile->show();
-    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(closedMeanwhile.get(), kWindowTimeout));
 }
 
 void TestMacHelper::processQueries()
@@ -439,5 +447,32 @@ void TestMacHelper::privateObjectAndTargetGoWithTheHelper()
     // check sees one left behind.
 }
 
-QTEST_MAIN(TestMacHelper)
+// The cases are written for the offscreen platform's one screen of 800 x 600
+// at the origin, with no scaling: the test asks for that platform itself,
+// whatever the environment or the command line say, and clears every scaling
+// the environment could ask for, before the application exists.
+int main(int argc, char *argv[])
+{
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO",
+                             "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(name);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    // A "-platform" on the command line would win over the environment; the
+    // last one given counts, so this one is put at the end.
+    static char platformOption[] = "-platform";
+    static char platformName[] = "offscreen";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.push_back(platformOption);
+    arguments.push_back(platformName);
+    arguments.push_back(nullptr);
+    int count = argc + 2;
+    QApplication app(count, arguments.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMacHelper test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, count, arguments.data());
+}
+
 #include "tst_machelper.moc"
