@@ -18,6 +18,9 @@
 #include <unistd.h>
 
 namespace {
+// The bound of a wait for a window to be shown or laid out: generous, for a
+// busy machine and the sanitizer build.
+const int kWindowTimeout = 30000;
 
 // Every signal of the field, in the order they came; textChanged with its
 // text after a colon.
@@ -46,7 +49,7 @@ struct Window
         layout->addWidget(edit);
         layout->addWidget(other);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kWindowTimeout));
         edit->setFocus();
     }
     QLineEdit *field() const { return qobject_cast<QLineEdit *>(edit->nativeField()); }
@@ -343,11 +346,11 @@ void TestQEditPagePassword::fillsItsWidthAtAFixedHeight()
     layout->addWidget(edit);
     host.resize(300, 100);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kWindowTimeout));
     QCOMPARE(edit->height(), 24);
     QCOMPARE(edit->nativeField()->width(), edit->width());
     host.resize(400, 100);
-    QTRY_COMPARE(edit->nativeField()->width(), edit->width());
+    QTRY_COMPARE_WITH_TIMEOUT(edit->nativeField()->width(), edit->width(), kWindowTimeout);
     QCOMPARE(edit->height(), 24);
 }
 

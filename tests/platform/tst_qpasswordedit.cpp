@@ -26,6 +26,9 @@
 #include <memory>
 
 namespace {
+// The bound of a wait for a window to be shown or laid out: generous, for a
+// busy machine and the sanitizer build.
+const int kWindowTimeout = 30000;
 
 // Every signal of the field, in the order they came.
 class SignalLog : public QObject
@@ -59,7 +62,7 @@ struct Window
         window.show();
         // A display without a window manager activates nothing by itself.
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kWindowTimeout));
         edit->setFocus(Qt::OtherFocusReason);
     }
     QWidget *field() const { return edit->nativeField(); }
@@ -286,7 +289,7 @@ void TestQPasswordEdit::middleButtonDoesNotPaste()
     // Here a line edit pastes the selection at a middle click...
     QLineEdit plain;
     plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain, kWindowTimeout));
     QTest::mouseClick(&plain, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(plain.text(), QStringLiteral("abc"));
     // ...and the password field does not.
@@ -450,7 +453,7 @@ void TestQPasswordEdit::setupFieldGeometry()
     auto *edit = new QPasswordEdit(&host);
     edit->setupField(200);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kWindowTimeout));
     QCOMPARE(edit->size(), QSize(200, 21));
     QCOMPARE(edit->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(edit->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
