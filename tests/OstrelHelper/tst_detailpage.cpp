@@ -9,6 +9,7 @@
 #include "detailfieldvalue.h"
 #include "fontfactory.h"
 #include "helperapplication.h"
+#include "itemdetailpage.h"
 #include "ostrelsettings.h"
 #include "pluginwindow.h"
 #include "qroundprogressbar.h"
@@ -17,6 +18,7 @@
 #include "utils.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace TestMessages;
 using namespace InProcess;
@@ -65,6 +68,12 @@ QJsonObject everyKindRecord(const QString &note = QStringLiteral("Branch office 
     return cardRecord(kCardUuid, fields, note, 5);
 }
 
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kWait = 30000;
+// Longer than any delay the detail page hides the popup after.
+const int kLongestHideDelay = 400;
+
 template<typename T>
 T *child(const char *name)
 {
@@ -74,6 +83,29 @@ T *child(const char *name)
 void send(const QJsonObject &message)
 {
     InProcessHelper::instance()->send(message);
+}
+
+// The index to count what a step sends from, taken once every frame the
+// helper sent before has arrived.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
+
+// Runs the event loop until a timer of `ms` milliseconds, started now, has
+// fired. The helper's timers started before it with a delay no longer than
+// that have fired by then, however slow the machine: timers fire in the
+// order they fall due.
+bool waitPast(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QSignalSpy fired(&timer, &QTimer::timeout);
+    timer.start(ms);
+    return fired.wait(kWait + ms);
 }
 
 QStackedWidget *innerPages()
@@ -95,12 +127,12 @@ void showList()
 {
     send(showItems(QStringLiteral("search"), QJsonArray{item("Example Bank", kCardUuid, 5, "jane.doe"),
                                                         item("Shop", "other-uuid", 8, "jdoe")}));
-    QTRY_VERIFY(popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), kWait);
     QVERIFY(!popup()->isLocked());
     // Focus moves need the popup to be the active window. The offscreen
     // platform keeps its native window focused while it is hidden, so the
     // application's active window is set here once it is shown again.
-    QVERIFY(QTest::qWaitForWindowActive(popup()));
+    QVERIFY(QTest::qWaitForWindowActive(popup(), kWait));
     if (QApplication::activeWindow() != popup())
         QApplication::setActiveWindow(popup());
     QCOMPARE(QApplication::activeWindow(), popup());
@@ -113,9 +145,9 @@ void openDetail(const QJsonObject &record = everyKindRecord())
     showList();
     // The request reaches the stand-in before the answer goes out, so that
     // a test counting what the page sends next does not count it.
-    const int from = sentCount();
+    const int from = mark();
     popup()->handleListViewCardDetailClicked(kTitle, kCardUuid);
-    QVERIFY(standIn()->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from) >= 0);
+    QVERIFY(standIn()->waitForAction(QStringLiteral("getCardWithUUID"), kWait, from) >= 0);
     send(gotCard(record));
 }
 
@@ -158,15 +190,11 @@ void keyOnPage(Qt::Key key)
     QTest::keyRelease(detailPage(), key);
 }
 
-// What the page sent since `from`, leaving out the core's idle notices
-// ("event"), which a slow run may send in between.
+// What the page sent since `from`, once it has all arrived, leaving out the
+// core's idle notices, which a slow run may send in between.
 QList<QJsonObject> pageSentSince(int from)
 {
-    QList<QJsonObject> sent = sentSince(from);
-    sent.erase(std::remove_if(sent.begin(), sent.end(),
-                              [](const QJsonObject &m) { return m.value("action").toString() == QLatin1String("event"); }),
-               sent.end());
-    return sent;
+    return withoutIdleNotices(sentSince(from));
 }
 
 QJsonObject onlyMessage(int from)
@@ -302,6 +330,93 @@ bool viewCoveredByRows()
     return true;
 }
 
+// Dark enough to be text on the page's white.
+bool isInk(const QColor &c)
+{
+    return qGray(c.rgb()) < 110;
+}
+
+// Far from any grey: a coloured pixel, not black text on white.
+bool isColourful(const QColor &c)
+{
+    return qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 60;
+}
+
+std::function<bool(const QColor &)> closeTo(const QColor &colour, int tolerance)
+{
+    return [colour, tolerance](const QColor &c) {
+        return qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
+            && qAbs(c.blue() - colour.blue()) <= tolerance;
+    };
+}
+
+// A grab of the popup, looked at in the popup's own coordinates.
+class Shot
+{
+public:
+    explicit Shot(const QPixmap &pixmap)
+        : m_image(pixmap.toImage().convertToFormat(QImage::Format_RGB32))
+        , m_ratio(pixmap.devicePixelRatio())
+    {
+    }
+
+    // Where the widget is drawn in the image.
+    QRect placeOf(const QWidget *widget) const
+    {
+        const QRect logical(widget->mapTo(popup(), QPoint(0, 0)), widget->size());
+        return QRect(QPoint(qRound(logical.left() * m_ratio), qRound(logical.top() * m_ratio)),
+                     logical.size() * m_ratio)
+            & m_image.rect();
+    }
+
+    // The pixels of the region the predicate accepts.
+    int count(const QRect &region, const std::function<bool(const QColor &)> &accept) const
+    {
+        int n = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x)
+                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The share of the region's outermost pixels that the predicate accepts.
+    double outlineShare(const QRect &region, const std::function<bool(const QColor &)> &accept) const
+    {
+        int n = 0;
+        int all = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x) {
+                if (y != region.top() && y != region.bottom() && x != region.left() && x != region.right())
+                    continue;
+                ++all;
+                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+        return all ? double(n) / all : 0;
+    }
+
+    // The runs of columns of the region that hold ink, as glyphs set apart
+    // make them.
+    int inkRuns(const QRect &region) const
+    {
+        int runs = 0;
+        bool inRun = false;
+        for (int x = region.left(); x <= region.right(); ++x) {
+            bool inked = false;
+            for (int y = region.top(); y <= region.bottom() && !inked; ++y)
+                inked = isInk(m_image.pixelColor(x, y));
+            runs += inked && !inRun ? 1 : 0;
+            inRun = inked;
+        }
+        return runs;
+    }
+
+private:
+    QImage m_image;
+    qreal m_ratio;
+};
+
 } // namespace
 
 class TestDetailPage : public QObject
@@ -368,9 +483,9 @@ void TestDetailPage::cleanup()
         send(action("unlockApp"));
     if (popup()->isVisible()) {
         popup()->hideWindow();
-        // Lets the loss of the activation arrive before the next test shows
-        // the popup again.
-        StandInMain::pump(200);
+        // What the hide posted (on some platforms a loss of the activation)
+        // runs before the next test shows the popup again.
+        QVERIFY(flush());
     }
     setTotpClock({});
 }
@@ -423,7 +538,7 @@ void TestDetailPage::askingForTheItem()
     // The title line is set before the reply, and the request names the
     // item; the page stays as it is until the record comes.
     showList();
-    const int from = sentCount();
+    const int from = mark();
     const int pageBefore = innerPages()->currentIndex();
     popup()->handleListViewCardDetailClicked(QStringLiteral("Shop"), QStringLiteral("other-uuid"));
     QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "getCardWithUUID"},
@@ -501,7 +616,7 @@ void TestDetailPage::copyButtons()
     QFETCH(int, row);
     QFETCH(QString, copied);
     openDetail();
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(copyButton(popup()->detailRows().at(row)), Qt::LeftButton);
     QCOMPARE(onlyMessage(from),
              (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", copied}}));
@@ -595,21 +710,29 @@ void TestDetailPage::activation()
     openDetail();
 
     // Nothing is highlighted yet: Return sends nothing.
-    int from = sentCount();
+    int from = mark();
     keyOnPage(Qt::Key_Return);
     QCOMPARE(pageSentSince(from), QList<QJsonObject>());
 
     for (int i = 0; i <= row; ++i)
         keyOnPage(Qt::Key_Down);
-    from = sentCount();
+    QSignalSpy hideRequests(popup()->findChild<ItemDetailPage *>(), &ItemDetailPage::hideRequested);
+    from = mark();
     keyOnPage(row % 2 ? Qt::Key_Enter : Qt::Key_Return);
-    QCOMPARE(onlyMessage(from), message);
+    // A hide comes a moment later, never at once.
     QVERIFY(popup()->isVisible());
     if (hides) {
-        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 1000);
-        QCOMPARE(pageSentSince(from).value(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+        QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kWait);
+        const QList<QJsonObject> sent = pageSentSince(from);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0), message);
+        QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
     } else {
-        QTest::qWait(300);
+        QCOMPARE(onlyMessage(from), message);
+        // No hide is asked for, and the popup is still up once a delay
+        // longer than any the page hides after (300 ms) has passed.
+        QCOMPARE(hideRequests.count(), 0);
+        QVERIFY(waitPast(kLongestHideDelay));
         QVERIFY(popup()->isVisible());
     }
 }
@@ -621,14 +744,14 @@ void TestDetailPage::copyShortcut()
     auto *copy = detailPage()->findChildren<QShortcut *>().value(0);
     QVERIFY(copy);
     QCOMPARE(copy->key(), QKeySequence(QStringLiteral("Ctrl+C")));
-    int from = sentCount();
+    int from = mark();
     QTest::keySequence(popup(), QKeySequence::Copy);
     QCOMPARE(pageSentSince(from), QList<QJsonObject>());
 
     // The choice row: its value after the first hyphen.
     for (int i = 0; i < 6; ++i)
         keyOnPage(Qt::Key_Down);
-    from = sentCount();
+    from = mark();
     QTest::keySequence(popup(), QKeySequence::Copy);
     QCOMPARE(onlyMessage(from), shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", "Checking-Gold"}}));
     QVERIFY(popup()->isVisible());
@@ -659,7 +782,7 @@ void TestDetailPage::itemShortcuts()
     QVERIFY(shortcut);
     QCOMPARE(shortcut->key(), keys);
     QCOMPARE(shortcut->context(), Qt::WindowShortcut);
-    const int from = sentCount();
+    const int from = mark();
     QTest::keySequence(popup(), keys);
     QCOMPARE(onlyMessage(from), shortcutMessage({{flag, true}, {"uuid", "record-own-uuid"}}));
 }
@@ -707,7 +830,7 @@ void TestDetailPage::codesResetAtPeriodBoundary()
 
     // The next tick is in the next period: a new code and a full grey ring.
     now = kPeriodStart + 30;
-    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 30.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 30.0, kWait);
     QVERIFY(!ring->warning);
     QCOMPARE(ring->valueColors().value(0).second, QColor(192, 192, 192));
     QCOMPARE(cells().at(2)->toPlainText(), ReferenceTotp::code(kKey, now));
@@ -741,7 +864,7 @@ void TestDetailPage::sensitiveCode()
         QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
         QVERIFY(!eye->isVisibleTo(row));
         now = kPeriodStart + 31;
-        QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, kWait);
         QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
         return;
     }
@@ -751,12 +874,12 @@ void TestDetailPage::sensitiveCode()
     QCOMPARE(cell->toPlainText(), mask);
     QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
     now = kPeriodStart + 31;
-    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, kWait);
     QCOMPARE(cell->toPlainText(), mask);
     QVERIFY(!shownTexts().contains(ReferenceTotp::code(kKey, now)));
 
     // The copy button still copies the current code.
-    int from = sentCount();
+    int from = mark();
     QTest::mouseClick(copyButton(row), Qt::LeftButton);
     QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"},
                                              {"senderId", "OstrelHelper"},
@@ -768,11 +891,11 @@ void TestDetailPage::sensitiveCode()
     QTest::mouseClick(eye, Qt::LeftButton);
     QCOMPARE(cell->toPlainText(), ReferenceTotp::code(kKey, now));
     now = kPeriodStart + 61;
-    QTRY_COMPARE_WITH_TIMEOUT(cell->toPlainText(), ReferenceTotp::code(kKey, now), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell->toPlainText(), ReferenceTotp::code(kKey, now), kWait);
     QTest::mouseClick(eye, Qt::LeftButton);
     QCOMPARE(cell->toPlainText(), mask);
     now = kPeriodStart + 91;
-    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(ring->value(), 29.0, kWait);
     QCOMPARE(cell->toPlainText(), mask);
 }
 
@@ -789,30 +912,44 @@ void TestDetailPage::oneRefreshForAllCodes()
     // A second page replaces the first one's timer.
     send(gotCard(cardRecord(kCardUuid, fields)));
 
-    QList<QTimer *> running;
-    for (QTimer *timer : popup()->findChildren<QTimer *>()) {
-        if (timer->isActive() && timer->interval() == 1000)
-            running << timer;
-    }
-    QCOMPARE(running.size(), 1);
+    const auto running = [] {
+        QList<QTimer *> timers;
+        for (QTimer *timer : popup()->findChildren<QTimer *>()) {
+            if (timer->isActive() && timer->interval() == 1000)
+                timers << timer;
+        }
+        return timers;
+    };
     QTimer *timer = codeTimer();
-    QCOMPARE(running.first(), timer);
+    QVERIFY(timer);
+    QCOMPARE(running(), QList<QTimer *>{timer});
     QVERIFY(timer->isSingleShot());
 
     // Each tick refreshes every code: one tick into a new period shows the
     // new codes everywhere.
     QSignalSpy ticks(timer, &QTimer::timeout);
     now = kPeriodStart + 40;
-    QVERIFY(ticks.wait(1500));
+    QVERIFY(ticks.wait(kWait));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(cells().at(1 + i)->toPlainText(), ReferenceTotp::code(keys[i], now));
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(ringOf(popup()->detailRows().at(i))->value(), 20.0);
 
-    // Once a second, whatever the number of code fields.
+    // Once a second, whatever the number of code fields: each tick arms the
+    // one timer again, which stays the only one running, and the ticks
+    // come a second apart. A busy machine only spaces them further; the
+    // bound allows for a coarse timer firing up to 5 % early.
     ticks.clear();
-    QTest::qWait(3300);
-    QVERIFY2(ticks.count() >= 2 && ticks.count() <= 4, qPrintable(QString::number(ticks.count())));
+    QVERIFY(ticks.wait(kWait));
+    QElapsedTimer clock;
+    clock.start();
+    for (int more = 0; more < 2; ++more) {
+        QVERIFY(ticks.wait(kWait));
+        QCOMPARE(running(), QList<QTimer *>{timer});
+    }
+    const qint64 spent = clock.elapsed();
+    QCOMPARE(ticks.count(), 3);
+    QVERIFY2(spent >= 1800, qPrintable(QStringLiteral("two ticks %1 ms apart").arg(spent)));
 }
 
 void TestDetailPage::leavingStopsTheTimer_data()
@@ -844,6 +981,9 @@ void TestDetailPage::leavingStopsTheTimer()
     QVERIFY(!detailPageCurrent());
     QCOMPARE(innerPages()->currentIndex(), 0);
     QVERIFY(!timer->isActive());
+    // No tick comes in longer than a tick takes. On a busy machine the wait
+    // may end before a wrongly running timer fires, which only makes the
+    // check weaker, never wrong.
     QSignalSpy ticks(timer, &QTimer::timeout);
     QVERIFY(!ticks.wait(1100));
     // The content stays until the next item.
@@ -875,12 +1015,11 @@ void TestDetailPage::lockReleasesContent()
         QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
     } else {
         popup()->hideWindow();
-        StandInMain::pump(50);
         QVERIFY(!popup()->isVisible());
         send(action("lockApp", {{"type", "LOCKTYPEMASTERPASSWORD"}}));
     }
     // Values, codes, rings and the timer are gone from the popup.
-    QTRY_VERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->findChildren<detailfieldvalue *>().isEmpty(), kWait);
     QVERIFY(popup()->findChildren<QRoundProgressBar *>().isEmpty());
     QVERIFY(!timer);
     QVERIFY(popup()->detailRows().isEmpty());
@@ -922,10 +1061,10 @@ void TestDetailPage::unlockAfterLockShowsTheList()
 
     // Down reaches the list again, and Return fills the selected item.
     QTest::keyRelease(popup(), Qt::Key_Down);
-    QTRY_VERIFY(list->hasFocus());
-    const int from = sentCount();
+    QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), kWait);
+    const int from = mark();
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!pageSentSince(from).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!pageSentSince(from).isEmpty(), kWait);
     QCOMPARE(pageSentSince(from).first().value("action").toString(), QStringLiteral("autofill"));
 }
 
@@ -978,13 +1117,20 @@ void TestDetailPage::links()
     QVERIFY(!cell->openLinks());
     QVERIFY(!cell->openExternalLinks());
     QVERIFY(cell->toHtml().contains(QLatin1String("<a href")));
-    const int from = sentCount();
+    const QPointer<detailfieldvalue> clicked = cell;
+    const int from = mark();
     clickText(cell);
-    QCOMPARE(onlyMessage(from), message);
+    // The message, then the popup hides a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kWait);
+    const QList<QJsonObject> sent = pageSentSince(from);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0), message);
+    QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
+    // The cell, kept until the next item, loaded nothing.
+    QVERIFY(clicked);
     QVERIFY(cell->source().isEmpty());
     QCOMPARE(cell->toPlainText(), type == "url" ? QUrl(value).adjusted(QUrl::RemoveQuery).toString() : value);
     QVERIFY(!cell->toHtml().contains(QLatin1String("<a href")));
-    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 1000);
 }
 
 void TestDetailPage::recordTextsArePlain()
@@ -1142,15 +1288,15 @@ void TestDetailPage::longTextsDrawnInPart()
     auto *noteLabel = popup()->findChild<QLabel *>(QStringLiteral("noteEditor"));
     QVERIFY(noteLabel && noteLabel->text().size() <= n + 2);
 
-    int from = sentCount();
+    int from = mark();
     QTest::mouseClick(copyButton(row), Qt::LeftButton);
-    int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    int at = standIn()->waitForAction(QStringLiteral("textCopy"), kWait, from);
     QVERIFY(at >= 0);
     QCOMPARE(standIn()->messages().at(at).value("data").toString(), value);
     keyOnPage(Qt::Key_Down);
-    from = sentCount();
+    from = mark();
     keyOnPage(Qt::Key_Return);
-    at = standIn()->waitForAction(QStringLiteral("action_shortcut_triggered"), 10000, from);
+    at = standIn()->waitForAction(QStringLiteral("action_shortcut_triggered"), kWait, from);
     QVERIFY(at >= 0);
     QCOMPARE(standIn()->messages().at(at).value("data").toObject().value("DetailFieldCopyText").toString(), value);
 }
@@ -1194,11 +1340,11 @@ void TestDetailPage::malformedRecords()
     send(message);
     if (rows < 0) {
         // No content: the previous page is released and the list is up.
-        QTRY_COMPARE(innerPages()->currentIndex(), 0);
-        QTRY_VERIFY(popup()->findChildren<detailfieldvalue *>().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(innerPages()->currentIndex(), 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->findChildren<detailfieldvalue *>().isEmpty(), kWait);
         QVERIFY(popup()->detailRows().isEmpty());
     } else {
-        QTRY_COMPARE(popup()->detailRows().size(), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(popup()->detailRows().size(), rows, kWait);
         QVERIFY(detailPageCurrent());
     }
     // Keys still move the highlight without trouble.
@@ -1206,7 +1352,7 @@ void TestDetailPage::malformedRecords()
     keyOnPage(Qt::Key_Return);
     // The list stays usable, and a sound record builds again.
     send(showItems(QStringLiteral("search"), QJsonArray{item("Mail", "m-1"), item("Bank", "b-1")}));
-    QTRY_COMPARE(innerPages()->currentIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(innerPages()->currentIndex(), 0, kWait);
     QCOMPARE(child<QLabel>("textLabel")->text(), QStringLiteral("2 items found."));
     send(gotCard(everyKindRecord()));
     QVERIFY(detailPageCurrent());
@@ -1235,10 +1381,10 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
     // Every field has its row, built once it comes near the view.
     QCOMPARE(popup()->detailRows().size(), count);
     QVERIFY(detailPageCurrent());
-    QTRY_VERIFY(rowInView(0));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(0), kWait);
     QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
     QScrollBar *bar = detailScrollBar();
-    QTRY_VERIFY(bar->maximum() > count * 30);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > count * 30, kWait);
     const int length = bar->maximum();
     if (pageByPage) {
         // Each page shows the rows that are in view, and what is built
@@ -1247,7 +1393,8 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
         while (bar->value() < bar->maximum() && pages++ < 10 * count) {
             bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
             QCoreApplication::processEvents();
-            QTRY_VERIFY2(viewCoveredByRows(), qPrintable(QStringLiteral("at %1").arg(bar->value())));
+            QTRY_VERIFY2_WITH_TIMEOUT(viewCoveredByRows(), qPrintable(QStringLiteral("at %1").arg(bar->value())),
+                                      kWait);
             QVERIFY2(builtRowCount() <= kBuiltRowsBound, qPrintable(QString::number(builtRowCount())));
         }
     } else {
@@ -1255,7 +1402,7 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
     }
     // The last row is built and in view at the end of the page.
     const int last = count - 1;
-    QTRY_VERIFY(rowInView(last));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(last), kWait);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(viewCoveredByRows());
     // A row of one line takes the height its blank had.
@@ -1272,12 +1419,12 @@ void TestDetailPage::heavyRecordScrolledToItsEnd()
     QCOMPARE(cell->toPlainText(), detailfieldvalue::maskText());
     QTest::mouseClick(eyeButton(row), Qt::LeftButton);
     QCOMPARE(cell->toPlainText(), value);
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(copyButton(row), Qt::LeftButton);
     QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"}, {"senderId", "OstrelHelper"}, {"data", value}}));
     // Back at the top the first row is in view again.
     bar->setValue(0);
-    QTRY_VERIFY(rowInView(0));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(0), kWait);
     QCOMPARE(popup()->detailRows().at(0)->findChild<QLabel *>()->text(), QStringLiteral("Field 0"));
 }
 
@@ -1310,10 +1457,10 @@ void TestDetailPage::heavyRecordWalkedWithDown()
     QCOMPARE(popup()->highlightedDetailRow(), count - 1);
     const QJsonObject copy =
         shortcutMessage({{"isCopyToClipboard", true}, {"DetailFieldCopyText", QStringLiteral("value %1").arg(count - 1)}});
-    int from = sentCount();
+    int from = mark();
     keyOnPage(Qt::Key_Return);
     QCOMPARE(onlyMessage(from), copy);
-    from = sentCount();
+    from = mark();
     QTest::keySequence(popup(), QKeySequence::Copy);
     QCOMPARE(onlyMessage(from), copy);
     // Up moves back one row.
@@ -1330,7 +1477,7 @@ void TestDetailPage::rowBuiltAgainKeepsItsEye()
     // The highlighted row stays built wherever the page is scrolled.
     setHidePassword(true);
     openDetail(heavyRecord(5000));
-    QTRY_VERIFY(rowInView(1));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(1), kWait);
     QTest::mouseClick(eyeButton(popup()->detailRows().at(1)), Qt::LeftButton);
     QCOMPARE(cells().at(1)->toPlainText(), QStringLiteral("value 1"));
     keyOnPage(Qt::Key_Down);
@@ -1339,13 +1486,13 @@ void TestDetailPage::rowBuiltAgainKeepsItsEye()
     QScrollBar *bar = detailScrollBar();
     for (int step = 1; step <= 20 && popup()->detailRows().at(1); ++step) {
         bar->setValue(bar->maximum() * step / 20);
-        QTRY_VERIFY(rowInView(5000 * step / 20 - 1) || step < 20);
+        QTRY_VERIFY_WITH_TIMEOUT(rowInView(5000 * step / 20 - 1) || step < 20, kWait);
         QCoreApplication::processEvents();
     }
     QVERIFY2(!popup()->detailRows().at(1), "the row far from the view was not released");
     QCOMPARE(popup()->detailRows().at(0), highlightedRow);
     bar->setValue(0);
-    QTRY_VERIFY(rowInView(1));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(1), kWait);
     QWidget *row = popup()->detailRows().at(1);
     QCOMPARE(row->findChild<detailfieldvalue *>()->toPlainText(), QStringLiteral("value 1"));
     QVERIFY(eyeButton(row)->isChecked());
@@ -1366,7 +1513,7 @@ void TestDetailPage::heavyCodesRefreshOnlyWhatChanges()
     setTotpClock([&now] { return now; });
     const int count = 2000;
     openDetail(heavyRecord(count, true));
-    QTRY_VERIFY(rowInView(0));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(0), kWait);
     QList<detailfieldvalue *> built;
     for (detailfieldvalue *cell : popup()->findChildren<detailfieldvalue *>()) {
         if (cell->fieldType() == QLatin1String("totp"))
@@ -1384,13 +1531,13 @@ void TestDetailPage::heavyCodesRefreshOnlyWhatChanges()
     QSignalSpy ticks(timer, &QTimer::timeout);
 
     now = kPeriodStart + 4;
-    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(kWait));
     for (const auto &spy : changes)
         QCOMPARE(spy->count(), 0);
     QCOMPARE(ringOf(popup()->detailRows().at(0))->value(), 26.0);
 
     now = kPeriodStart + 31;
-    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(kWait));
     for (int i = 0; i < built.size(); ++i) {
         const int index = built.at(i)->objectName().toInt() - 1000;
         QCOMPARE(built.at(i)->toPlainText(), ReferenceTotp::code(codeKeyOf(index), now));
@@ -1401,12 +1548,12 @@ void TestDetailPage::heavyCodesRefreshOnlyWhatChanges()
     now = kPeriodStart + 65;
     QScrollBar *bar = detailScrollBar();
     bar->setValue(bar->maximum());
-    QTRY_VERIFY(rowInView(count - 1));
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(count - 1), kWait);
     QWidget *last = popup()->detailRows().at(count - 1);
     QCOMPARE(last->findChild<detailfieldvalue *>()->toPlainText(), ReferenceTotp::code(codeKeyOf(count - 1), now));
     QCOMPARE(ringOf(last)->value(), 25.0);
     // Its copy button copies that code.
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(copyButton(last), Qt::LeftButton);
     QCOMPARE(onlyMessage(from), (QJsonObject{{"action", "textCopy"},
                                              {"senderId", "OstrelHelper"},
@@ -1415,16 +1562,68 @@ void TestDetailPage::heavyCodesRefreshOnlyWhatChanges()
 
 void TestDetailPage::screenshot()
 {
+    // The page as drawn: the title line, the rows in view with their
+    // captions in the item's colour, the highlight's frame around the row
+    // Down moved to and around no other, the password as five dots and the
+    // one-time code's ring. What is looked for are regions and colours, not
+    // exact pixels, so that another font draws the same page.
     setHidePassword(true);
     openDetail(everyKindRecord(QStringLiteral("Branch office on Main Street; the safe deposit box is number 1142, "
                                               "key with the neighbour.")));
     keyOnPage(Qt::Key_Down);
-    StandInMain::pump(100);
+    QCOMPARE(popup()->highlightedDetailRow(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rowInView(0) && rowInView(1) && rowInView(2), kWait);
+    QVERIFY(flush());
     const QPixmap shot = popup()->grab();
     QCOMPARE(shot.size(), QSize(300, 306) * shot.devicePixelRatio());
     const QString target = qEnvironmentVariable("OSTREL_DETAIL_SCREENSHOT");
     if (!target.isEmpty())
         QVERIFY(shot.save(target));
+    const Shot image(shot);
+    QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
+    const QRect view = image.placeOf(viewport);
+    const QList<QWidget *> rows = popup()->detailRows();
+
+    // The title line and the user name hold text.
+    QVERIFY2(image.count(image.placeOf(popup()->findChild<QLabel *>(kCardUuid)), isInk) > 30, "no title drawn");
+    QVERIFY2(image.count(image.placeOf(cells().at(0)) & view, isInk) > 30, "no user name drawn");
+
+    // Each caption in view is drawn in the accent colour of the item's icon.
+    const QColor accent = QImage(QStringLiteral(":/images/cardicons/i5.png")).pixelColor(20, 4);
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = rows.at(i)->findChild<QLabel *>();
+        const int tinted = image.count(image.placeOf(caption) & view, closeTo(accent, 40));
+        QVERIFY2(tinted > 10, qPrintable(QStringLiteral("caption %1: %2 pixels in its colour").arg(i).arg(tinted)));
+    }
+
+    // The highlighted row has the frame in the highlight colour all round;
+    // the other rows have none of it on their edges in view.
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect place = rows.at(i) ? image.placeOf(rows.at(i)) & view : QRect();
+        if (place.isEmpty())
+            continue;
+        const double framed = image.outlineShare(place, closeTo(highlight, 3));
+        if (i == 0)
+            QVERIFY2(framed > 0.9, qPrintable(QStringLiteral("%1 of the highlighted row's edge framed").arg(framed)));
+        else
+            QVERIFY2(framed == 0, qPrintable(QStringLiteral("row %1: %2 of its edge framed").arg(i).arg(framed)));
+    }
+
+    // The hidden password: five dots in the text colour, none of the colours
+    // the password itself is drawn in.
+    const QRect password = image.placeOf(cells().at(1)) & view;
+    QCOMPARE(image.inkRuns(password), 5);
+    QCOMPARE(image.count(password, isColourful), 0);
+
+    // The code's ring: its grey share of the period left, on the lighter
+    // ground of the part gone.
+    const QRect ring = image.placeOf(ringOf(rows.at(2))) & view;
+    QVERIFY(!ring.isEmpty());
+    const int grey = image.count(ring, closeTo(QColor(192, 192, 192), 6));
+    const int ground = image.count(ring, closeTo(QColor(235, 235, 235), 6));
+    QVERIFY2(grey > 2 * ground && ground > 0, qPrintable(QStringLiteral("grey %1, ground %2").arg(grey).arg(ground)));
+    QVERIFY2(image.count(image.placeOf(cells().at(2)) & view, isInk) > 30, "no code drawn");
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestDetailPage)
