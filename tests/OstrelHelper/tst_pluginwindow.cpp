@@ -2,6 +2,7 @@
 #include "testmessages.h"
 
 #include "extensioncardlistview.h"
+#include "extensionlistviewmodel.h"
 #include "helperapplication.h"
 #include "loginview.h"
 #include "ostrelsettings.h"
@@ -9,6 +10,7 @@
 #include "standinmain.h"
 #include "utils.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +18,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace TestMessages;
 using namespace InProcess;
 
 namespace {
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kWait = 30000;
+
 template<typename T>
 T *child(const char *name)
 {
@@ -31,6 +40,35 @@ T *child(const char *name)
 void send(const QJsonObject &message)
 {
     InProcessHelper::instance()->send(message);
+}
+
+// The index to count what a step sends from, taken once every frame the
+// helper sent before has arrived.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
+
+// What a step sent since the mark, once it has all arrived: the idle notice
+// that a slow run may meet in between is not the step's.
+QList<QJsonObject> stepSent(int from)
+{
+    return withoutIdleNotices(sentSince(from));
+}
+
+QStringList stepActions(int from)
+{
+    return withoutIdleNotices(actionsSince(from));
+}
+
+// The loss of the activation that a window system sends once the popup is
+// hidden. The offscreen platform sends none, so the test hands it in.
+void deactivateAfterHide()
+{
+    if (!popup()->isVisible())
+        popup()->handleApplicationStateChanged(Qt::ApplicationInactive);
 }
 
 QJsonArray items(int count)
@@ -45,15 +83,68 @@ QJsonArray items(int count)
 void showUnlocked()
 {
     send(showItems(QStringLiteral("search"), items(2)));
-    QTRY_VERIFY(popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), kWait);
 }
 
 void hidePopup()
 {
     if (popup()->isVisible())
         popup()->hideWindow();
-    StandInMain::pump(50);
+    // What the hide posted runs before the next test shows the popup.
+    QVERIFY(flush());
 }
+// Dark enough to be text on the popup's white.
+bool isInk(const QColor &c)
+{
+    return qGray(c.rgb()) < 110;
+}
+
+std::function<bool(const QColor &)> closeTo(const QColor &colour, int tolerance)
+{
+    return [colour, tolerance](const QColor &c) {
+        return qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
+            && qAbs(c.blue() - colour.blue()) <= tolerance;
+    };
+}
+
+// A grab of the popup, looked at in the popup's own coordinates.
+class Shot
+{
+public:
+    explicit Shot(const QPixmap &pixmap)
+        : m_image(pixmap.toImage().convertToFormat(QImage::Format_RGB32))
+        , m_ratio(pixmap.devicePixelRatio())
+    {
+    }
+
+    // Where the rectangle of the widget (the whole widget by default) is
+    // drawn in the image.
+    QRect placeOf(const QWidget *widget, const QRect &part = QRect()) const
+    {
+        const QRect local = part.isNull() ? widget->rect() : part;
+        const QRect logical(widget->mapTo(popup(), local.topLeft()), local.size());
+        return QRect(QPoint(qRound(logical.left() * m_ratio), qRound(logical.top() * m_ratio)),
+                     logical.size() * m_ratio)
+            & m_image.rect();
+    }
+
+    QColor pixelAt(const QPoint &point) const { return m_image.pixelColor(point); }
+
+    // The pixels of the region the predicate accepts.
+    int count(const QRect &region, const std::function<bool(const QColor &)> &accept) const
+    {
+        int n = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x)
+                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    QImage m_image;
+    qreal m_ratio;
+};
 } // namespace
 
 class TestPluginWindow : public QObject
@@ -244,11 +335,11 @@ void TestPluginWindow::showAllButton()
     send(domain);
     QPushButton *showAll = child<QWidget>("widget")->findChildren<QPushButton *>().value(0);
     QVERIFY(showAll && showAll->isVisible());
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(showAll, Qt::LeftButton);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     if (sentUrl.isEmpty()) {
-        QVERIFY2(sent.isEmpty(), qPrintable(actionsSince(from).join(',')));
+        QVERIFY2(sent.isEmpty(), qPrintable(stepActions(from).join(',')));
     } else {
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("action_Show_All_Card_Domain"));
@@ -265,9 +356,9 @@ void TestPluginWindow::typingSendsSearch()
     QVERIFY(!cross->isVisible());
     const int restingSize = field->font().pointSize();
 
-    int from = sentCount();
+    int from = mark();
     QTest::keyClicks(field, "ab");
-    QList<QJsonObject> sent = sentSince(from);
+    QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
@@ -275,9 +366,9 @@ void TestPluginWindow::typingSendsSearch()
     QVERIFY(cross->isVisible());
     QVERIFY(field->font().pointSize() > restingSize);
 
-    from = sentCount();
+    from = mark();
     cross->trigger();
-    sent = sentSince(from);
+    sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", ""}}));
@@ -305,15 +396,14 @@ void TestPluginWindow::hideWindowSends()
     } else {
         QTest::keyClicks(child<QLineEdit>("searchTextEdit"), "abc");
     }
-    StandInMain::pump(50);
-    const int from = sentCount();
+    const int from = mark();
     popup()->hideWindow();
     QVERIFY(!popup()->isVisible());
     QCOMPARE(child<QLineEdit>("searchTextEdit")->text(), QString());
     // Losing the activation after the hide reports nothing more, and no
     // search is ever sent.
-    StandInMain::pump(500);
-    QCOMPARE(actionsSince(from), expected);
+    deactivateAfterHide();
+    QCOMPARE(stepActions(from), expected);
 }
 
 void TestPluginWindow::lockRequestGivesUnlockKind_data()
@@ -347,7 +437,7 @@ void TestPluginWindow::lockRequestGivesUnlockKind()
 
     // "unlockApp" releases the view and opens the main page.
     send(QJsonObject{{"action", "unlockApp"}});
-    QTRY_VERIFY(!popup()->currentLoginView());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->currentLoginView(), kWait);
     QCOMPARE(popup()->currentPageIndex(), 1);
 }
 
@@ -361,14 +451,14 @@ void TestPluginWindow::lockButton()
     send(QJsonObject{{"type", "Settings"}, {"action", "UpdateSettings"}, {"data", QJsonObject{{"mac_touch_id", false}}}});
     QVERIFY(!popup()->isLocked());
 
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(child<QPushButton>("lockButton"), Qt::LeftButton);
     QVERIFY(popup()->isLocked());
     LoginView *view = popup()->currentLoginView();
     QVERIFY(view);
     QVERIFY(view->isQuickUnlock());
     QVERIFY(!view->isTouchIdAllowed());
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("lockApp"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("login"));
@@ -420,11 +510,11 @@ void TestPluginWindow::moreMenuEntries()
             action = a;
     }
     QVERIFY(action);
-    const int from = sentCount();
+    const int from = mark();
     action->trigger();
     // Losing the activation after the hide reports nothing more.
-    StandInMain::pump(500);
-    QCOMPARE(actionsSince(from), expected);
+    deactivateAfterHide();
+    QCOMPARE(stepActions(from), expected);
     QCOMPARE(popup()->isVisible(), staysVisible);
     if (entry == QLatin1String("clearRecent"))
         QCOMPARE(OstrelSettings::instance()->recentItemsCount(), 0);
@@ -435,12 +525,12 @@ void TestPluginWindow::moreMenuEntries()
 void TestPluginWindow::escapeHides()
 {
     showUnlocked();
-    const int from = sentCount();
+    const int from = mark();
     // The release travels from the search field up through every parent:
     // the popup is hidden, and reports it, once.
     QTest::keyRelease(child<QLineEdit>("searchTextEdit"), Qt::Key_Escape);
     QVERIFY(!popup()->isVisible());
-    QCOMPARE(actionsSince(from), QStringList{"PluginWindowHidden"});
+    QCOMPARE(stepActions(from), QStringList{"PluginWindowHidden"});
 }
 
 void TestPluginWindow::placement_data()
@@ -481,12 +571,19 @@ void TestPluginWindow::delayedHideSparesReshownPopup()
     popup()->hideWindowAfter(200);
     popup()->hideWindow();
     showUnlocked();
-    QTest::qWait(350);
+    // A timer started after the hide's, with a longer delay, fires after
+    // it, however slow the machine.
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    QSignalSpy laterFired(&later, &QTimer::timeout);
+    later.start(300);
+    QVERIFY(laterFired.wait(kWait));
     QVERIFY(popup()->isVisible());
 
     // Without a new showing the delayed hide does its work.
     popup()->hideWindowAfter(100);
-    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kWait);
 }
 
 void TestPluginWindow::buzzEndsWhereItStarted_data()
@@ -519,7 +616,10 @@ void TestPluginWindow::buzzEndsWhereItStarted()
     };
     showUnlocked();
     popup()->move(400, 300);
-    StandInMain::pump(20);
+    // The window system's report of the move arrives before the probe
+    // listens.
+    QTRY_COMPARE_WITH_TIMEOUT(popup()->pos(), QPoint(400, 300), kWait);
+    QVERIFY(flush());
     MoveProbe probe;
     probe.start = popup()->pos();
     probe.againAfterMove = againAfterMove;
@@ -527,8 +627,10 @@ void TestPluginWindow::buzzEndsWhereItStarted()
     QSignalSpy ended(popup(), &PluginWindow::buzzEnded);
     popup()->buzz();
     QVERIFY(popup()->isBuzzing());
-    QVERIFY(ended.wait(2000));
-    StandInMain::pump(20);
+    QVERIFY(ended.wait(kWait));
+    // The report of the last move has arrived, and a move after the end
+    // would be seen.
+    QVERIFY(flush());
     popup()->removeEventFilter(&probe);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!popup()->isBuzzing());
@@ -550,13 +652,13 @@ void TestPluginWindow::messageTextsArePlain()
     QVERIFY(label->text().startsWith(markup));
 
     // An item's title on the detail page's title line.
-    const int from = sentCount();
+    const int from = mark();
     popup()->handleListViewCardDetailClicked(markup, QStringLiteral("u-7"));
     QLabel *title = child<QWidget>("titleWidget")->findChildren<QLabel *>().value(0);
     QVERIFY(title);
     QCOMPARE(title->textFormat(), Qt::PlainText);
     QCOMPARE(title->text(), markup);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-7"}}));
@@ -593,32 +695,117 @@ void TestPluginWindow::titleLine()
     QFETCH(QString, title);
     QFETCH(QString, shown);
     showUnlocked();
-    const int from = sentCount();
+    const int from = mark();
     popup()->handleListViewCardDetailClicked(title, QStringLiteral("u-8"));
     QLabel *line = child<QWidget>("titleWidget")->findChildren<QLabel *>().value(0);
     QVERIFY(line);
     QCOMPARE(line->text(), shown);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "u-8"}}));
 }
 
 void TestPluginWindow::screenshot()
 {
+    // The list as drawn: every item's row has the item's icon and its text,
+    // the selected row is filled with the highlight colour and the others
+    // have none of it, below the last row the list is blank, and the result
+    // line and the Show-all button are there. What is looked for are
+    // regions and colours, not exact pixels, so that another font draws the
+    // same list.
+    const QHash<QString, int> iconOf{{"u1", 5}, {"u2", 3}, {"u3", 8}};
     QJsonArray list;
-    list.append(item("Bank of Example", "u1", 5, "jane.doe"));
-    list.append(item("<b>mail</b> account", "u2", 3, "jane@example.org"));
-    list.append(item("Shop", "u3", 8, "jdoe"));
+    list.append(item("Bank of Example", "u1", iconOf.value("u1"), "jane.doe"));
+    list.append(item("<b>mail</b> account", "u2", iconOf.value("u2"), "jane@example.org"));
+    list.append(item("Shop", "u3", iconOf.value("u3"), "jdoe"));
     QJsonObject domain = showItems("domain", list, "example.org");
     domain.insert("isShowButtonShown", true);
     domain.insert("url", "https://example.org");
     send(domain);
     QVERIFY(popup()->isVisible());
+    // The second row selected in the list, which has the focus as after an
+    // arrow key: drawn so while the popup is the active window.
+    QVERIFY(QTest::qWaitForWindowActive(popup(), kWait));
+    if (QApplication::activeWindow() != popup())
+        QApplication::setActiveWindow(popup());
+    auto *view = child<QAbstractItemView>("listView");
+    QVERIFY(view);
+    QCOMPARE(view->model()->rowCount(), 3);
+    const int selected = 1;
+    view->setCurrentIndex(view->model()->index(selected, 0));
+    view->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWait);
+    QVERIFY(flush());
     const QPixmap shot = popup()->grab();
     QCOMPARE(shot.size(), QSize(300, 306) * shot.devicePixelRatio());
     const QString target = qEnvironmentVariable("OSTREL_POPUP_SCREENSHOT");
     if (!target.isEmpty())
         QVERIFY(shot.save(target));
+    const Shot image(shot);
+
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightedText = view->palette().color(QPalette::Active, QPalette::HighlightedText);
+    const auto accentOf = [](int iconId) {
+        return QImage(ExtensionListViewModel::iconPath(iconId)).pixelColor(20, 4);
+    };
+    QRect lastRow;
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QString uuid = index.data(ExtensionListViewModel::UuidRole).toString();
+        const QString name = QStringLiteral("row %1 (%2)").arg(row).arg(uuid);
+        const QRect logical = view->visualRect(index);
+        const QRect place = image.placeOf(view->viewport(), logical);
+        QVERIFY2(image.placeOf(view->viewport()).contains(place), qPrintable(name));
+        lastRow = place;
+
+        // The icon square holds the tile colour of the item's own icon and
+        // that of no other item.
+        const QRect icon = image.placeOf(view->viewport(), QRect(logical.x() + 8, logical.y() + 5, 40, 40));
+        for (auto it = iconOf.begin(); it != iconOf.end(); ++it) {
+            const int tile = image.count(icon, closeTo(accentOf(it.value()), 8));
+            if (it.key() == uuid)
+                QVERIFY2(tile > 300, qPrintable(QStringLiteral("%1: %2 pixels of its icon").arg(name).arg(tile)));
+            else
+                QVERIFY2(tile == 0,
+                         qPrintable(QStringLiteral("%1: %2 pixels of %3's icon").arg(name).arg(tile).arg(it.key())));
+        }
+
+        // The text column holds the title and the subtitle: dark ink on a
+        // plain row, the highlighted text colour on the selected one.
+        const QRect text = image.placeOf(view->viewport(), QRect(logical.x() + 56, logical.y() + 2,
+                                                                 logical.width() - 56 - 34, logical.height() - 4));
+        const int ink = row == selected ? image.count(text, closeTo(highlightedText, 40)) : image.count(text, isInk);
+        QVERIFY2(ink > 60, qPrintable(QStringLiteral("%1: %2 pixels of text").arg(name).arg(ink)));
+
+        // The selected row is filled with the highlight colour, the others
+        // hold none of it.
+        const int filled = image.count(place, closeTo(highlight, 3));
+        if (row == selected)
+            QVERIFY2(filled > place.width() * place.height() / 2,
+                     qPrintable(QStringLiteral("%1: %2 pixels of the highlight").arg(name).arg(filled)));
+        else
+            QVERIFY2(filled == 0, qPrintable(QStringLiteral("%1: %2 pixels of the highlight").arg(name).arg(filled)));
+    }
+
+    // Below the last row the list is one blank colour, not the highlight.
+    const QRect listPlace = image.placeOf(view->viewport());
+    const QRect below(QPoint(listPlace.left(), lastRow.bottom() + 1), listPlace.bottomRight());
+    QVERIFY2(below.height() > 20, qPrintable(QStringLiteral("%1 px below the rows").arg(below.height())));
+    const QColor blank = image.pixelAt(below.topLeft());
+    QCOMPARE(image.count(below, closeTo(blank, 0)), below.width() * below.height());
+    QVERIFY(!closeTo(highlight, 3)(blank));
+
+    // The result line holds text left of the Show-all button, and the
+    // button its own.
+    QPushButton *showAll = child<QWidget>("widget")->findChildren<QPushButton *>().value(0);
+    QVERIFY(showAll && showAll->isVisible());
+    const QRect button = image.placeOf(showAll);
+    QRect line = image.placeOf(child<QLabel>("textLabel"));
+    line.setRight(qMin(line.right(), button.left() - 1));
+    const int lineInk = image.count(line, isInk);
+    QVERIFY2(lineInk > 60, qPrintable(QStringLiteral("%1 pixels of the result line").arg(lineInk)));
+    const int buttonInk = image.count(button, isInk);
+    QVERIFY2(buttonInk > 30, qPrintable(QStringLiteral("%1 pixels of the Show-all button").arg(buttonInk)));
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestPluginWindow)
