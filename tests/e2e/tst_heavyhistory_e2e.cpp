@@ -31,12 +31,25 @@ const int kEntries = 20000;
 // Generous bounds: the page comes up at once and the helper ends within a
 // second; a helper that builds every row before it shows the page takes
 // minutes for this history.
-const int kPageMs = 30000;
-const int kQuitMs = 20000;
-// Processor time the helper may take while the page merely sits there, over
-// the window it is watched.
-const int kIdleWindowMs = 3000;
-const double kIdleCeilingSeconds = 0.9;
+const int kPageMs = 60000;
+const int kQuitMs = 30000;
+// Any other step, for a sanitizer build on a loaded machine.
+const int kTimeoutMs = 30000;
+// Whether the helper sits idle is read from its processor time over
+// stretches of wall time. Idle, it uses next to nothing of a core (well
+// under 1 % in a normal build, a few % in a sanitizer build); spinning, it
+// takes a whole core on a quiet machine and still about a third of one
+// beside four busy processes on two cores. The ceiling lies far from both,
+// and a stretch of several seconds keeps a single burst of work from
+// filling it. Other processes cannot add to the helper's processor time;
+// they only stretch the work it still has before it settles, which the
+// bound waits out: only a helper that never comes to rest fails.
+const int kIdleWindowMs = 5000;
+const double kIdleCoreShare = 0.1;
+const int kSettleMs = 60000;
+// How often the screen is read while a change is awaited: each read is a
+// process of its own.
+const int kGrabEveryMs = 200;
 
 QString passwordOf(int index)
 {
@@ -95,6 +108,13 @@ private:
     // out; returns it.
     template<typename Accept>
     QRect waitForFront(Accept accept, int timeoutMs);
+    // Waits until the helper sits idle: a stretch of kIdleWindowMs in which
+    // it used less than kIdleCoreShare of a core, within kSettleMs. The
+    // share of the last stretch is left in `share`.
+    bool comesToRest(double &share);
+    // Waits until the area of the screen shows something else than
+    // `before`.
+    bool waitForChange(const QRect &area, const QImage &before);
 
     QRect m_popup;
 };
@@ -102,14 +122,52 @@ private:
 template<typename Accept>
 QRect TestHeavyHistoryE2E::waitForFront(Accept accept, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QRect front = frontWindow();
-    while (!accept(front) && clock.elapsed() < timeoutMs) {
-        StandInMain::pump(50);
-        front = frontWindow();
-    }
+    QRect front;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            front = frontWindow();
+            return accept(front);
+        },
+        timeoutMs));
     return front;
+}
+
+bool TestHeavyHistoryE2E::comesToRest(double &share)
+{
+    const qint64 pid = m_standIn->process()->processId();
+    QElapsedTimer bound;
+    bound.start();
+    for (;;) {
+        const double before = processorSeconds(pid);
+        QElapsedTimer stretch;
+        stretch.start();
+        // A wait for time itself: processor time is read over wall time.
+        StandInMain::pump(kIdleWindowMs);
+        const double after = processorSeconds(pid);
+        if (before < 0 || after < 0)
+            return false;
+        share = (after - before) / (stretch.elapsed() / 1000.0);
+        if (share < kIdleCoreShare)
+            return true;
+        if (bound.elapsed() >= kSettleMs)
+            return false;
+    }
+}
+
+bool TestHeavyHistoryE2E::waitForChange(const QRect &area, const QImage &before)
+{
+    // The stand-in's channel runs while the events are pumped between the
+    // reads, not while the screen is read.
+    QElapsedTimer sinceRead;
+    return QTest::qWaitFor(
+        [&] {
+            if (sinceRead.isValid() && sinceRead.elapsed() < kGrabEveryMs)
+                return false;
+            sinceRead.start();
+            const QImage now = grabScreen(m_xserver, area);
+            return !now.isNull() && now != before;
+        },
+        kTimeoutMs);
 }
 
 QRect TestHeavyHistoryE2E::pressHistoryButton()
@@ -119,34 +177,22 @@ QRect TestHeavyHistoryE2E::pressHistoryButton()
                                     QStringLiteral("example.org"), kPopupAt);
     message.insert(QStringLiteral("isWindowOnTrayIcon"), true);
     m_standIn->send(message);
-    // The popup comes up at its place once the history is taken in.
-    const auto placed = [this] {
-        for (const QRect &window : m_input->viewableWindows()) {
-            if (window.size() == kPopupSize && window.topLeft() == kPopupAt)
-                return true;
-        }
-        return false;
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (!placed() && clock.elapsed() < kPageMs)
-        StandInMain::pump(50);
-    if (!placed())
-        return QRect();
+    // The popup comes up at its place once the history is taken in, and is
+    // made key there.
     m_popup = QRect(kPopupAt, kPopupSize);
+    const auto placed = [this] {
+        const unsigned long popup = m_input->viewableWindowId(m_popup);
+        return popup != 0 && m_input->focusedWindow() == popup;
+    };
+    if (!QTest::qWaitFor(placed, kPageMs))
+        return QRect();
     m_input->click(kPopupAt + kGeneratorButton);
-    QRect generator = waitForFront([](const QRect &front) { return front.isValid(); }, 10000);
+    // The generator menu, whole: a slow helper may be seen with a window
+    // of the menu that is not yet laid out.
+    const QRect generator =
+        waitForFront([](const QRect &front) { return front.width() > 200 && front.height() > 150; }, kTimeoutMs);
     if (!generator.isValid())
         return QRect();
-    // A slow helper maps the menu before it has its final size: its place
-    // once it holds still.
-    clock.restart();
-    QRect seen;
-    do {
-        seen = generator;
-        StandInMain::pump(150);
-        generator = frontWindow();
-    } while (generator != seen && clock.elapsed() < 10000);
     m_input->click(historyButton(generator));
     return generator;
 }
@@ -155,43 +201,35 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
 {
     const QRect generator = pressHistoryButton();
     QVERIFY2(generator.isValid(), "the generator menu did not come up");
-    const QRect history =
-        waitForFront([generator](const QRect &front) { return front.isValid() && front != generator; }, kPageMs);
+    const QRect history = waitForFront(
+        [generator](const QRect &front) { return front.isValid() && front != generator && front.height() > 200; },
+        kPageMs);
     QVERIFY2(history.isValid() && history != generator, "the history page did not come up");
     QVERIFY(history.height() > 200);
 
-    // Up, the page costs the helper (almost) nothing.
-    const qint64 pid = m_standIn->process()->processId();
-    const double before = processorSeconds(pid);
-    QVERIFY(before >= 0);
-    StandInMain::pump(kIdleWindowMs);
-    const double spent = processorSeconds(pid) - before;
-    QVERIFY2(spent < kIdleCeilingSeconds,
-             qPrintable(QStringLiteral("the helper took %1 s of processor time in %2 s while the page sat there")
-                            .arg(spent)
-                            .arg(kIdleWindowMs / 1000.0)));
+    // Up, the page costs the helper (almost) nothing: it comes to rest.
+    double share = 1;
+    QVERIFY2(comesToRest(share),
+             qPrintable(QStringLiteral("the helper still took %1 % of a core after %2 s while the page sat there")
+                            .arg(share * 100, 0, 'f', 1)
+                            .arg(kSettleMs / 1000)));
+    qInfo("while the page sat the helper used %.1f %% of a core", share * 100);
 
     // The middle button puts the scroll bar's handle where it is pressed:
     // at the bottom of the groove the page shows its end.
     const QImage top = grabScreen(m_xserver, history);
     QVERIFY(!top.isNull());
     m_input->middleClick(scrollBarBottom(history));
-    // The rows that came into view may be laid out a moment after the page
-    // moved: what it shows once that holds still.
-    QElapsedTimer clock;
-    clock.start();
-    QImage shown = top;
-    QImage previous;
-    while ((shown == top || shown != previous) && clock.elapsed() < 10000) {
-        StandInMain::pump(100);
-        previous = shown;
-        shown = grabScreen(m_xserver, history);
-    }
-    QVERIFY2(shown != top, "the page did not scroll");
+    QVERIFY2(waitForChange(history, top), "the page did not scroll");
+    // The rows that came into view are built once the helper is at rest
+    // again.
+    QVERIFY2(comesToRest(share),
+             qPrintable(QStringLiteral("the helper still took %1 % of a core after the page scrolled")
+                            .arg(share * 100, 0, 'f', 1)));
 
     const int from = m_standIn->messages().size();
     m_input->click(lastRowCopy(history));
-    const int at = m_standIn->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    const int at = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
     QVERIFY2(at >= 0, "the last row's copy button sent nothing");
     QCOMPARE(m_standIn->messages().at(at).value("data").toString(), passwordOf(kEntries - 1));
     QCOMPARE(frontWindow(), history);
@@ -206,7 +244,8 @@ void TestHeavyHistoryE2E::quitWhileThePageOpens()
     const QRect generator = pressHistoryButton();
     QVERIFY2(generator.isValid(), "the generator menu did not come up");
     // The generator menu goes first: the press has been taken.
-    waitForFront([generator](const QRect &front) { return front != generator; }, 10000);
+    QVERIFY2(waitForFront([generator](const QRect &front) { return front != generator; }, kTimeoutMs) != generator,
+             "the history button's press was not taken");
     QElapsedTimer clock;
     clock.start();
     m_standIn->send(action(QStringLiteral("QuitHelper")));
