@@ -33,13 +33,25 @@ const QString kItemUuid = QStringLiteral("c0ffee00-heavy");
 // How long the helper may take to show a page, and to obey a message once
 // the page is up. A helper that refreshed every code of the record at every
 // row it built took minutes for 2,000 codes.
-const int kAnswerMs = 20000;
-// The wall time over which the helper's processor time is read while the
-// page sits, and the share of one core it may use meanwhile: a helper that
-// refreshed every one of thousands of codes every second used most of a
-// core.
-const int kSittingMs = 4000;
-const double kSittingCoreShare = 0.25;
+const int kAnswerMs = 60000;
+// Whether the helper sits idle once the page is up, the codes' refresh
+// included, is read from its processor time over stretches of wall time.
+// Idle, it uses next to nothing of a core (well under 1 % in a normal
+// build, a few % in a sanitizer build); a helper that refreshed every one
+// of thousands of codes every second used most of a core on a quiet
+// machine, and a spinning one still takes about a third of a core beside
+// four busy processes on two cores. The ceiling lies far from both, and a
+// stretch of several seconds keeps a single burst of work (a refresh tick,
+// the last rows being built) from filling it. Other processes cannot add
+// to the helper's processor time; they only stretch the work it still has
+// before it settles, which the bound waits out: only a helper that never
+// comes to rest fails.
+const int kSittingMs = 5000;
+const double kSittingCoreShare = 0.1;
+const int kSettleMs = 60000;
+// How often the screen is read while a change is awaited: each read is a
+// process of its own.
+const int kGrabEveryMs = 200;
 
 // Resident memory is bounded only in a normal build: a sanitizer build
 // keeps freed memory in quarantine for a while and adds shadow memory.
@@ -114,11 +126,15 @@ private slots:
     void heavyRecord();
 
 private:
-    // Shows the popup with the item and waits until it stands at its place;
-    // returns where it is.
+    // Shows the popup with the item and waits until it stands at its place
+    // and takes the keys; returns where it is.
     QRect showPopup();
     // Waits until the page area shows something else than `before`.
     bool waitForChange(const QRect &area, const QImage &before);
+    // Waits until the helper sits idle: a stretch of kSittingMs in which it
+    // used less than kSittingCoreShare of a core, within kSettleMs. The
+    // share of the last stretch is left in `share`.
+    bool comesToRest(double &share);
     qint64 pid() const { return m_standIn->process()->processId(); }
 };
 
@@ -126,49 +142,68 @@ QRect TestHeavyRecordsE2E::showPopup()
 {
     m_standIn->send(showItems(QStringLiteral("search"), QJsonArray{item("Heavy", kItemUuid, 5, "jane")}, QString(),
                               kPopupAt));
-    QElapsedTimer clock;
-    clock.start();
-    QRect popup;
-    while (!popup.isValid() && clock.elapsed() < kAnswerMs) {
-        StandInMain::pump(50);
-        for (const QRect &window : m_input->viewableWindows()) {
-            if (window.size() == kPopupSize && window.topLeft() == kPopupAt)
-                popup = window;
-        }
-    }
+    // The helper shows the popup, moves it to its place and makes it key.
+    const QRect popup(kPopupAt, kPopupSize);
+    const auto placed = [&] {
+        const unsigned long window = m_input->viewableWindowId(popup);
+        return window != 0 && m_input->focusedWindow() == window;
+    };
+    if (!QTest::qWaitFor(placed, kAnswerMs))
+        return QRect();
     // The popup takes the keys once a letter typed into its search field
     // comes back as a search; the search is then cleared again.
-    bool typed = false;
-    for (int attempt = 0; attempt < 40 && !typed; ++attempt) {
-        const int before = m_standIn->messages().size();
-        m_input->key("x");
-        typed = m_standIn->waitForAction(QStringLiteral("search"), 250, before) >= 0;
-    }
-    const auto emptySearch = [](const QJsonObject &m) {
-        return m.value("data").toObject() == QJsonObject{{"searchText", ""}};
+    const auto searchFor = [](const QString &text) {
+        return [text](const QJsonObject &m) {
+            return m.value("action").toString() == QLatin1String("search")
+                && m.value("data").toObject() == QJsonObject{{"searchText", text}};
+        };
     };
-    bool cleared = false;
-    for (int attempt = 0; typed && attempt < 40 && !cleared; ++attempt) {
-        const int before = m_standIn->messages().size();
-        m_input->key("BackSpace");
-        cleared = m_standIn->waitForMessage(emptySearch, 250, before) >= 0;
-    }
-    return cleared ? popup : QRect();
+    int before = m_standIn->messages().size();
+    m_input->key("x");
+    if (m_standIn->waitForMessage(searchFor(QStringLiteral("x")), kAnswerMs, before) < 0)
+        return QRect();
+    before = m_standIn->messages().size();
+    m_input->key("BackSpace");
+    if (m_standIn->waitForMessage(searchFor(QString()), kAnswerMs, before) < 0)
+        return QRect();
+    return popup;
 }
 
 bool TestHeavyRecordsE2E::waitForChange(const QRect &area, const QImage &before)
 {
-    // The stand-in's channel runs only while the events are pumped, not
-    // while the screen is read.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kAnswerMs) {
-        StandInMain::pump(200);
-        const QImage now = grabScreen(m_xserver, area);
-        if (!now.isNull() && now != before)
+    // The stand-in's channel runs while the events are pumped between the
+    // reads, not while the screen is read.
+    QElapsedTimer sinceRead;
+    return QTest::qWaitFor(
+        [&] {
+            if (sinceRead.isValid() && sinceRead.elapsed() < kGrabEveryMs)
+                return false;
+            sinceRead.start();
+            const QImage now = grabScreen(m_xserver, area);
+            return !now.isNull() && now != before;
+        },
+        kAnswerMs);
+}
+
+bool TestHeavyRecordsE2E::comesToRest(double &share)
+{
+    QElapsedTimer bound;
+    bound.start();
+    for (;;) {
+        const double before = processorSeconds(pid());
+        QElapsedTimer stretch;
+        stretch.start();
+        // A wait for time itself: processor time is read over wall time.
+        StandInMain::pump(kSittingMs);
+        const double after = processorSeconds(pid());
+        if (before < 0 || after < 0)
+            return false;
+        share = (after - before) / (stretch.elapsed() / 1000.0);
+        if (share < kSittingCoreShare)
             return true;
+        if (bound.elapsed() >= kSettleMs)
+            return false;
     }
-    return false;
 }
 
 void TestHeavyRecordsE2E::heavyRecord_data()
@@ -199,15 +234,13 @@ void TestHeavyRecordsE2E::heavyRecord()
     QVERIFY2(waitForChange(page, list), qPrintable(QStringLiteral("the page was not shown within %1 s").arg(kAnswerMs / 1000)));
     qInfo("the page was up %lld ms after the record was sent", clock.elapsed());
 
-    // Once the page is up the helper sits idle, the codes' refresh
+    // Once the page is up the helper comes to sit idle, the codes' refresh
     // included.
-    const double cpuBefore = processorSeconds(pid());
-    QVERIFY2(cpuBefore >= 0, "the helper's processor time could not be read");
-    clock.restart();
-    StandInMain::pump(kSittingMs);
-    const double share = (processorSeconds(pid()) - cpuBefore) / (clock.elapsed() / 1000.0);
+    double share = 1;
+    QVERIFY2(comesToRest(share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
+                                                .arg(share * 100, 0, 'f', 1)
+                                                .arg(kSettleMs / 1000)));
     qInfo("while the page sat the helper used %.1f %% of a core", share * 100);
-    QVERIFY2(share < kSittingCoreShare, qPrintable(QStringLiteral("%1 % of a core").arg(share * 100, 0, 'f', 1)));
     const qint64 added = m_helper->statusKilobytes("VmRSS") - residentBefore;
     qInfo("the page added %lld kB of resident memory", added);
     if (kMemoryBounded)
@@ -248,6 +281,10 @@ void TestHeavyRecordsE2E::heavyRecord()
     const QImage listAgain = grabScreen(m_xserver, page);
     m_standIn->send(record);
     QVERIFY2(waitForChange(page, listAgain), "the page was not shown again");
+    // What the page holds is read once it is built again.
+    QVERIFY2(comesToRest(share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
+                                                .arg(share * 100, 0, 'f', 1)
+                                                .arg(kSettleMs / 1000)));
     const qint64 addedAgain = m_helper->statusKilobytes("VmRSS") - residentBefore;
     qInfo("with the page built again the helper holds %lld kB more than before the first", addedAgain);
     if (kMemoryBounded)
