@@ -241,18 +241,26 @@ void TestWindowsE2E::windowManagerCloseTakesTheEscapeRoad()
     m_helper->send(message);
     const unsigned long window = awaitFrontWindowBesides(0);
     QVERIFY(window);
-    const QRect dialog = m_input->viewableWindows().constLast();
-    QVERIFY(m_input->waitForFocus(0, kTimeoutMs));
+    // The dialog is made key: the Escape goes to it.
+    QVERIFY(QTest::qWaitFor([&] { return m_input->focusedWindow() == window; }, kTimeoutMs));
     const int from = m_helper->sentCount();
     if (byEscape)
         m_input->key("Escape");
     else
         QVERIFY(m_input->sendDeleteWindow(window));
-    // The dialog goes.
-    QTRY_VERIFY_WITH_TIMEOUT(m_input->viewableWindowId(dialog) != window, kTimeoutMs);
+    // The dialog goes, wherever the helper has put it meanwhile.
+    const auto onTheScreen = [&] {
+        for (const QRect &shown : m_input->viewableWindows()) {
+            if (m_input->viewableWindowId(shown) == window)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!onTheScreen(), kTimeoutMs);
     // Everything the closing sent is there once the helper has answered a
     // marker sent after it: the unlock dialog opened and closed again,
-    // which says "ApplicationInactive" once more.
+    // which says "ApplicationInactive" once more. The closing's own report
+    // may still be on its way, so the answer is the one beyond it.
     m_helper->standIn().send(QJsonArray{action(QStringLiteral("lockAppDialog"), {{"type", "LOCKTYPEMASTERPASSWORD"}}),
                               action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}})});
     const auto inactiveCount = [&] {
@@ -260,8 +268,9 @@ void TestWindowsE2E::windowManagerCloseTakesTheEscapeRoad()
     };
     QTRY_VERIFY_WITH_TIMEOUT(inactiveCount() >= replies.count(QStringLiteral("ApplicationInactive")) + 1, kTimeoutMs);
     // The popup's hiding (with the Escape release, and when the helper
-    // loses the activation) is the popup's, not the dialog's.
-    QStringList sent = m_helper->standIn().actions().mid(from);
+    // loses the activation) is the popup's, not the dialog's; the idle
+    // notice comes on its own clock after the key.
+    QStringList sent = TestMessages::withoutIdleNotices(m_helper->standIn().actions().mid(from));
     sent.removeAll(QStringLiteral("PluginWindowHidden"));
     QCOMPARE(sent, replies + QStringList{QStringLiteral("ApplicationInactive")});
 }
