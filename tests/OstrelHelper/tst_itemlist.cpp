@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QtTest>
@@ -40,6 +41,31 @@ using namespace TestMessages;
 using namespace InProcess;
 
 namespace {
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kWait = 30000;
+
+// The index to count what a step sends from, taken once every frame the
+// helper sent before has arrived.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
+
+// What a step sent since the mark, once it has all arrived: the idle notice
+// that a slow run may meet in between is not the step's.
+QList<QJsonObject> stepSent(int from)
+{
+    return withoutIdleNotices(sentSince(from));
+}
+
+QStringList stepActions(int from)
+{
+    return withoutIdleNotices(actionsSince(from));
+}
+
 ExtensionCardListView *itemList()
 {
     return popup()->findChild<ExtensionCardListView *>(QStringLiteral("cardListWidget"));
@@ -68,7 +94,7 @@ void showList(const QString &type, const QJsonArray &items, const QJsonObject &m
     for (auto it = more.begin(); it != more.end(); ++it)
         message.insert(it.key(), it.value());
     InProcessHelper::instance()->send(message);
-    QTRY_VERIFY(popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), kWait);
 }
 
 void selectRow(int row)
@@ -219,7 +245,8 @@ void TestItemList::cleanup()
 {
     if (popup()->isVisible())
         popup()->hideWindow();
-    StandInMain::pump(50);
+    // What the hide posted runs before the next test shows the popup.
+    QVERIFY(flush());
 }
 
 void TestItemList::modelRoles()
@@ -423,7 +450,7 @@ void TestItemList::keepsLatestRequest()
     QVERIFY(first);
     QCOMPARE(first->parent(), itemList());
     showList("search", titled({"c"}));
-    QTRY_VERIFY(!first);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, kWait);
     QVERIFY(itemList()->keptRequest());
     QCOMPARE(shownTitles(), QStringList{"c"});
 
@@ -545,7 +572,8 @@ void TestItemList::heldMemoryInProportion()
     QFETCH(int, length);
     QFETCH(int, heldMb);
     showList("search", titled({"a"}));
-    StandInMain::pump(100);
+    // The deletions and the work the list posted are done before the count.
+    QVERIFY(flush());
     const qint64 before = heldBytes();
     {
         QJsonArray items;
@@ -557,13 +585,14 @@ void TestItemList::heldMemoryInProportion()
     }
     QCOMPARE(itemList()->model()->rowCount(), count);
     const auto heldMegabytes = [before] { return (heldBytes() - before) / 1e6; };
-    QTRY_VERIFY2(heldMegabytes() <= heldMb, qPrintable(QStringLiteral("%1 MB held").arg(heldMegabytes())));
+    QTRY_VERIFY2_WITH_TIMEOUT(heldMegabytes() <= heldMb, qPrintable(QStringLiteral("%1 MB held").arg(heldMegabytes())),
+                              kWait);
 
     // The choice still carries the kept request's "extra".
     selectRow(count - 1);
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(itemList()->listView(), Qt::Key_Return);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     const auto autofill = std::find_if(sent.cbegin(), sent.cend(), [](const QJsonObject &message) {
         return message.value("action").toString() == QLatin1String("autofill");
     });
@@ -620,15 +649,15 @@ void TestItemList::autofillOnDoubleClick()
     QFETCH(QJsonObject, extra);
     showList("domain", titled({"Beta", "Alpha"}), more);
     QTest::keyClicks(popup()->findChild<QLineEdit *>("searchTextEdit"), "x");
-    StandInMain::pump(50);
     DragableListView *view = itemList()->listView();
     const QRect second = view->visualRect(view->model()->index(1, 0));
-    const int from = sentCount();
+    // The search for the typed text is before the mark.
+    const int from = mark();
     // A double click as the window system delivers it: a click, then the
     // second press as a double-click event.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
@@ -658,12 +687,12 @@ void TestItemList::autofillOnKey()
     selectRow(1);
     if (!listPage)
         popup()->findChild<QStackedWidget *>("stackedWidget_2")->setCurrentIndex(2);
-    const int from = sentCount();
+    const int from = mark();
     QTest::keyClick(itemList()->listView(), Qt::Key(key));
-    const QStringList sent = actionsSince(from);
+    const QStringList sent = stepActions(from);
     if (listPage) {
         QCOMPARE(sent.value(0), QStringLiteral("autofill"));
-        QCOMPARE(sentSince(from).at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
+        QCOMPARE(stepSent(from).at(0).value("data").toObject(), (QJsonObject{{"uuid", "uuid-Beta"}}));
         QVERIFY(!popup()->isVisible());
     } else {
         QVERIFY2(!sent.contains("autofill"), qPrintable(sent.join(',')));
@@ -687,18 +716,18 @@ void TestItemList::shortcuts()
     QFETCH(QKeySequence, keys);
     QFETCH(QString, flag);
     showList("search", titled({"Alpha", "Beta"}));
-    QVERIFY(QTest::qWaitForWindowActive(popup()));
+    QVERIFY(QTest::qWaitForWindowActive(popup(), kWait));
 
     // Without a selected row nothing is sent.
     itemList()->listView()->clearSelection();
-    int from = sentCount();
+    int from = mark();
     QTest::keySequence(popup(), keys);
-    QVERIFY(!actionsSince(from).contains("action_shortcut_triggered"));
+    QVERIFY(!stepActions(from).contains("action_shortcut_triggered"));
 
     selectRow(1);
-    from = sentCount();
+    from = mark();
     QTest::keySequence(popup(), keys);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("action_shortcut_triggered"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{flag, true}, {"uuid", "uuid-Beta"}}));
@@ -712,19 +741,19 @@ void TestItemList::rightKey()
     QSignalSpy detail(itemList(), &ExtensionCardListView::cardDetailButtonClicked);
 
     itemList()->listView()->clearSelection();
-    int from = sentCount();
+    int from = mark();
     QTest::keyRelease(itemList()->listView(), Qt::Key_Right);
     QCOMPARE(selection.size(), 1);
     QCOMPARE(selection.at(0).at(0).toString(), QString());
-    QVERIFY(actionsSince(from).isEmpty());
+    QVERIFY(stepActions(from).isEmpty());
 
     selectRow(0);
-    from = sentCount();
+    from = mark();
     QTest::keyRelease(itemList()->listView(), Qt::Key_Right);
     QCOMPARE(detail.size(), 1);
     QCOMPARE(detail.at(0), (QVariantList{"Alpha", "uuid-Alpha"}));
     // The popup asks for the item's record.
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("getCardWithUUID"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"CardUUID", "uuid-Alpha"}}));
@@ -738,20 +767,40 @@ void TestItemList::typeAhead()
     view->setCurrentIndex(QModelIndex());
     const auto current = [view] { return view->currentIndex().data(ExtensionListViewModel::TitleRole).toString(); };
 
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // Letters typed within the keyboard input interval make one search,
+    // a letter after a longer pause starts a new one. The pauses are
+    // sleeps, as the behaviour is about time passing: a busy machine only
+    // makes them longer. Letters "typed at once" are calls in a row, which a
+    // busy machine may also set apart; for them the interval is widened to
+    // 30 s, so that they stay within it however slow the machine is.
+    const int interval = QApplication::keyboardInputInterval();
+    const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+    const auto pause = [interval] {
+        QApplication::setKeyboardInputInterval(interval);
+        QTest::qWait(interval + 50);
+    };
+    const auto atOnce = [] { QApplication::setKeyboardInputInterval(kWait); };
+
+    pause();
     view->keyboardSearch("b");
     QCOMPARE(current(), QStringLiteral("bbq"));
     // The same letter again at once: a title starting with it twice, from
     // the next row on (wrapping back to the one found).
+    atOnce();
     view->keyboardSearch("b");
     QCOMPARE(current(), QStringLiteral("bbq"));
     // After a pause a new search for the one letter from the next row.
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    pause();
     view->keyboardSearch("B");
     QCOMPARE(current(), QStringLiteral("Beta"));
-    // Letters typed together make one prefix.
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // Letters typed together make one prefix: from Alpha, "b" finds bbq and
+    // "br" Bravo, where "r" alone would find nothing.
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QCOMPARE(current(), QStringLiteral("Alpha"));
+    pause();
     view->keyboardSearch("b");
+    QCOMPARE(current(), QStringLiteral("bbq"));
+    atOnce();
     view->keyboardSearch("r");
     QCOMPARE(current(), QStringLiteral("Bravo"));
 }
