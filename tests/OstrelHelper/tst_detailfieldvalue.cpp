@@ -3,6 +3,7 @@
 // application to copy.
 #include "inprocesshelper.h"
 #include "referencetotp.h"
+#include "testmessages.h"
 
 #include "detailfieldvalue.h"
 #include "fontfactory.h"
@@ -18,6 +19,19 @@
 using namespace InProcess;
 
 namespace {
+
+// The bound of every wait for something the helper does: generous, for a
+// busy machine and the sanitizer build.
+const int kWait = 30000;
+
+// The index to count what a step sends from, taken once every frame the
+// helper sent before has arrived.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
 
 const QString kMask(5, QChar(0x25CF));
 const qint64 kNow = 1111111111;
@@ -64,23 +78,23 @@ bool sameFont(const QFont &a, const QFont &b)
 // What a copy of a long value sends, once it has come through.
 QString copiedWhole(detailfieldvalue &cell)
 {
-    const int from = sentCount();
+    const int from = mark();
     cell.copyToClipboard();
-    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), kWait, from);
     return at < 0 ? QStringLiteral("<nothing>") : standIn()->messages().at(at).value("data").toString();
 }
 
 QString copied(detailfieldvalue &cell)
 {
-    const int from = sentCount();
+    const int from = mark();
     cell.copyToClipboard();
-    // The core's idle notice ("event") may come in between on a slow run.
+    // The core's idle notice may come in between on a slow run.
     QStringList copies;
-    for (const QJsonObject &message : sentSince(from)) {
+    for (const QJsonObject &message : TestMessages::withoutIdleNotices(sentSince(from))) {
         const QString action = message.value("action").toString();
         if (action == QLatin1String("textCopy"))
             copies << message.value("data").toString();
-        else if (action != QLatin1String("event"))
+        else
             copies << QStringLiteral("<%1>").arg(action);
     }
     return copies.size() == 1 ? copies.first() : copies.join(QLatin1Char('|'));
@@ -462,25 +476,25 @@ void TestDetailFieldValue::heightFollowsText()
     detailfieldvalue cell(QStringLiteral("one"), QStringLiteral("note"), false);
     cell.resize(120, 10);
     cell.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    QVERIFY(QTest::qWaitForWindowExposed(&cell, kWait));
     const int oneLine = cell.height();
     QCOMPARE(cell.minimumHeight(), cell.maximumHeight());
     QCOMPARE(cell.height(), int(cell.document()->size().height()));
     cell.showPlainText(QStringLiteral("a longer value that wraps over several lines at this width"));
-    QTRY_VERIFY(cell.height() > oneLine);
+    QTRY_VERIFY_WITH_TIMEOUT(cell.height() > oneLine, kWait);
     QCOMPARE(cell.height(), int(cell.document()->size().height()));
 
     // The view's own text setter: the height follows it as well.
     ValueTextEdit edit;
     edit.resize(120, 10);
     edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(QTest::qWaitForWindowExposed(&edit, kWait));
     edit.setText(QStringLiteral("one"));
-    QTRY_COMPARE(edit.height(), int(edit.document()->size().height()));
+    QTRY_COMPARE_WITH_TIMEOUT(edit.height(), int(edit.document()->size().height()), kWait);
     const int single = edit.height();
     edit.setText(QStringLiteral("<p>first</p><p>second</p><p>third</p>"));
     QCOMPARE(edit.toPlainText(), QStringLiteral("first\nsecond\nthird"));
-    QTRY_VERIFY(edit.height() > 2 * single);
+    QTRY_VERIFY_WITH_TIMEOUT(edit.height() > 2 * single, kWait);
     QCOMPARE(edit.height(), int(edit.document()->size().height()));
 }
 
