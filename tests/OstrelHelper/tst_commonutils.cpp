@@ -6,6 +6,7 @@
 #include "ostrelsettings.h"
 #include "passwordhistorylabel.h"
 #include "standinmain.h"
+#include "testmessages.h"
 #include "utils.h"
 
 #include <QFormLayout>
@@ -19,6 +20,15 @@
 using namespace InProcess;
 
 namespace {
+
+// The index to count what a step sends from, taken once every frame the
+// helper sent before has arrived.
+int mark()
+{
+    if (!flush())
+        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+    return sentCount();
+}
 
 struct Row
 {
@@ -183,9 +193,10 @@ void TestCommonUtils::copySendsThePassword()
     setHidePasswords(hide);
     QWidget page;
     const Row row = addRow(page, QStringLiteral("t"), password, true);
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(row.copy, Qt::LeftButton);
-    const QList<QJsonObject> sent = sentSince(from);
+    // The idle notice that a slow run may meet in between is not the copy's.
+    const QList<QJsonObject> sent = TestMessages::withoutIdleNotices(sentSince(from));
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("textCopy"));
     QCOMPARE(sent.at(0).value("data").toString(), password);
@@ -211,9 +222,9 @@ void TestCommonUtils::passwordShownAsWritten()
     QWidget page;
     const Row row = addRow(page, QStringLiteral("t"), password, true);
     QCOMPARE(row.password->document()->toRawText().remove(QChar::ParagraphSeparator), shown);
-    const int from = sentCount();
+    const int from = mark();
     QTest::mouseClick(row.copy, Qt::LeftButton);
-    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), 10000, from);
+    const int at = standIn()->waitForAction(QStringLiteral("textCopy"), 30000, from);
     QVERIFY(at >= 0);
     QCOMPARE(standIn()->messages().at(at).value("data").toString(), password);
 }
