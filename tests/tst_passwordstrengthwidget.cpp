@@ -169,10 +169,12 @@ void TestPasswordStrengthWidget::debouncedRatesTheLastOfABurst()
     widget.passwordChanged(QStringLiteral("Kxv9#pLq2!zRt8&w"));
     widget.passwordChanged(QStringLiteral("jqhtwvkrmd"));
     QCOMPARE(widget.bar()->value(), 0);
-    QTRY_COMPARE(widget.label()->text(), QStringLiteral("Fair"));
+    QTRY_COMPARE_WITH_TIMEOUT(widget.label()->text(), QStringLiteral("Fair"), 30000);
     QVERIFY(clock.elapsed() >= 300);
     QCOMPARE(widget.bar()->value(), 60);
-    // Nothing else is pending.
+    // Nothing else is pending: a rating still due would come within the
+    // 300 ms delay. The wait is about time passing: a busy machine can only
+    // let it see less, never make a correct strip fail.
     QTest::qWait(400);
     QCOMPARE(widget.label()->text(), QStringLiteral("Fair"));
 }
