@@ -20,26 +20,32 @@
 #include "ostrelsettings.h"
 #include "passwordgeneratormenu.h"
 #include "passwordhistorylabel.h"
+#include "passwordstrengthwidget.h"
 #include "pluginwindow.h"
 #include "utils.h"
 
 #include <QDateTime>
 #include <QFormLayout>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace TestMessages;
@@ -55,7 +61,7 @@ void showPopup(bool tray)
                                     QJsonArray{item(QStringLiteral("Mail"), QStringLiteral("u1"))}, kSite);
     message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
     InProcessHelper::instance()->send(message);
-    QTRY_VERIFY(popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), 30000);
     QVERIFY(!popup()->isLocked());
 }
 
@@ -184,7 +190,7 @@ PasswordGeneratorMenu *generator()
 
 // Presses the popup's generator button; returns when its first menu has
 // closed. Then waits until the generator is gone.
-void runGenerator(MenuDriver &driver, int timeoutMs = 20000)
+void runGenerator(MenuDriver &driver, int timeoutMs = 30000)
 {
     QTest::mouseClick(popup()->findChild<QPushButton *>(QStringLiteral("generatePasswordBtn")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(driver.finished() && !generator() && !QApplication::activePopupWidget(), timeoutMs);
@@ -198,14 +204,46 @@ QStringList actionsOf(const QList<QJsonObject> &messages)
     return out;
 }
 
-// The frames the stand-in received since `from`, each as its list of
-// actions (a single message is a list of one).
+// Has every frame the helper sent so far reach the stand-in (a marker frame
+// behind them has come back); the test fails when it does not.
+void flushOrFail()
+{
+    if (!flush())
+        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+}
+
+// Marks from which a step's frames or messages are counted: taken once
+// everything sent before has arrived, so that a report still on its way is
+// not counted as the step's.
+int frameMark()
+{
+    flushOrFail();
+    return standIn()->frames().size();
+}
+int messageMark()
+{
+    flushOrFail();
+    return sentCount();
+}
+
+// The messages the helper sent since the message mark, without the idle
+// notice, which comes on its own clock.
+QList<QJsonObject> sentBy(int from)
+{
+    return withoutIdleNotices(sentSince(from));
+}
+
+// The frames the stand-in received since the frame mark `from`, each as its
+// list of actions (a single message is a list of one), once everything sent
+// so far has arrived; idle notices are left out.
 QList<QStringList> framesSince(int from)
 {
-    StandInMain::pump(150);
+    flushOrFail();
     QList<QStringList> out;
     const QList<QJsonValue> frames = standIn()->frames().mid(from);
     for (const QJsonValue &frame : frames) {
+        if (isIdleNotice(frame))
+            continue;
         QStringList actions;
         if (frame.isArray()) {
             for (const QJsonValue &element : frame.toArray())
@@ -326,6 +364,206 @@ MenuDriver::Step onHistoryPage(std::function<void(QScrollArea *)> checks)
     };
 }
 
+// What a grab shows, read so that the checks hold whatever the fonts:
+// colours present or absent in a region, and where they lie.
+namespace Shot {
+
+// The pixels of a region in one colour, and how far left and right they
+// reach.
+struct Ink
+{
+    int pixels = 0;
+    int left = std::numeric_limits<int>::max();
+    int right = -1;
+};
+
+// Where a widget lies in the grab of one of its ancestors.
+QRect placeIn(const QWidget *widget, const QWidget *grabbed)
+{
+    return QRect(widget->mapTo(grabbed, QPoint(0, 0)), widget->size());
+}
+
+// The colour most of the region has.
+QRgb backgroundOf(const QImage &image, const QRect &region)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return most;
+}
+
+// The pixels of a region whose colour is within `tolerance` of the colour
+// on every channel.
+Ink pixelsOf(const QImage &image, const QRect &region, const QColor &colour, int tolerance)
+{
+    Ink found;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+                && qAbs(qBlue(pixel) - colour.blue()) <= tolerance) {
+                ++found.pixels;
+                found.left = qMin(found.left, x);
+                found.right = qMax(found.right, x);
+            }
+        }
+    }
+    return found;
+}
+
+// The pixels of a region where text of the colour is drawn over the
+// region's background: those that are the colour laid over the background
+// with a coverage of at least 40 %, so that the smoothed edges of a glyph
+// count as its ink and a glyph of another colour does not.
+Ink inkOf(const QImage &image, const QRect &region, const QColor &colour)
+{
+    const QRgb background = backgroundOf(image, region);
+    const double towards[3] = {double(colour.red() - qRed(background)), double(colour.green() - qGreen(background)),
+                               double(colour.blue() - qBlue(background))};
+    const double reach = towards[0] * towards[0] + towards[1] * towards[1] + towards[2] * towards[2];
+    Ink found;
+    if (reach <= 0)
+        return found;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const double away[3] = {double(qRed(pixel) - qRed(background)), double(qGreen(pixel) - qGreen(background)),
+                                    double(qBlue(pixel) - qBlue(background))};
+            const double coverage = (away[0] * towards[0] + away[1] * towards[1] + away[2] * towards[2]) / reach;
+            if (coverage < 0.4)
+                continue;
+            bool onTheWay = true;
+            for (int channel = 0; channel < 3; ++channel)
+                onTheWay = onTheWay && qAbs(away[channel] - qMin(coverage, 1.0) * towards[channel]) <= 28;
+            if (onTheWay) {
+                ++found.pixels;
+                found.left = qMin(found.left, x);
+                found.right = qMax(found.right, x);
+            }
+        }
+    }
+    return found;
+}
+
+// The pixels of a region that stand out from its background (text of any
+// colour, an icon).
+int marksIn(const QImage &image, const QRect &region)
+{
+    const QRgb background = backgroundOf(image, region);
+    int marks = 0;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(background)) >= 64 || qAbs(qGreen(pixel) - qGreen(background)) >= 64
+                || qAbs(qBlue(pixel) - qBlue(background)) >= 64)
+                ++marks;
+        }
+    }
+    return marks;
+}
+
+// The colours a password is drawn in: digits, letters, everything else.
+const QColor kDigitInk(0x18, 0x67, 0xC4);
+const QColor kLetterInk(Qt::black);
+const QColor kOtherInk(0xCD, 0x0A, 0x0A);
+
+// The password is drawn in the field: each of its classes of characters in
+// its colour, and no colour of a class it does not have.
+void checkPasswordDrawn(const QImage &image, const QRect &field, const QString &password)
+{
+    bool digits = false;
+    bool letters = false;
+    bool others = false;
+    for (const QChar c : password) {
+        if (c.isDigit())
+            digits = true;
+        else if (c.isLower() || c.isUpper())
+            letters = true;
+        else if (!c.isSpace())
+            others = true;
+    }
+    const struct
+    {
+        const char *what;
+        QColor ink;
+        bool drawn;
+    } classes[] = {{"digits", kDigitInk, digits}, {"letters", kLetterInk, letters}, {"others", kOtherInk, others}};
+    for (const auto &characters : classes) {
+        const int pixels = inkOf(image, field, characters.ink).pixels;
+        const QString what = QStringLiteral("%1 of \"%2\": %3 pixels").arg(characters.what, password).arg(pixels);
+        if (characters.drawn)
+            QVERIFY2(pixels >= 4, qPrintable(what));
+        else
+            QVERIFY2(pixels == 0, qPrintable(what));
+    }
+}
+
+// The strip's bar is filled from its left, in the colour of the rating, as
+// far as the rating goes (20 a step for the scores 0 to 4); the label is
+// written in that colour.
+void checkStrip(const QImage &image, const PasswordStrengthWidget *strip, const QWidget *grabbed)
+{
+    static const QHash<int, QColor> colours{{20, QColor(0xB7, 0x01, 0x01)},
+                                            {40, QColor(0xEF, 0x48, 0x00)},
+                                            {60, QColor(0xF0, 0x90, 0x09)},
+                                            {80, QColor(0x6A, 0xB0, 0x14)},
+                                            {100, QColor(0x00, 0x6C, 0x24)}};
+    const int value = strip->bar()->value();
+    QVERIFY2(colours.contains(value), qPrintable(QString::number(value)));
+    const QColor colour = colours.value(value);
+    const QRect bar = placeIn(strip->bar(), grabbed);
+    QVERIFY(image.rect().contains(bar));
+    // Along the bar's middle, inside its border and padding of a pixel each.
+    const QRect middle(bar.left() + 2, bar.center().y(), bar.width() - 4, 1);
+    const Ink fill = pixelsOf(image, middle, colour, 16);
+    const int expected = middle.width() * value / 100;
+    const QString what = QStringLiteral("value %1: %2 pixels from x %3, %4 expected from x %5")
+                             .arg(value)
+                             .arg(fill.pixels)
+                             .arg(fill.left)
+                             .arg(expected)
+                             .arg(middle.left());
+    QVERIFY2(qAbs(fill.pixels - expected) <= 3, qPrintable(what));
+    QVERIFY2(fill.left <= middle.left() + 1 && fill.right - fill.left + 1 == fill.pixels, qPrintable(what));
+    QVERIFY2(inkOf(image, placeIn(strip->label(), grabbed), colour).pixels >= 4, qPrintable(strip->label()->text()));
+}
+
+// The switch's white knob stands on the right when it is on, over the blue
+// of the on state, and on the left over grey when it is off.
+void checkKnob(const QImage &image, const DSwitch *toggle, const QWidget *grabbed)
+{
+    const QRect place = placeIn(toggle, grabbed);
+    QVERIFY(image.rect().contains(place));
+    const QRect middle(place.left() + 2, place.center().y(), place.width() - 4, 1);
+    const Ink knob = pixelsOf(image, middle, Qt::white, 8);
+    const QString what = QStringLiteral("%1, %2: knob from x %3 to %4 in %5 to %6")
+                             .arg(toggle->objectName(), toggle->on ? "on" : "off")
+                             .arg(knob.left)
+                             .arg(knob.right)
+                             .arg(place.left())
+                             .arg(place.right());
+    QVERIFY2(knob.pixels >= place.width() / 3, qPrintable(what));
+    const int knobMiddle = (knob.left + knob.right) / 2;
+    QVERIFY2(toggle->on ? knobMiddle > place.center().x() : knobMiddle < place.center().x(), qPrintable(what));
+    QVERIFY2((pixelsOf(image, middle, QColor(33, 150, 243), 24).pixels > 0) == toggle->on, qPrintable(what));
+}
+
+} // namespace Shot
+
 QJsonObject settingsReport()
 {
     return QJsonObject::fromVariantMap(OstrelSettings::instance()->toMap());
@@ -371,7 +609,7 @@ void TestPasswordGeneratorMenu::init()
     s->setPasswordLength(18);
     s->setPasswordWordsCount(4);
     s->setPasswordSeparator(QStringLiteral("-"));
-    InProcessHelper::instance()->send(passwordHistory(QJsonArray()), 20);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray()));
     showPopup(false);
 }
 
@@ -380,18 +618,19 @@ void TestPasswordGeneratorMenu::cleanup()
     // Back to an unlocked, hidden popup without a generator.
     if (QWidget *open = QApplication::activePopupWidget())
         open->hide();
-    QTRY_VERIFY(!generator());
+    QTRY_VERIFY_WITH_TIMEOUT(!generator(), 30000);
     if (popup()->isVisible())
         popup()->hideWindow();
-    InProcessHelper::instance()->send(action(QStringLiteral("unlockApp")), 20);
-    StandInMain::pump(50);
+    InProcessHelper::instance()->send(action(QStringLiteral("unlockApp")));
+    // What this test had the helper send has arrived before the next begins.
+    flushOrFail();
 }
 
 void TestPasswordGeneratorMenu::openAndClose()
 {
     // The button opens the menu with a form; closing it without taking a
     // password sends the settings alone.
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     QPointer<QMenu> seen;
     MenuDriver driver({[&seen](QMenu *menu) {
         seen = menu;
@@ -404,7 +643,7 @@ void TestPasswordGeneratorMenu::openAndClose()
     runGenerator(driver);
     QCOMPARE(driver.shown(), 1);
     QCOMPARE(framesSince(from), (QList<QStringList>{{"updateSettings"}}));
-    const QJsonObject report = standIn()->messages().last();
+    const QJsonObject report = withoutIdleNotices(standIn()->messages()).last();
     QCOMPARE(report.value("type").toString(), QStringLiteral("settings"));
     QCOMPARE(report.value("data").toObject(), settingsReport());
     QCOMPARE(report.value("data").toObject().size(), 13);
@@ -417,8 +656,8 @@ void TestPasswordGeneratorMenu::takingForAPage()
 {
     // "textCopy", "fillGeneratedPassword", then one list message with the
     // settings and "copypassword"; the menu and the popup go.
-    const int from = standIn()->frames().size();
-    const int messagesFrom = sentCount();
+    const int from = frameMark();
+    const int messagesFrom = messageMark();
     QString taken;
     MenuDriver driver({steps({setLength(21), [&taken](QMenu *menu) { taken = formIn(menu)->password(); },
                               takePassword})});
@@ -433,7 +672,7 @@ void TestPasswordGeneratorMenu::takingForAPage()
         QCOMPARE(frame, QStringList{"PluginWindowHidden"});
     QVERIFY(!popup()->isVisible());
 
-    const QList<QJsonObject> sent = sentSince(messagesFrom);
+    const QList<QJsonObject> sent = sentBy(messagesFrom);
     QCOMPARE(sent.at(0).value("data").toString(), taken);
     QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"password", taken}}));
     QCOMPARE(sent.at(1).value("type").toString(), QString());
@@ -459,7 +698,7 @@ void TestPasswordGeneratorMenu::takingFromTheTray()
     // From the tray "textCopy" goes at once, the menu stays, and the list
     // goes when it closes; nothing is filled and the popup stays.
     showPopup(true);
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     QString taken;
     MenuDriver driver({[&taken, from](QMenu *menu) {
         QCOMPARE(inMenu<QPushButton>(menu, "CopyButton")->text(), QStringLiteral("Copy"));
@@ -471,7 +710,8 @@ void TestPasswordGeneratorMenu::takingFromTheTray()
     }});
     runGenerator(driver);
     QCOMPARE(framesSince(from), (QList<QStringList>{{"textCopy"}, {"updateSettings", "copypassword"}}));
-    QCOMPARE(standIn()->messages().last().value("data").toObject().value("password").toString(), taken);
+    const QJsonObject report = withoutIdleNotices(standIn()->messages()).last();
+    QCOMPARE(report.value("data").toObject().value("password").toString(), taken);
     QVERIFY(popup()->isVisible());
     QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 1);
 }
@@ -482,7 +722,7 @@ void TestPasswordGeneratorMenu::trayTakeThenSwitch()
     // the switch; the next menu closed without a password sends the
     // settings alone.
     showPopup(true);
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     bool wordsForm = false;
     MenuDriver driver({steps({takePassword, switchMode}), [&wordsForm](QMenu *menu) {
                            wordsForm = inMenu<QLabel>(menu, "lengthLabel")->text() == QLatin1String("Words");
@@ -518,7 +758,7 @@ void TestPasswordGeneratorMenu::reopenings()
     QFETCH(int, menus);
     QFETCH(bool, recipeShown);
     QFETCH(bool, words);
-    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}));
     QList<MenuDriver::Step> script;
     for (const QString &part : road.split(QStringLiteral(", "))) {
         if (part == QLatin1String("recipe"))
@@ -538,7 +778,7 @@ void TestPasswordGeneratorMenu::reopenings()
         panelShown = inMenu<QWidget>(menu, panel)->isVisible();
         closeWithEscape(menu);
     };
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     MenuDriver driver(script);
     runGenerator(driver);
     QCOMPARE(driver.shown(), menus);
@@ -561,10 +801,10 @@ void TestPasswordGeneratorMenu::reportBeforeTheNextMenu()
 {
     // The report of a menu goes out when it is left: the first report holds
     // the first menu's length, the second the one set in the next menu.
-    const int messagesFrom = sentCount();
+    const int messagesFrom = messageMark();
     MenuDriver driver({steps({setLength(20), toggleRecipe}), steps({setLength(30), closeWithEscape})});
     runGenerator(driver);
-    const QList<QJsonObject> sent = sentSince(messagesFrom);
+    const QList<QJsonObject> sent = sentBy(messagesFrom);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "updateSettings"}));
     QCOMPARE(sent.at(0).value("data").toObject().value("PasswordLength").toInt(), 20);
     QCOMPARE(sent.at(1).value("data").toObject().value("PasswordLength").toInt(), 30);
@@ -574,14 +814,14 @@ void TestPasswordGeneratorMenu::thousandReopeningsKeepTheStack()
 {
     // A thousand reopenings by recipe, mode and history: each new menu runs
     // its loop from where the first one ran, not inside the one before.
-    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}));
     const int reopenings = 1000;
     const QList<MenuDriver::Step> cycle{toggleRecipe, switchMode, openHistory, backFromHistory};
     QList<MenuDriver::Step> script;
     for (int i = 0; i < reopenings; ++i)
         script << cycle.at(i % cycle.size());
     script << closeWithEscape;
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     MenuDriver driver(script);
     // A few seconds normally; much longer in a sanitizer build.
     runGenerator(driver, 150000);
@@ -629,14 +869,14 @@ void TestPasswordGeneratorMenu::lockOrHideWhileOpen()
     QFETCH(bool, inHistory);
     QFETCH(bool, locked);
     QFETCH(QStringList, reports);
-    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}), 20);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("Old1!", 1700000000, "a.example")}));
     showPopup(true);
     QList<MenuDriver::Step> script;
     if (inHistory)
         script << steps({takePassword, openHistory}) << arrives(message);
     else
         script << steps({takePassword, arrives(message)});
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     MenuDriver driver(script);
     runGenerator(driver);
     QCOMPARE(driver.shown(), inHistory ? 2 : 1);
@@ -654,7 +894,7 @@ void TestPasswordGeneratorMenu::lockOrHideWhileOpen()
     QCOMPARE(reported, reports);
 
     // Nothing dangles: another lock and the generator button afterwards.
-    const int after = standIn()->frames().size();
+    const int after = frameMark();
     HelperApplication::instance()->parseRequest(action("lockApp"));
     showPopup(false);
     QCOMPARE(framesSince(after), QList<QStringList>());
@@ -667,10 +907,12 @@ void TestPasswordGeneratorMenu::lockBetweenMenus()
 {
     // A lock that comes after a menu was left for the next one and before
     // the next one opens: no menu opens over the locked popup.
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     MenuDriver driver({steps({toggleRecipe, arrives(action("lockApp"))})});
     runGenerator(driver);
-    StandInMain::pump(100);
+    // A reopening would have been queued before the generator went: the
+    // flush runs what is queued, so a menu it opened would be counted.
+    flushOrFail();
     QCOMPARE(driver.shown(), 1);
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(popup()->isLocked());
@@ -688,11 +930,12 @@ void TestPasswordGeneratorMenu::generatorGoneBeforeTheButtonReturns()
     MenuDriver driver({[&seen](QMenu *menu) {
         seen = generator();
         closeWithEscape(menu);
-        QTest::qWait(20);
-        QVERIFY(!seen);
+        // The wait is the nested loop: it runs the deletion that the menu's
+        // closing asked for.
+        QTRY_VERIFY_WITH_TIMEOUT(!seen, 30000);
     }});
     runGenerator(driver);
-    const int from = standIn()->frames().size();
+    const int from = frameMark();
     HelperApplication::instance()->parseRequest(action("lockApp"));
     popup()->hideWindow();
     const QList<QStringList> frames = framesSince(from);
@@ -725,7 +968,7 @@ void TestPasswordGeneratorMenu::historyListsWhatWasTaken()
     QCOMPARE(rows.first(), PasswordHistoryLabel::maskedText());
     // Copying it sends exactly the password.
     showPopup(false);
-    const int from = sentCount();
+    const int from = messageMark();
     MenuDriver third({openHistory, [](QMenu *menu) {
                           for (QToolButton *button : menu->findChildren<QToolButton *>()) {
                               if (button->toolTip() == QLatin1String("Copy"))
@@ -734,7 +977,7 @@ void TestPasswordGeneratorMenu::historyListsWhatWasTaken()
                           closeWithEscape(menu);
                       }});
     runGenerator(third);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = sentBy(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), taken);
 }
@@ -746,7 +989,7 @@ void TestPasswordGeneratorMenu::historyPage()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 old = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch();
     InProcessHelper::instance()->send(
-        passwordHistory(QJsonArray{historyEntry("newest", now, "<b>bold</b>.example"), historyEntry("older", old)}), 20);
+        passwordHistory(QJsonArray{historyEntry("newest", now, "<b>bold</b>.example"), historyEntry("older", old)}));
     PasswordGeneratorMenu menu(0, popup());
     std::unique_ptr<QScrollArea> page(menu.createHistoryPage());
     QVERIFY(!page->parent());
@@ -768,7 +1011,7 @@ void TestPasswordGeneratorMenu::historyPage()
     QCOMPARE(rowText(2), QStringLiteral("<span>%1</span>")
                              .arg(locale.toString(QDateTime::fromSecsSinceEpoch(old), QLocale::LongFormat).toHtmlEscaped()));
     // A later page follows the history.
-    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("only", now)}), 20);
+    InProcessHelper::instance()->send(passwordHistory(QJsonArray{historyEntry("only", now)}));
     std::unique_ptr<QScrollArea> again(menu.createHistoryPage());
     QCOMPARE(qobject_cast<QFormLayout *>(again->widget()->layout())->rowCount(), 2);
 
@@ -777,7 +1020,7 @@ void TestPasswordGeneratorMenu::historyPage()
     const QString reordering = QString::fromUtf8("photo\u202Egnp.exe\u2066");
     const QString longSite = QString(3 * Utils::maximumShownLength, QLatin1Char('a')) + QStringLiteral(".example");
     InProcessHelper::instance()->send(
-        passwordHistory(QJsonArray{historyEntry("first", now, reordering), historyEntry("second", now, longSite)}), 20);
+        passwordHistory(QJsonArray{historyEntry("first", now, reordering), historyEntry("second", now, longSite)}));
     std::unique_ptr<QScrollArea> sites(menu.createHistoryPage());
     auto *sitesLayout = qobject_cast<QFormLayout *>(sites->widget()->layout());
     const auto siteText = [sitesLayout](int row) {
@@ -805,7 +1048,7 @@ void TestPasswordGeneratorMenu::historyRowCopies()
     QFETCH(bool, hidden);
     OstrelSettings::instance()->loadFromMap({{"IsHidePassword", hidden}});
     InProcessHelper::instance()->send(
-        passwordHistory(QJsonArray{historyEntry("first1!", 1700000000), historyEntry("second2?", 1600000000)}), 20);
+        passwordHistory(QJsonArray{historyEntry("first1!", 1700000000), historyEntry("second2?", 1600000000)}));
     PasswordGeneratorMenu menu(0, popup());
     std::unique_ptr<QScrollArea> page(menu.createHistoryPage());
     const QList<PasswordHistoryLabel *> labels = page->findChildren<PasswordHistoryLabel *>();
@@ -817,9 +1060,9 @@ void TestPasswordGeneratorMenu::historyRowCopies()
             copies << button;
     }
     QCOMPARE(copies.size(), 2);
-    const int from = sentCount();
+    const int from = messageMark();
     copies.at(1)->click();
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = sentBy(from);
     QCOMPARE(actionsOf(sent), QStringList{"textCopy"});
     QCOMPARE(sent.at(0).value("data").toString(), QStringLiteral("second2?"));
     QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 2);
@@ -858,21 +1101,92 @@ void TestPasswordGeneratorMenu::passwordsAreNeverLogged()
 
 void TestPasswordGeneratorMenu::screenshots()
 {
-    // The menus as the user sees them, grabbed for a look.
+    // The menus as the user sees them, grabbed for a look and checked for
+    // what each must show: the form's password drawn in its field, its
+    // strip filled for its rating, the switches of the mode and, with the
+    // recipe open, of the recipe, each knob on the side of its state; on the
+    // history page each row's site and time and its password, in its
+    // colours when shown and as dots when masked.
+    const QStringList passwords{QStringLiteral("Kx9!pLq2zRt8&wEb"), QStringLiteral("crisp-Ivory7-tulip-gown")};
     InProcessHelper::instance()->send(
-        passwordHistory(QJsonArray{historyEntry("Kx9!pLq2zRt8&wEb", QDateTime::currentSecsSinceEpoch(), kSite),
-                                   historyEntry("crisp-Ivory7-tulip-gown", 1600000000)}),
-        20);
+        passwordHistory(QJsonArray{historyEntry(passwords.at(0), QDateTime::currentSecsSinceEpoch(), kSite),
+                                   historyEntry(passwords.at(1), 1600000000)}));
     OstrelSettings::instance()->loadFromMap({{"IsHidePassword", false}});
     int shot = 0;
+    // The menu once it is on the screen with its layouts done.
     const auto grab = [&shot](QMenu *menu) {
-        QTest::qWait(50);
-        QVERIFY(menu->grab().save(QStringLiteral("/tmp/ostrel-generator-menu-%1.png").arg(++shot)));
+        QImage image;
+        if (!QTest::qWaitForWindowExposed(menu, 30000)) {
+            QTest::qFail("the menu was not shown", __FILE__, __LINE__);
+            return image;
+        }
+        flushOrFail();
+        image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!image.save(QStringLiteral("/tmp/ostrel-generator-menu-%1.png").arg(++shot)))
+            QTest::qFail("the grab was not saved", __FILE__, __LINE__);
+        return image;
     };
-    MenuDriver driver({steps({grab, toggleRecipe}), steps({grab, switchMode}), steps({grab, openHistory}),
-                       steps({grab, closeWithEscape})});
+    const auto form = [grab](bool words, bool recipe) {
+        return [grab, words, recipe](QMenu *menu) {
+            const QImage image = grab(menu);
+            QVERIFY(!image.isNull());
+            GeneratePasswordWidget *shown = formIn(menu);
+            auto *field = inMenu<QTextBrowser>(menu, "passwordTextEdit");
+            QVERIFY(shown && field);
+            const QRect inField = Shot::placeIn(field->viewport(), menu);
+            QVERIFY(image.rect().contains(inField));
+            Shot::checkPasswordDrawn(image, inField, shown->password());
+            Shot::checkStrip(image, shown->strengthWidget(), menu);
+            QCOMPARE(inMenu<DSwitch>(menu, "pronounceable")->on, words);
+            int switches = 0;
+            for (const DSwitch *toggle : menu->findChildren<DSwitch *>()) {
+                if (!toggle->isVisible())
+                    continue;
+                Shot::checkKnob(image, toggle, menu);
+                ++switches;
+            }
+            // The mode; in the recipe, look-alikes or digits and capitals.
+            QCOMPARE(switches, !recipe ? 1 : words ? 3 : 2);
+        };
+    };
+    const auto history = [grab, passwords](QMenu *menu) {
+        auto *page = menu->findChild<QScrollArea *>();
+        QVERIFY(page);
+        const QList<BuiltRow> rows = builtRows(page);
+        QCOMPARE(rows.size(), 2);
+        const QImage image = grab(menu);
+        QVERIFY(!image.isNull());
+        // Newest first, as the history has them.
+        for (int i = 0; i < rows.size(); ++i) {
+            const BuiltRow &row = rows.at(i);
+            QCOMPARE(row.password->toPlainText(), passwords.at(i));
+            const QRect site = Shot::placeIn(row.password->parentWidget()->findChild<QLabel *>(), menu);
+            QVERIFY(image.rect().contains(site));
+            QVERIFY(Shot::marksIn(image, site) > 0);
+            const QRect inLabel = Shot::placeIn(row.password->viewport(), menu);
+            QVERIFY(image.rect().contains(inLabel));
+            Shot::checkPasswordDrawn(image, inLabel, row.password->toPlainText());
+        }
+        // Masked, each row shows dots: ink of the text's colour and none of
+        // a password's digits or symbols.
+        for (const BuiltRow &row : rows) {
+            row.eye->click();
+            QCOMPARE(row.password->toPlainText(), PasswordHistoryLabel::maskedText());
+        }
+        const QImage masked = grab(menu);
+        QVERIFY(!masked.isNull());
+        for (const BuiltRow &row : rows) {
+            const QRect inLabel = Shot::placeIn(row.password->viewport(), menu);
+            QVERIFY(Shot::inkOf(masked, inLabel, row.password->palette().color(QPalette::Text)).pixels >= 4);
+            QCOMPARE(Shot::inkOf(masked, inLabel, Shot::kDigitInk).pixels, 0);
+            QCOMPARE(Shot::inkOf(masked, inLabel, Shot::kOtherInk).pixels, 0);
+        }
+    };
+    MenuDriver driver({steps({form(false, false), toggleRecipe}), steps({form(false, true), switchMode}),
+                       steps({form(true, true), openHistory}), steps({history, closeWithEscape})});
     runGenerator(driver);
-    QCOMPARE(shot, 4);
+    QCOMPARE(driver.shown(), 4);
+    QCOMPARE(shot, 5);
     OstrelSettings::instance()->loadFromMap({{"IsHidePassword", true}});
 }
 
@@ -893,10 +1207,10 @@ void TestPasswordGeneratorMenu::longHistory()
     // the last entry, and any place the scroll bar is put shows rows that
     // follow each other.
     QFETCH(int, count);
-    InProcessHelper::instance()->send(numberedHistory(count), 20);
+    InProcessHelper::instance()->send(numberedHistory(count));
     MenuDriver driver({openHistory, onHistoryPage([count](QScrollArea *page) {
         QScrollBar *bar = page->verticalScrollBar();
-        QTRY_VERIFY(viewIsFilled(page, count));
+        QTRY_VERIFY_WITH_TIMEOUT(viewIsFilled(page, count), 30000);
         QCOMPARE(rowsInView(page).first().entry, 0);
         const QList<BuiltRow> first = builtRows(page);
         QVERIFY(first.size() >= 2);
@@ -915,7 +1229,7 @@ void TestPasswordGeneratorMenu::longHistory()
         for (int i = 1; i <= 250; ++i) {
             bar->setValue(bar->value() + step);
             settle();
-            QTRY_COMPARE(position(), start + i * step);
+            QTRY_COMPARE_WITH_TIMEOUT(position(), start + i * step, 30000);
             QVERIFY(builtRows(page).size() <= most);
         }
 
@@ -923,16 +1237,16 @@ void TestPasswordGeneratorMenu::longHistory()
         // page ends among rows that follow each other.
         QScroller *scroller = QScroller::scroller(page->viewport());
         scroller->scrollTo(QPointF(0, bar->maximum() / 2), 400);
-        QTRY_COMPARE(scroller->state(), QScroller::Inactive);
+        QTRY_COMPARE_WITH_TIMEOUT(scroller->state(), QScroller::Inactive, 30000);
         settle();
-        QTRY_VERIFY(viewIsFilled(page, count));
+        QTRY_VERIFY_WITH_TIMEOUT(viewIsFilled(page, count), 30000);
         QVERIFY(rowsInView(page).first().entry > 100);
         QVERIFY(builtRows(page).size() <= most);
 
         // At the end the last entry is the last row, wholly in view.
         bar->setValue(bar->maximum());
         settle();
-        QTRY_COMPARE(rowsInView(page).value(rowsInView(page).size() - 1).entry, count - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsInView(page).value(rowsInView(page).size() - 1).entry, count - 1, 30000);
         QVERIFY(viewIsFilled(page, count));
         const QRect last = rowOf(page, count - 1).inView;
         QVERIFY(last.top() >= 0 && last.bottom() < page->viewport()->height());
@@ -941,7 +1255,7 @@ void TestPasswordGeneratorMenu::longHistory()
         for (const double at : {0.5, 0.001, 0.999, 0.25, 0.0}) {
             bar->setValue(qRound(bar->maximum() * at));
             settle();
-            QTRY_VERIFY2(viewIsFilled(page, count), qPrintable(QString::number(at)));
+            QTRY_VERIFY2_WITH_TIMEOUT(viewIsFilled(page, count), qPrintable(QString::number(at)), 30000);
             QVERIFY(builtRows(page).size() <= most);
         }
         QCOMPARE(rowsInView(page).first().entry, 0);
@@ -959,7 +1273,7 @@ void TestPasswordGeneratorMenu::longHistory()
                 break;
             bar->setValue(bar->value() + bar->pageStep());
             settle();
-            QTRY_VERIFY(viewIsFilled(page, count));
+            QTRY_VERIFY_WITH_TIMEOUT(viewIsFilled(page, count), 30000);
             QVERIFY(rowsInView(page).first().entry > shown.first().entry);
         }
     })});
@@ -972,15 +1286,15 @@ void TestPasswordGeneratorMenu::farRowEyeAndCopy()
     // again after the user scrolled away and back, it shows the password as
     // the user left it.
     const int count = 20000;
-    InProcessHelper::instance()->send(numberedHistory(count), 20);
-    const int from = sentCount();
+    InProcessHelper::instance()->send(numberedHistory(count));
+    const int from = messageMark();
     int entry = -1;
     MenuDriver driver({openHistory, onHistoryPage([&entry](QScrollArea *page) {
         QScrollBar *bar = page->verticalScrollBar();
         const int far = bar->maximum() * 3 / 4;
         bar->setValue(far);
         settle();
-        QTRY_VERIFY(viewIsFilled(page, count));
+        QTRY_VERIFY_WITH_TIMEOUT(viewIsFilled(page, count), 30000);
         BuiltRow row = rowsInView(page).value(1);
         entry = row.entry;
         QVERIFY(entry > count / 2);
@@ -992,11 +1306,11 @@ void TestPasswordGeneratorMenu::farRowEyeAndCopy()
 
         bar->setValue(0);
         settle();
-        QTRY_VERIFY(viewIsFilled(page, count));
+        QTRY_VERIFY_WITH_TIMEOUT(viewIsFilled(page, count), 30000);
         QCOMPARE(rowOf(page, entry).entry, -1);
         bar->setValue(far);
         settle();
-        QTRY_VERIFY(rowOf(page, entry).password);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(page, entry).password, 30000);
         row = rowOf(page, entry);
         QCOMPARE(row.password->toPlainText(), historyPassword(entry));
         QVERIFY(row.eye->isChecked());
@@ -1006,7 +1320,7 @@ void TestPasswordGeneratorMenu::farRowEyeAndCopy()
         QCOMPARE(row.password->toPlainText(), PasswordHistoryLabel::maskedText());
     })});
     runGenerator(driver, 60000);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = sentBy(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), historyPassword(entry));
 }
@@ -1015,14 +1329,14 @@ void TestPasswordGeneratorMenu::openPageKeepsItsHistory()
 {
     // A history that arrives while the page is up changes nothing on it:
     // rows built afterwards are those of the history the page was made of.
-    InProcessHelper::instance()->send(numberedHistory(300, QStringLiteral("old")), 20);
-    const int from = sentCount();
+    InProcessHelper::instance()->send(numberedHistory(300, QStringLiteral("old")));
+    const int from = messageMark();
     MenuDriver driver({openHistory, onHistoryPage([](QScrollArea *page) {
         HelperApplication::instance()->parseRequest(numberedHistory(400, QStringLiteral("new")));
         QScrollBar *bar = page->verticalScrollBar();
         bar->setValue(bar->maximum());
         settle();
-        QTRY_COMPARE(rowsInView(page).value(rowsInView(page).size() - 1).entry, 299);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsInView(page).value(rowsInView(page).size() - 1).entry, 299, 30000);
         // (The last row lies below the part of the page the menu shows.)
         const BuiltRow last = rowOf(page, 299);
         last.eye->click();
@@ -1030,7 +1344,7 @@ void TestPasswordGeneratorMenu::openPageKeepsItsHistory()
         last.copy->click();
     })});
     runGenerator(driver, 60000);
-    const QList<QJsonObject> sent = sentSince(from);
+    const QList<QJsonObject> sent = sentBy(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), historyPassword(299, QStringLiteral("old")));
     QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 400);
