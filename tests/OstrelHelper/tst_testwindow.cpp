@@ -318,7 +318,8 @@ void TestTestWindow::helperTrafficNeverReachesTheLog()
     const QString encrypted = HelperApplication::instance()->encryptString(QStringLiteral("typed-master-password"));
     helper->send(action(QStringLiteral("lockApp")));
     helper->send(action(QStringLiteral("hideWindow")));
-    StandInMain::pump(100);
+    // Everything the helper sent has gone out and arrived.
+    QVERIFY(InProcess::flush());
     QCOMPARE(readFile(logPath()), header);
     QVERIFY(!encrypted.isEmpty());
 }
