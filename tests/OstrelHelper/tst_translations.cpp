@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QJsonArray>
@@ -181,18 +180,11 @@ void send(const QJsonObject &message)
     InProcessHelper::instance()->send(message, 0);
 }
 
-// Lets the event loop run until the condition holds, in small steps (the
-// channel is local); false after five seconds.
+// Lets the event loop run until the condition holds; false after 30 s, a
+// bound for a busy machine and the sanitizer build.
 bool waitFor(const std::function<bool()> &condition)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 5000)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
+    return QTest::qWaitFor(condition, 30000);
 }
 
 int installedCatalogues()
