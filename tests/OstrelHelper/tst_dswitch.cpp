@@ -3,13 +3,20 @@
 #include "dlayer.h"
 #include "dswitch.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+
+// The bound of every wait for a window or an animation: generous, for a
+// busy machine and the sanitizer build.
+const int kWait = 30000;
 
 const QColor kBlue(33, 150, 243);
 
@@ -29,16 +36,24 @@ std::unique_ptr<DSwitch> shownSwitch(QSize size)
     auto sw = std::make_unique<DSwitch>();
     sw->resize(size);
     sw->show();
-    if (!QTest::qWaitForWindowExposed(sw.get()))
+    if (!QTest::qWaitForWindowExposed(sw.get(), kWait))
         return nullptr;
     return sw;
 }
 
-// Waits until the knob's animations have ended.
+// Waits until the switch's animations (the knob's place and corners, the
+// background's colour and opacity) have run to their end; the knob is then
+// where the state puts it.
 void settle(DSwitch &sw)
 {
-    QTRY_COMPARE(sw.knobLayer()->geometry(), sw.knobRect());
-    QTest::qWait(350);
+    const auto running = [&sw] {
+        const QList<QAbstractAnimation *> animations = sw.findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!running(), kWait);
+    QCOMPARE(sw.knobLayer()->geometry(), sw.knobRect());
 }
 
 } // namespace
@@ -89,7 +104,7 @@ void TestDSwitch::knobGeometry()
     const int pressedWidth = int((size.width() - 2) / 1.38);
     QCOMPARE(sw.knobRect().width(), pressedWidth);
     QCOMPARE(sw.knobRect().left(), on ? size.width() - 1 - pressedWidth : 1);
-    QTRY_COMPARE(sw.knobLayer()->width(), pressedWidth);
+    QTRY_COMPARE_WITH_TIMEOUT(sw.knobLayer()->width(), pressedWidth, kWait);
 }
 
 void TestDSwitch::clickToggles()
@@ -214,8 +229,8 @@ void TestDSwitch::cornerRadii()
     QCOMPARE(sw.knobLayer()->cornerRadius(), 7);
     QCOMPARE(sw.backgroundLayer()->cornerRadius(), 7);
     sw.updateKnob(true, nullptr);
-    QTRY_COMPARE(sw.knobLayer()->cornerRadius(), 8);
-    QTRY_COMPARE(sw.backgroundLayer()->cornerRadius(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(sw.knobLayer()->cornerRadius(), 8, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(sw.backgroundLayer()->cornerRadius(), 8, kWait);
 }
 
 void TestDSwitch::looks()
@@ -232,7 +247,7 @@ void TestDSwitch::looks()
     auto *focused = new DSwitch(&window);
     focused->setGeometry(110, 10, 30, 16);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWait));
     focused->setFocus(Qt::TabFocusReason);
     const QImage image = window.grab().toImage();
     image.save(QStringLiteral("/tmp/dswitch.png"));
