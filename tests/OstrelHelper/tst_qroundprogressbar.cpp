@@ -9,6 +9,10 @@
 
 namespace {
 
+// The bound of every wait for a window: generous, for a busy machine and
+// the sanitizer build.
+const int kWait = 30000;
+
 const QColor kRed(214, 45, 45);
 
 // Opens the ring's own operations and records what it paints through.
@@ -48,6 +52,15 @@ QColor pixelAt(QWidget &widget, double x, double y)
     const QImage image = widget.grab().toImage();
     const double ratio = image.devicePixelRatio();
     return QColor(image.pixel(int(x * ratio), int(y * ratio)));
+}
+
+// Delivers the repaints asked for so far: an update posts a request that
+// the event loop hands to the window, which paints then. What that paints
+// may ask for more, hence a few rounds.
+void deliverRepaints()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 int reddishPixels(QWidget &widget)
@@ -227,7 +240,7 @@ void TestRoundProgressBar::restyledParentKeepsValueColours()
     ring->setValue(15);
     row.resize(60, 60);
     row.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QVERIFY(QTest::qWaitForWindowExposed(&row, kWait));
     QCOMPARE(pixelAt(*ring, 30, 20), kRed);
     row.setStyleSheet("#row{border-style: solid; border-width: 1px; border-color: #3060c0;}");
     QCOMPARE(pixelAt(*ring, 30, 20), kRed);
@@ -240,18 +253,23 @@ void TestRoundProgressBar::unchangedSettersDoNotRepaint()
     setUpCountdown(ring, kRed);
     ring.setValue(10);
     ring.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ring));
-    QTRY_VERIFY(ring.paints > 0);
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(&ring, kWait));
+    QVERIFY(QTest::qWaitForWindowActive(&ring, kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(ring.paints > 0, kWait);
+    // The paints of the showing and the activation are over: from here on
+    // only an update asked for paints.
+    deliverRepaints();
     const int before = ring.paints;
     ring.setValueColors(QGradientStops{{0.0, kRed}});
     ring.setValue(10);
     ring.setStartAngle(90);
     ring.setRingStyle(QRoundProgressBar::Pie);
-    QTest::qWait(100);
+    deliverRepaints();
     QCOMPARE(ring.paints, before);
+    // A new value does ask for one, delivered the same way.
     ring.setValue(11);
-    QTRY_VERIFY(ring.paints > before);
+    deliverRepaints();
+    QVERIFY(ring.paints > before);
 }
 
 int main(int argc, char *argv[])
