@@ -14,6 +14,10 @@
 
 namespace {
 
+// The bound of every wait for a window: generous, for a busy machine and
+// the sanitizer build.
+const int kWait = 30000;
+
 struct Form
 {
     QWidget *widget = nullptr;
@@ -42,7 +46,7 @@ Form addForm(QMenu &menu)
 void popUp(QMenu &menu)
 {
     menu.popup(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kWait));
 }
 
 } // namespace
@@ -95,7 +99,7 @@ void TestCustomMenu::keysReachAHostedField()
     QCOMPARE(form.field->text(), QStringLiteral("abc"));
     QVERIFY(menu.isVisible());
     QTest::keyClick(&menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!menu.isVisible(), kWait);
 }
 
 void TestCustomMenu::tabMovesThroughTheForm()
@@ -105,7 +109,7 @@ void TestCustomMenu::tabMovesThroughTheForm()
     popUp(menu);
     form.button->setFocusPolicy(Qt::StrongFocus);
     form.field->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), form.field);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form.field, kWait);
     QTest::keyClick(form.field, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.button);
     QTest::keyClick(form.button, Qt::Key_Tab);

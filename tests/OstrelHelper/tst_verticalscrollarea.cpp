@@ -12,6 +12,10 @@
 
 namespace {
 
+// The bound of every wait for a window: generous, for a busy machine and
+// the sanitizer build.
+const int kWait = 30000;
+
 // Content whose minimum width is set by a field of the given minimum width
 // (which would like to be wider), and whose height by a row of the given
 // height.
@@ -45,8 +49,8 @@ bool showWithContent(VerticalScrollArea &area, const Content &content, QSize siz
     area.resize(size);
     area.setWidget(content.widget);
     area.show();
-    return QTest::qWaitForWindowExposed(&area)
-        && QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); });
+    return QTest::qWaitForWindowExposed(&area, kWait)
+        && QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); }, kWait);
 }
 
 // A resize of the content, one pixel wider than it is.
@@ -95,7 +99,7 @@ void TestVerticalScrollArea::minimumWidthFollowsTheContent()
     // content's size became.
     content.widget->resize(150, contentHeight);
     QCOMPARE(area.minimumWidth(), contentWidth + barWidth);
-    QTRY_VERIFY(area.width() >= contentWidth + barWidth);
+    QTRY_VERIFY_WITH_TIMEOUT(area.width() >= contentWidth + barWidth, kWait);
 }
 
 void TestVerticalScrollArea::followsAChangedContent()
@@ -121,13 +125,13 @@ void TestVerticalScrollArea::scrollsOnlyVertically()
     QVERIFY(showWithContent(area, content, QSize(200, 150)));
     QVERIFY(!area.horizontalScrollBar()->isVisible());
     // The content takes the viewport's width and scrolls up and down.
-    QTRY_COMPARE(content.widget->width(), area.viewport()->width());
+    QTRY_COMPARE_WITH_TIMEOUT(content.widget->width(), area.viewport()->width(), kWait);
     QVERIFY(area.verticalScrollBar()->maximum() > 0);
 
     // With short content the vertical bar goes away.
     auto *shortContent = new QLabel(QStringLiteral("short"));
     area.setWidget(shortContent);
-    QTRY_VERIFY(!area.verticalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!area.verticalScrollBar()->isVisible(), kWait);
     QVERIFY(!area.horizontalScrollBar()->isVisible());
 }
 
@@ -141,7 +145,7 @@ void TestVerticalScrollArea::neverScrollsSideways()
     content.widget->setMinimumWidth(400);
     QVERIFY(showWithContent(area, content, QSize(200, 150)));
     QVERIFY(area.width() < 400);
-    QTRY_VERIFY(content.widget->width() >= 400);
+    QTRY_VERIFY_WITH_TIMEOUT(content.widget->width() >= 400, kWait);
     QVERIFY(!area.horizontalScrollBar()->isVisible());
 }
 
