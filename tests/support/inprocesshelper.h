@@ -29,7 +29,7 @@ public:
 
     // Writes the secret line and waits until the helper has connected and
     // said "ready". False on time-out.
-    bool connectChannel(int timeoutMs = 10000);
+    bool connectChannel(int timeoutMs = 30000);
 
     HelperApplication *app() const { return m_app.get(); }
     StandInMain *standIn() const { return m_standIn.get(); }

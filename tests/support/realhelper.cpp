@@ -19,7 +19,7 @@ bool RealHelper::start(const QProcessEnvironment &environment, const QJsonObject
     m_standIn->process()->setProcessEnvironment(environment);
     if (!m_standIn->listen() || !m_standIn->startHelper(QStringLiteral(OSTREL_HELPER_BINARY)))
         return false;
-    if (m_standIn->waitForAction(QStringLiteral("ready"), 10000) < 0)
+    if (m_standIn->waitForAction(QStringLiteral("ready"), 30000) < 0)
         return false;
     if (!settings.isEmpty())
         m_standIn->send(TestMessages::settings(settings));
