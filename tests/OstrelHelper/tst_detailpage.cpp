@@ -939,17 +939,20 @@ void TestDetailPage::oneRefreshForAllCodes()
     // one timer again, which stays the only one running, and the ticks
     // come a second apart. A busy machine only spaces them further; the
     // bound allows for a coarse timer firing up to 5 % early.
-    ticks.clear();
-    QVERIFY(ticks.wait(kWait));
+    // Each tick's time is read as it comes, after the page armed the timer.
     QElapsedTimer clock;
     clock.start();
-    for (int more = 0; more < 2; ++more) {
+    QVector<qint64> tickedAt;
+    QObject listener;
+    connect(timer, &QTimer::timeout, &listener, [&] { tickedAt << clock.elapsed(); });
+    ticks.clear();
+    for (int tick = 0; tick < 3; ++tick) {
         QVERIFY(ticks.wait(kWait));
         QCOMPARE(running(), QList<QTimer *>{timer});
     }
-    const qint64 spent = clock.elapsed();
-    QCOMPARE(ticks.count(), 3);
-    QVERIFY2(spent >= 1800, qPrintable(QStringLiteral("two ticks %1 ms apart").arg(spent)));
+    QCOMPARE(tickedAt.size(), 3);
+    const qint64 span = tickedAt.last() - tickedAt.first();
+    QVERIFY2(span >= 1800, qPrintable(QStringLiteral("three ticks within %1 ms").arg(span)));
 }
 
 void TestDetailPage::leavingStopsTheTimer_data()
