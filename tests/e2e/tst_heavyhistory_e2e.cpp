@@ -112,6 +112,11 @@ private:
     // it used less than kIdleCoreShare of a core, within kSettleMs. The
     // share of the last stretch is left in `share`.
     bool comesToRest(double &share);
+    // What the area of the screen shows now: read again where a read
+    // failed (the reader is a process of its own, with a bound of its own,
+    // which a busy machine may run out); a null image when none succeeded
+    // within the bound.
+    QImage readScreen(const QRect &area);
     // Waits until the area of the screen shows something else than
     // `before`.
     bool waitForChange(const QRect &area, const QImage &before);
@@ -152,6 +157,18 @@ bool TestHeavyHistoryE2E::comesToRest(double &share)
         if (bound.elapsed() >= kSettleMs)
             return false;
     }
+}
+
+QImage TestHeavyHistoryE2E::readScreen(const QRect &area)
+{
+    QImage image;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            image = grabScreen(m_xserver, area);
+            return !image.isNull();
+        },
+        kTimeoutMs));
+    return image;
 }
 
 bool TestHeavyHistoryE2E::waitForChange(const QRect &area, const QImage &before)
@@ -217,7 +234,7 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
 
     // The middle button puts the scroll bar's handle where it is pressed:
     // at the bottom of the groove the page shows its end.
-    const QImage top = grabScreen(m_xserver, history);
+    const QImage top = readScreen(history);
     QVERIFY(!top.isNull());
     m_input->middleClick(scrollBarBottom(history));
     QVERIFY2(waitForChange(history, top), "the page did not scroll");

@@ -129,6 +129,11 @@ private:
     // Shows the popup with the item and waits until it stands at its place
     // and takes the keys; returns where it is.
     QRect showPopup();
+    // What the area of the screen shows now: read again where a read
+    // failed (the reader is a process of its own, with a bound of its own,
+    // which a busy machine may run out); a null image when none succeeded
+    // within the bound.
+    QImage readScreen(const QRect &area);
     // Waits until the page area shows something else than `before`.
     bool waitForChange(const QRect &area, const QImage &before);
     // Waits until the helper sits idle: a stretch of kSittingMs in which it
@@ -167,6 +172,18 @@ QRect TestHeavyRecordsE2E::showPopup()
     if (m_standIn->waitForMessage(searchFor(QString()), kAnswerMs, before) < 0)
         return QRect();
     return popup;
+}
+
+QImage TestHeavyRecordsE2E::readScreen(const QRect &area)
+{
+    QImage image;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            image = grabScreen(m_xserver, area);
+            return !image.isNull();
+        },
+        kAnswerMs));
+    return image;
 }
 
 bool TestHeavyRecordsE2E::waitForChange(const QRect &area, const QImage &before)
@@ -222,7 +239,7 @@ void TestHeavyRecordsE2E::heavyRecord()
     QVERIFY2(popup.isValid(), "the popup did not come up and take the keys");
     // Below the search field, whose caret blinks.
     const QRect page(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
-    const QImage list = grabScreen(m_xserver, page);
+    const QImage list = readScreen(page);
     QVERIFY2(!list.isNull(), "the virtual display could not be read");
     const qint64 residentBefore = m_helper->statusKilobytes("VmRSS");
     QVERIFY2(residentBefore > 0, "the helper's resident memory could not be read");
@@ -275,10 +292,12 @@ void TestHeavyRecordsE2E::heavyRecord()
 
     // The same record again, after the list: the new page replaces the
     // first one, whose memory goes with it.
-    const QImage detail = grabScreen(m_xserver, page);
+    const QImage detail = readScreen(page);
+    QVERIFY2(!detail.isNull(), "the virtual display could not be read");
     m_standIn->send(showItems(QStringLiteral("search"), QJsonArray{item("Heavy", kItemUuid, 5, "jane")}));
     QVERIFY2(waitForChange(page, detail), "the list did not come back");
-    const QImage listAgain = grabScreen(m_xserver, page);
+    const QImage listAgain = readScreen(page);
+    QVERIFY2(!listAgain.isNull(), "the virtual display could not be read");
     m_standIn->send(record);
     QVERIFY2(waitForChange(page, listAgain), "the page was not shown again");
     // What the page holds is read once it is built again.
