@@ -39,6 +39,11 @@ const bool kMemoryBounded = true;
 const int kShownWithinMs = 60000;
 const int kQuitWithinMs = 30000;
 
+// Where the popup is asked to open, and its size: its top-left corner lands
+// there on the virtual display.
+const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
+
 // The words the titles start with, in the order the list sorts them; the
 // type-ahead jumps to the first title of a word.
 const QStringList kWords{"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"};
@@ -137,8 +142,15 @@ private slots:
         const qint64 idleKb = helper.statusKilobytes("VmRSS");
         QVERIFY2(idleKb > 0, "the helper's resident memory cannot be read");
 
-        helper.send(showItems(QStringLiteral("search"), list.items, QString(), QPoint(120, 80)));
-        QVERIFY2(input.waitForFocus(0, kShownWithinMs), "the popup was not shown");
+        helper.send(showItems(QStringLiteral("search"), list.items, QString(), kPopupAt));
+        // The popup is up with the list once it stands at its place and has
+        // the keyboard focus (the helper shows it, moves it there and makes
+        // it key): the keys below go to it.
+        const auto shown = [&input] {
+            const unsigned long popup = input.viewableWindowId(QRect(kPopupAt, kPopupSize));
+            return popup != 0 && input.focusedWindow() == popup;
+        };
+        QVERIFY2(QTest::qWaitFor(shown, kShownWithinMs), "the popup was not shown");
 
         // Down moves from the search field onto the first row; the first
         // letter of a word jumps to the first title of that word, deep in
@@ -179,7 +191,7 @@ private slots:
         QFETCH(int, length);
         RealHelper helper;
         QVERIFY(helper.start(environment()));
-        helper.send(showItems(QStringLiteral("search"), heavyList(count, length).items, QString(), QPoint(120, 80)));
+        helper.send(showItems(QStringLiteral("search"), heavyList(count, length).items, QString(), kPopupAt));
         QElapsedTimer clock;
         clock.start();
         helper.send(action(QStringLiteral("QuitHelper")));
