@@ -5,6 +5,7 @@
 // wait inside another: its stack stays shallow), frees what each replaces,
 // keeps answering, and obeys "QuitHelper" at once.
 #include "prerequisite.h"
+#include "processortime.h"
 #include "realhelper.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -26,6 +27,33 @@ const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 // takes a few kB more, and a helper that nested the waits of the pairs
 // below grew it past 500 kB.
 const qint64 kStackBoundKb = 256;
+
+// How long the helper may take to get through a stream and answer the
+// marker behind it at all. Only a helper that never gets there reaches it:
+// the current one takes milliseconds (a second or two in the sanitizer
+// build), a machine under load and a sanitizer build take several times
+// that, and a helper that nested the waits of the pairs below took 39 to
+// 48 s. Whether it nests is told by its stack, which no load changes.
+const int kAnswerBoundMs = 120000;
+
+// The processor time the helper may spend on the burst of lists and locks
+// below: a sanitizer build takes about 30 s of it, and a normal one a
+// quarter of that; one that piled up what the burst replaces took far more.
+// Processor time, unlike the wall time, does not grow with the load beside
+// it.
+const double kBurstProcessorSeconds = 120;
+// The wall time the burst may take at all, with the load beside it.
+const int kBurstBoundMs = 180000;
+
+// The processor time the helper may spend from "QuitHelper" to its end: it
+// drops what is still waiting and ends; the sanitizer build's leak check,
+// the most of it, takes about a second. A helper that worked off what was
+// waiting first would spend it there.
+const double kQuitProcessorSeconds = 5;
+// How long the end may take at all: a sanitizer build under load takes a
+// few seconds; each wait still open that the helper sat out before it ended
+// would add up to a second.
+const int kQuitBoundMs = 30000;
 
 // Resident memory is bounded only in a normal build: a sanitizer build
 // keeps freed memory in quarantine for a while and adds shadow memory.
@@ -58,37 +86,55 @@ class BurstsEndToEnd : public QObject
     Q_OBJECT
 
 private:
-    // The popup up on its unlock page.
+    // The popup up on its unlock page. What follows is sent at once: the
+    // helper handles what comes in order, so the first message behind
+    // meets the unlock page however long the page takes to come up.
     void showLocked(RealHelper &helper)
     {
         helper.standIn().send(QJsonArray{list(0), lockApp()});
-        StandInMain::pump(300);
     }
 
-    // The unlock dialog opened and closed again: "ApplicationInactive"
-    // answers it once the helper has got to it, behind everything sent
-    // before. The time that took, or -1 when no answer came.
-    qint64 answerTime(RealHelper &helper, int timeoutMs)
+    // What the helper sent since `from` up to the answer of the marker sent
+    // now, which it gives once it has got through everything sent before;
+    // the time that took goes to the log. False when no answer came within
+    // the bound.
+    bool answered(RealHelper &helper, int from, int boundMs, QStringList &sent)
     {
-        const int from = helper.sentCount();
         QElapsedTimer clock;
         clock.start();
-        helper.standIn().send(QJsonArray{action(QStringLiteral("lockAppDialog"), {{"type", kMaster}}), lockApp()});
-        if (helper.standIn().waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, from) < 0)
-            return -1;
-        return clock.elapsed();
+        sent = helper.actionsToTheEnd(from, boundMs);
+        if (sent == QStringList{QStringLiteral("(no answer to the marker)")})
+            return false;
+        qInfo("answered %lld ms after the marker was sent", clock.elapsed());
+        return true;
     }
 
-    // "QuitHelper" ends the helper within a few seconds, with status 0.
+    // "QuitHelper" ends the helper with status 0, having spent next to no
+    // processor time after it. The time is read until the process is gone
+    // (the last reading falls short of the whole by at most one turn).
     void expectPromptQuit(RealHelper &helper)
     {
+        QProcess *process = helper.standIn().process();
+        const qint64 pid = process->processId();
+        const double before = processorSeconds(pid);
+        QVERIFY2(before >= 0, "the helper's processor time could not be read");
+        double last = before;
         QElapsedTimer clock;
         clock.start();
         helper.standIn().send(action(QStringLiteral("QuitHelper")));
-        QVERIFY2(helper.standIn().waitForHelperFinished(5000),
+        while (process->state() != QProcess::NotRunning && clock.elapsed() < kQuitBoundMs) {
+            const double now = processorSeconds(pid);
+            if (now > last)
+                last = now;
+            StandInMain::pump(5);
+        }
+        QVERIFY2(process->state() == QProcess::NotRunning,
                  qPrintable(QStringLiteral("still running %1 ms after QuitHelper").arg(clock.elapsed())));
-        QCOMPARE(helper.standIn().process()->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(helper.standIn().process()->exitCode(), 0);
+        qInfo("ended %lld ms after QuitHelper, with %.2f s of processor time", clock.elapsed(), last - before);
+        QVERIFY2(last - before < kQuitProcessorSeconds,
+                 qPrintable(QStringLiteral("%1 s of processor time after QuitHelper").arg(last - before)));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
     }
 
 private slots:
@@ -96,13 +142,6 @@ private slots:
     {
         QTest::addColumn<QList<QJsonObject>>("messages");
         QTest::addColumn<int>("intervalMs");
-        // How long the helper may take to get through the stream's rest and
-        // answer, generous for a sanitizer build on a loaded machine: each
-        // pair below unlocks and locks again, which builds a new unlock view
-        // (a few seconds in the sanitizer build). A helper that nested the
-        // pairs' waits took up to a minute and more, a second of "Unlocked"
-        // at a time; its stack, bounded above, gave it away in every run.
-        QTest::addColumn<int>("answerWithinS");
         QList<QJsonObject> failures;
         for (int i = 0; i < 1000; ++i)
             failures << failure();
@@ -113,30 +152,36 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             setups << action(QStringLiteral("DBNotFound"));
         // A shake for each verdict, each started while the last still runs.
-        QTest::newRow("failure verdicts, 3 ms apart") << failures << 3 << 10;
-        QTest::newRow("failure verdicts, all at once") << (failures + failures) << 0 << 10;
-        // "Unlocked" for each pair, each lock coming during the wait.
-        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3 << 15;
-        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0 << 15;
-        QTest::newRow("DBNotFound, 3 ms apart") << setups << 3 << 10;
+        QTest::newRow("failure verdicts, 3 ms apart") << failures << 3;
+        QTest::newRow("failure verdicts, all at once") << (failures + failures) << 0;
+        // "Unlocked" for each pair, each lock coming during the wait: a
+        // helper that handled the next pair inside the wait of the last one
+        // went 300 waits deep, past 500 kB of stack.
+        QTest::newRow("unlockApp and lockApp, 3 ms apart") << pairs << 3;
+        QTest::newRow("unlockApp and lockApp, all at once") << pairs << 0;
+        QTest::newRow("DBNotFound, 3 ms apart") << setups << 3;
     }
 
     void streamThenQuit()
     {
+        // The helper gets through the stream, reporting nothing of it, with
+        // its stack as shallow as it started: one wait at a time.
         QFETCH(QList<QJsonObject>, messages);
         QFETCH(int, intervalMs);
-        QFETCH(int, answerWithinS);
         RealHelper helper;
         QVERIFY(helper.start());
         showLocked(helper);
+        const int from = helper.sentCount();
         helper.standIn().sendPaced(messages, intervalMs);
 
-        const qint64 answered = answerTime(helper, answerWithinS * 1000);
-        QVERIFY2(answered >= 0, qPrintable(QStringLiteral("no answer %1 s after the stream").arg(answerWithinS)));
+        QStringList sent;
+        QVERIFY2(answered(helper, from, kAnswerBoundMs, sent),
+                 qPrintable(QStringLiteral("no answer %1 s after the stream").arg(kAnswerBoundMs / 1000)));
+        QCOMPARE(sent, QStringList());
         const qint64 stack = helper.statusKilobytes("VmStk");
         const qint64 resident = helper.statusKilobytes("VmRSS");
-        qInfo("answered %lld ms after the stream; stack %lld kB, resident %lld kB", answered, stack, resident);
-        QVERIFY2(stack < kStackBoundKb, qPrintable(QStringLiteral("stack %1 kB").arg(stack)));
+        qInfo("stack %lld kB, resident %lld kB", stack, resident);
+        QVERIFY2(stack > 0 && stack < kStackBoundKb, qPrintable(QStringLiteral("stack %1 kB").arg(stack)));
         if (kMemoryBounded)
             QVERIFY2(resident < 150 * 1000, qPrintable(QStringLiteral("resident %1 kB").arg(resident)));
         expectPromptQuit(helper);
@@ -158,18 +203,25 @@ private slots:
     void burstOfListsAndLocks()
     {
         // 2000 frames in one go, each a list and a lock, which replaces the
-        // unlock view: handled in a time and a memory that grow with the
-        // burst, not with its square (the figures are measured by
+        // unlock view: handled in a processor time and a memory that grow
+        // with the burst, not with its square (the figures are measured by
         // tools/measure-burst.sh; these bounds only catch the pile-up).
         RealHelper helper;
         QVERIFY(helper.start());
+        const qint64 pid = helper.standIn().process()->processId();
+        const double before = processorSeconds(pid);
+        QVERIFY2(before >= 0, "the helper's processor time could not be read");
+        const int from = helper.sentCount();
         for (int i = 0; i < 2000; ++i)
             helper.standIn().send(QJsonArray{list(i), lockApp()});
-        const qint64 answered = answerTime(helper, 180000);
-        QVERIFY2(answered >= 0, "the burst was not handled within 180 s");
+        QStringList sent;
+        QVERIFY2(answered(helper, from, kBurstBoundMs, sent),
+                 qPrintable(QStringLiteral("the burst was not handled within %1 s").arg(kBurstBoundMs / 1000)));
+        const double spent = processorSeconds(pid) - before;
         const qint64 resident = helper.statusKilobytes("VmRSS");
         const qint64 peak = helper.statusKilobytes("VmHWM");
-        qInfo("burst handled in %lld ms; resident %lld kB, peak %lld kB", answered, resident, peak);
+        qInfo("burst handled with %.1f s of processor time; resident %lld kB, peak %lld kB", spent, resident, peak);
+        QVERIFY2(spent < kBurstProcessorSeconds, qPrintable(QStringLiteral("%1 s of processor time").arg(spent)));
         if (kMemoryBounded)
             QVERIFY2(peak < 200 * 1000, qPrintable(QStringLiteral("peak %1 kB").arg(peak)));
         expectPromptQuit(helper);
@@ -188,10 +240,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         helper.send(TestMessages::unlockVerdict(true));
+        // So that the rest comes while the second runs. On a slow machine
+        // the helper may not have got to the verdict yet: then the rest is
+        // waiting when the second begins, and is held all the same.
         StandInMain::pump(200);
         helper.standIn().send(action(QStringLiteral("lockAppDialog"), {{"type", kMaster}}));
         helper.send(list(1));
-        QVERIFY(helper.standIn().waitForAction(QStringLiteral("ApplicationInactive"), 5000, from) >= 0);
+        QVERIFY(helper.standIn().waitForAction(QStringLiteral("ApplicationInactive"), kAnswerBoundMs, from) >= 0);
+        // The second is the least: a slow machine only adds to it.
         const qint64 reported = clock.elapsed();
         QVERIFY2(reported >= 1000, qPrintable(QStringLiteral("reported after %1 ms").arg(reported)));
         expectPromptQuit(helper);
@@ -200,7 +256,7 @@ private slots:
     void oneSetupBoxForAStream()
     {
         // On a display: however many "DBNotFound"s come, one box is up; the
-        // helper goes on answering, and Quit ends it with the box up.
+        // helper goes on answering, and Quit ends it with the box open.
         XvfbServer display;
         OSTREL_REQUIRE(display.start(), display.errorString());
         XInput input(display.display());
@@ -210,12 +266,25 @@ private slots:
         QList<QJsonObject> setups;
         for (int i = 0; i < 300; ++i)
             setups << action(QStringLiteral("DBNotFound"));
+        const int from = helper.sentCount();
         helper.standIn().sendPaced(setups, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(input.viewableWindows().size(), 1, 5000);
-        StandInMain::pump(500);
-        QCOMPARE(input.viewableWindows().size(), 1);
-        QVERIFY(answerTime(helper, 10000) >= 0);
-        QVERIFY(!helper.standIn().actions().contains(QStringLiteral("openOstrel")));
+        QTRY_COMPARE_WITH_TIMEOUT(input.viewableWindows().size(), 1, 30000);
+        const QRect box = input.viewableWindows().constFirst();
+        // The unlock dialog, asked for behind the stream, comes up after
+        // every box the stream could have brought: once the display shows
+        // it, it shows whatever else the helper made before. The box is
+        // the only other window.
+        helper.standIn().send(action(QStringLiteral("lockAppDialog"), {{"type", kMaster}}));
+        QVERIFY(QTest::qWaitFor([&] { return !input.frontWindowBesides(box).isNull(); }, 30000));
+        const QList<QRect> windows = input.viewableWindows();
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(windows.contains(box));
+        // The lock closes the dialog, which answers; nothing came before,
+        // no "openOstrel" in particular.
+        helper.standIn().send(lockApp());
+        const int closed = helper.standIn().waitForAction(QStringLiteral("ApplicationInactive"), kAnswerBoundMs, from);
+        QVERIFY(closed >= 0);
+        QCOMPARE(TestMessages::withoutIdleNotices(helper.standIn().actions().mid(from, closed - from)), QStringList());
         expectPromptQuit(helper);
     }
 };
