@@ -19,7 +19,9 @@
 using TestMessages::action;
 
 namespace {
-const int kTimeout = 15000;
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeout = 30000;
 
 // A number from the process's status file ("VmRSS:" gives the resident set
 // in kB); -1 when it cannot be read.
@@ -38,12 +40,18 @@ long statusValue(qint64 pid, const QByteArray &key)
 // Sends a request that the helper answers and waits for the answer: the
 // unlock dialog, dismissed by "lockApp", reports that it was left. Messages
 // are handled in order, so everything sent before has been handled then.
-bool roundTrip(StandInMain &standIn, int timeoutMs)
+// The answer's index among the messages, or -1 when none came.
+int roundTripAnswer(StandInMain &standIn, int timeoutMs)
 {
     const int from = standIn.messages().size();
     standIn.send(action(QStringLiteral("lockAppDialog")));
     standIn.send(action(QStringLiteral("lockApp")));
-    return standIn.waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, from) >= 0;
+    return standIn.waitForAction(QStringLiteral("ApplicationInactive"), timeoutMs, from);
+}
+
+bool roundTrip(StandInMain &standIn, int timeoutMs)
+{
+    return roundTripAnswer(standIn, timeoutMs) >= 0;
 }
 } // namespace
 
@@ -146,7 +154,9 @@ private slots:
             expectExit(standIn, 0);
             return;
         }
-        QVERIFY(!standIn.waitForHelperFinished(700));
+        // Handled, and the helper still answers.
+        QVERIFY2(roundTrip(standIn, kTimeout), "the helper did not answer after the message");
+        QCOMPARE(standIn.process()->state(), QProcess::Running);
         standIn.send(action(QStringLiteral("QuitHelper")));
         expectExit(standIn, 0);
     }
@@ -156,10 +166,12 @@ private slots:
         StandInMain standIn;
         startConnected(standIn);
         // The box is up, and a second one asked for; messages are still
-        // dispatched and "QuitHelper" ends the helper with the box open.
+        // dispatched (a request behind them is answered) and "QuitHelper"
+        // ends the helper with the box open.
         standIn.send(action(QStringLiteral("DBNotFound")));
         standIn.send(action(QStringLiteral("DBNotFound")));
-        QVERIFY(!standIn.waitForHelperFinished(500));
+        QVERIFY2(roundTrip(standIn, kTimeout), "no answer with the box open");
+        QVERIFY(!standIn.actions().contains(QStringLiteral("openOstrel")));
         standIn.send(action(QStringLiteral("QuitHelper")));
         expectExit(standIn, 0);
         QVERIFY(!standIn.actions().contains(QStringLiteral("openOstrel")));
@@ -190,10 +202,10 @@ private slots:
         QFETCH(bool, setupBoxOpen);
         StandInMain standIn;
         startConnected(standIn);
-        if (setupBoxOpen) {
+        // The helper takes the frames in order, the close last: the box is
+        // up when the close comes.
+        if (setupBoxOpen)
             standIn.send(action(QStringLiteral("DBNotFound")));
-            QVERIFY(!standIn.waitForHelperFinished(500));
-        }
         standIn.closeConnection();
         expectExit(standIn, 1);
     }
@@ -282,8 +294,12 @@ private slots:
         startConnected(standIn);
         const int before = standIn.messages().size();
         standIn.sendRaw(frame);
-        QVERIFY(!standIn.waitForHelperFinished(500));
-        QCOMPARE(standIn.messages().size(), before);
+        // Nothing answers the frame: the first message behind it is the
+        // answer to a request sent after it, and the helper still runs.
+        const int answer = roundTripAnswer(standIn, kTimeout);
+        QVERIFY2(answer >= 0, "the helper did not answer after the frame");
+        QCOMPARE(TestMessages::withoutIdleNotices(standIn.actions().mid(before, answer - before)), QStringList());
+        QCOMPARE(standIn.process()->state(), QProcess::Running);
         // The channel still works afterwards.
         standIn.send(action(QStringLiteral("QuitHelper")));
         expectExit(standIn, 0);
@@ -306,7 +322,8 @@ private slots:
             messages.append(value);
         }
         standIn.send(messages);
-        QVERIFY(!standIn.waitForHelperFinished(700));
+        QVERIFY2(roundTrip(standIn, kTimeout), "the helper did not answer after the odd messages");
+        QCOMPARE(standIn.process()->state(), QProcess::Running);
         standIn.send(action(QStringLiteral("QuitHelper")));
         expectExit(standIn, 0);
     }
@@ -444,10 +461,7 @@ private slots:
 
         int status = 0;
         pid_t done = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while ((done = ::waitpid(helper, &status, WNOHANG)) == 0 && timer.elapsed() < kTimeout)
-            StandInMain::pump(20);
+        static_cast<void>(QTest::qWaitFor([&] { return (done = ::waitpid(helper, &status, WNOHANG)) != 0; }, kTimeout));
         QCOMPARE(done, helper);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
