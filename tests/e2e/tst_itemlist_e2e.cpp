@@ -11,6 +11,14 @@
 #include <QJsonObject>
 #include <QtTest>
 
+namespace {
+const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeoutMs = 30000;
+} // namespace
+
 class TestItemListE2E : public QObject
 {
     Q_OBJECT
@@ -83,22 +91,33 @@ void TestItemListE2E::titlesSortByTheLocale()
     QJsonArray items;
     for (const QString &title : arrived)
         items.append(TestMessages::item(title, title));
-    helper.send(TestMessages::showItems(type, items, QStringLiteral("example.org"), QPoint(120, 80)));
-    QVERIFY(input.waitForFocus());
-    StandInMain::pump(100);
+    helper.send(TestMessages::showItems(type, items, QStringLiteral("example.org"), kPopupAt));
+    // The popup at its place with the keys.
+    const QRect popup(kPopupAt, kPopupSize);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const unsigned long window = input.viewableWindowId(popup);
+            return window != 0 && input.focusedWindow() == window;
+        },
+        kTimeoutMs));
 
     const int from = helper.sentCount();
     for (int row = 0; row < arrived.size(); ++row) {
         input.key("Down");
         input.key("Right");
     }
+    // Each Right asks for its row's item and nothing else is sent: what
+    // came up to the marker's answer, once every row has been asked for.
+    static_cast<void>(helper.messagesSince(from, arrived.size(), kTimeoutMs));
     QStringList shown;
-    for (const QJsonObject &message : helper.messagesSince(from, arrived.size())) {
-        if (message.value("action").toString() == QLatin1String("getCardWithUUID"))
-            shown << message.value("data").toObject().value("CardUUID").toString();
+    QStringList actions;
+    for (const QJsonObject &message : helper.messagesToTheEnd(from, kTimeoutMs)) {
+        actions << message.value("action").toString();
+        shown << message.value("data").toObject().value("CardUUID").toString();
     }
+    QCOMPARE(actions, QVector<QString>(arrived.size(), QStringLiteral("getCardWithUUID")).toList());
     QCOMPARE(shown, expected);
-    QVERIFY(helper.quit());
+    QVERIFY(helper.quit(kTimeoutMs));
 }
 
 QTEST_MAIN(TestItemListE2E)
