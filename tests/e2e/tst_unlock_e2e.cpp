@@ -4,15 +4,19 @@
 // key and compared with what was typed.
 #include "displaytest.h"
 #include "realhelper.h"
+#include "screengrab.h"
 #include "standinmain.h"
 #include "testmessages.h"
 #include "xinput.h"
 #include "xvfbserver.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <functional>
 
 using TestMessages::action;
 
@@ -20,6 +24,62 @@ namespace {
 const QString kQuick = QStringLiteral("LOCKTYPEQUICKUNLOCK");
 const QString kMaster = QStringLiteral("LOCKTYPEMASTERPASSWORD");
 const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
+
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeoutMs = 30000;
+
+// The unlock page as the display shows it. The Unlock button and the dot in
+// the lock are filled with the accent colour; the dot turns green for
+// "Unlocked" and red for a failure. While a secret is validated the button
+// is hidden and the field is disabled; it is enabled again once the failure
+// has passed, when the dot takes the accent colour again beside the button.
+const QRgb kAccent = qRgb(255, 82, 0);
+const QRect kButtonBand(0, 205, 300, 50);
+const QRect kDot(100, 70, 100, 45);
+// Most of the button's face (about 1,600 pixels) and of the dot's disc
+// (about 400).
+const int kButtonPixels = 1000;
+const int kDotPixels = 300;
+
+int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool buttonShown(const QImage &page)
+{
+    return pixelsOf(page, kButtonBand, kAccent) > kButtonPixels;
+}
+
+bool dotInAccent(const QImage &page)
+{
+    return pixelsOf(page, kDot, kAccent) > kDotPixels;
+}
+
+// Text in red (the dialog's failure report): its pixels, the edges blended
+// with the background left out.
+int redPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80)
+                ++count;
+        }
+    }
+    return count;
+}
 } // namespace
 
 class TestUnlockE2E : public DisplayTest
@@ -42,22 +102,54 @@ private slots:
     void saveDialogUnlockRoad();
 
 private:
-    // The popup up on its unlock page, its field focused.
+    // The popup up on its unlock page at its place, drawn, its field
+    // focused.
     void showUnlockPage(const QString &kind);
+    // Whether the popup's page, as the display shows it, passes the test
+    // within the bound.
+    bool waitForPage(const std::function<bool(const QImage &)> &shows);
+    // The secret checked: the button has gone from the page.
+    void waitForValidating();
     void typeSecret(const QString &secret);
     // Types the secret, presses the key and gives the "unlock" that came
     // (an empty object when none did).
     QJsonObject submit(const QString &secret, const char *key = "Return");
-    // The messages with the action since `from`, once `count` of them came.
-    QList<QJsonObject> messagesWithAction(const QString &name, int from, int count, int timeoutMs = 5000);
+    // The messages with the action since `from`, once `count` of them have
+    // come (or the bound ran out). Says nothing of what may still be on its
+    // way.
+    QList<QJsonObject> messagesWithAction(const QString &name, int from, int count);
     QString secretOf(const QJsonObject &unlock) const;
 };
 
 void TestUnlockE2E::showUnlockPage(const QString &kind)
 {
     m_standIn->send(TestMessages::lock(QStringLiteral("lockAppWindow"), kind, false, kPopupAt));
-    // The window mapped and focused, its field takes the keys.
-    QVERIFY(m_input->waitForFocus());
+    // The window mapped at its place and focused, so that its field takes
+    // the keys, and the page drawn.
+    const QRect popup(kPopupAt, kPopupSize);
+    QVERIFY(QTest::qWaitFor(
+        [this, &popup] {
+            const unsigned long window = m_input->viewableWindowId(popup);
+            return window != 0 && m_input->focusedWindow() == window;
+        },
+        kTimeoutMs));
+    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+             "the unlock page was not drawn");
+}
+
+bool TestUnlockE2E::waitForPage(const std::function<bool(const QImage &)> &shows)
+{
+    return QTest::qWaitFor(
+        [this, &shows] {
+            const QImage page = grabScreen(m_xserver, QRect(kPopupAt, kPopupSize));
+            return !page.isNull() && shows(page);
+        },
+        kTimeoutMs);
+}
+
+void TestUnlockE2E::waitForValidating()
+{
+    QVERIFY2(waitForPage([](const QImage &page) { return !buttonShown(page); }), "the page did not validate");
 }
 
 void TestUnlockE2E::typeSecret(const QString &secret)
@@ -79,28 +171,18 @@ QJsonObject TestUnlockE2E::submit(const QString &secret, const char *key)
     return messagesWithAction("unlock", from, 1).value(0);
 }
 
-QList<QJsonObject> TestUnlockE2E::messagesWithAction(const QString &name, int from, int count, int timeoutMs)
+QList<QJsonObject> TestUnlockE2E::messagesWithAction(const QString &name, int from, int count)
 {
-    QElapsedTimer clock;
-    clock.start();
     QList<QJsonObject> found;
-    do {
+    const auto collect = [&] {
         found.clear();
         for (const QJsonObject &message : m_standIn->messages().mid(from)) {
             if (message.value("action").toString() == name)
                 found << message;
         }
-        if (found.size() >= count)
-            break;
-        StandInMain::pump(20);
-    } while (clock.elapsed() < timeoutMs);
-    // Whatever else was on its way.
-    StandInMain::pump(300);
-    found.clear();
-    for (const QJsonObject &message : m_standIn->messages().mid(from)) {
-        if (message.value("action").toString() == name)
-            found << message;
-    }
+        return found.size() >= count;
+    };
+    static_cast<void>(QTest::qWaitFor(collect, kTimeoutMs));
     return found;
 }
 
@@ -131,9 +213,13 @@ void TestUnlockE2E::unlockSendsTheTypedSecret()
     QCOMPARE(unlocks.size(), 1);
     QCOMPARE(unlocks.at(0).value("type").toString(), kind);
     QCOMPARE(secretOf(unlocks.at(0)), secret);
-    // Return again while validating sends nothing.
+    // Return again while validating sends nothing. Escape behind it hides
+    // the popup, which is reported: the keys come to the helper in order,
+    // so by then the Return has been handled.
     m_input->key("Return");
-    QCOMPARE(messagesWithAction("unlock", from, 2, 500).size(), 1);
+    m_input->key("Escape");
+    QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, from) >= 0);
+    QCOMPARE(m_helper->actionsToTheEnd(from), (QStringList{"unlock", "ApplicationInactive", "PluginWindowHidden"}));
     QCOMPARE(m_standIn->undecodableFrames(), 0);
 }
 
@@ -141,9 +227,13 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
 {
     showUnlockPage(kQuick);
     QCOMPARE(submit("1111").value("type").toString(), kQuick);
+    waitForValidating();
 
+    // The field takes keys again once the failure has passed: the button is
+    // back and the dot has left the failure's red.
     m_standIn->send(TestMessages::unlockVerdict(false));
-    StandInMain::pump(500);
+    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+             "the failure did not pass");
     const QJsonObject unlock = submit("masterpw");
     QCOMPARE(unlock.value("type").toString(), kMaster);
     QCOMPARE(secretOf(unlock), QStringLiteral("masterpw"));
@@ -161,12 +251,13 @@ void TestUnlockE2E::successShowsTheMainPageAfterASecond()
     clock.start();
     m_standIn->send(TestMessages::unlockVerdict(true));
     qint64 firstSearch = -1;
-    while (firstSearch < 0 && clock.elapsed() < 10000) {
+    while (firstSearch < 0 && clock.elapsed() < kTimeoutMs) {
         m_input->type("w");
         if (m_standIn->actions().mid(from).contains("search"))
             firstSearch = clock.elapsed();
     }
     QVERIFY(firstSearch >= 0);
+    // The second is the least: a slow machine only adds to it.
     QVERIFY2(firstSearch >= 1000, qPrintable(QString::number(firstSearch)));
     const QList<QJsonObject> searches = messagesWithAction("search", from, 1);
     QCOMPARE(searches.at(0).value("data").toObject(), (QJsonObject{{"searchText", "w"}}));
@@ -178,17 +269,25 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     // with a fresh unlock view that takes the next secret.
     showUnlockPage(kMaster);
     QCOMPARE(secretOf(submit("first")), QStringLiteral("first"));
+    waitForValidating();
     m_standIn->send(TestMessages::unlockVerdict(true));
+    // So that the lock comes while "Unlocked" is shown. On a slow machine
+    // the helper may not have got to the verdict yet: then the lock is
+    // waiting when the second begins, and ends it all the same.
     StandInMain::pump(300);
     m_standIn->send(TestMessages::lock(QStringLiteral("lockApp"), kQuick));
-    StandInMain::pump(1500);
+    // Neither "Unlocked" nor the check before it has the button: the fresh
+    // view does.
+    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+             "no fresh unlock view");
     QCOMPARE(m_standIn->process()->state(), QProcess::Running);
 
     const int from = m_standIn->messages().size();
     const QJsonObject unlock = submit("2580");
     QCOMPARE(unlock.value("type").toString(), kQuick);
     QCOMPARE(secretOf(unlock), QStringLiteral("2580"));
-    QVERIFY(!m_standIn->actions().mid(from).contains("search"));
+    // No main page came up to take the keys.
+    QCOMPARE(m_helper->actionsToTheEnd(from), QStringList{"unlock"});
 }
 
 void TestUnlockE2E::saveDialogReplies_data()
@@ -220,15 +319,16 @@ void TestUnlockE2E::saveDialogReplies()
     QFETCH(QString, reply);
     QFETCH(QJsonObject, data);
     m_standIn->send(message);
-    QVERIFY(m_input->waitForFocus());
+    QVERIFY(m_input->waitForFocus(0, kTimeoutMs));
     const int from = m_standIn->messages().size();
     m_input->key(key.constData());
     const QList<QJsonObject> replies = messagesWithAction(reply, from, 1);
     QCOMPARE(replies.size(), 1);
     QCOMPARE(replies.at(0).value("data").toObject(), data);
-    // One reply, nothing else from the dialog.
-    QStringList others = m_standIn->actions().mid(from);
-    others.removeAll(reply);
+    // One reply, nothing else from the dialog, up to the marker's answer
+    // (the dialog has closed and reported it).
+    QStringList others = m_helper->actionsToTheEnd(from);
+    QCOMPARE(others.removeAll(reply), 1);
     others.removeAll(QStringLiteral("PluginWindowHidden"));
     QCOMPARE(others, QStringList());
 }
@@ -238,21 +338,31 @@ void TestUnlockE2E::saveDialogUnlockRoad()
     // One Return, one unlock; the failure report turns a PIN into the
     // master password; Escape leaves the unlock.
     m_standIn->send(action("lockAppDialog", {{"type", kQuick}}));
-    QVERIFY(m_input->waitForFocus());
-    int from = m_standIn->messages().size();
+    QVERIFY(m_input->waitForFocus(0, kTimeoutMs));
+    const QRect dialog = m_input->frontWindowBesides(QRect());
+    QVERIFY(dialog.isValid());
+    const int start = m_standIn->messages().size();
     m_input->type("9876");
     m_input->key("Return");
-    QList<QJsonObject> unlocks = messagesWithAction("unlock", from, 2, 1500);
+    QList<QJsonObject> unlocks = messagesWithAction("unlock", start, 1);
     QCOMPARE(unlocks.size(), 1);
     QCOMPARE(unlocks.at(0).value("type").toString(), kQuick);
     QCOMPARE(secretOf(unlocks.at(0)), QStringLiteral("9876"));
 
+    // The report empties the field and says in red that the PIN was wrong:
+    // once that shows, the field takes the master password.
     m_standIn->send(action("PasswordMisMatch"));
-    StandInMain::pump(300);
-    from = m_standIn->messages().size();
+    QVERIFY2(QTest::qWaitFor(
+                 [this, &dialog] {
+                     const QImage shown = grabScreen(m_xserver, dialog);
+                     return !shown.isNull() && redPixels(shown) > 20;
+                 },
+                 kTimeoutMs),
+             "the failure was not reported in the dialog");
+    int from = m_standIn->messages().size();
     m_input->typeCharacters(QStringLiteral("Päss"));
     m_input->key("KP_Enter");
-    unlocks = messagesWithAction("unlock", from, 2, 1500);
+    unlocks = messagesWithAction("unlock", from, 1);
     QCOMPARE(unlocks.size(), 1);
     QCOMPARE(unlocks.at(0).value("type").toString(), kMaster);
     QCOMPARE(secretOf(unlocks.at(0)), QStringLiteral("Päss"));
@@ -260,6 +370,9 @@ void TestUnlockE2E::saveDialogUnlockRoad()
     from = m_standIn->messages().size();
     m_input->key("Escape");
     QCOMPARE(messagesWithAction("ApplicationInactive", from, 1).size(), 1);
+    // The keys came to the helper in order, each Return handled before the
+    // keys behind it: two unlocks in all, one for each.
+    QCOMPARE(m_helper->actionsToTheEnd(start), (QStringList{"unlock", "unlock", "ApplicationInactive", "PluginWindowHidden"}));
 }
 
 QTEST_MAIN(TestUnlockE2E)
