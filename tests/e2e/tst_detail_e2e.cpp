@@ -6,26 +6,71 @@
 #include "displaytest.h"
 #include "realhelper.h"
 #include "referencetotp.h"
+#include "screengrab.h"
 #include "standinmain.h"
 #include "testmessages.h"
 #include "xinput.h"
 #include "xvfbserver.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <functional>
 
 using namespace TestMessages;
 
 namespace {
 
 const QPoint kPopupAt(120, 80);
+const QSize kPopupSize(300, 306);
 // Inside the popup: the copy button of the first detail row.
 const QPoint kFirstRowCopy(280, 85);
 const QString kItemUuid = QStringLiteral("c0ffee00-bank");
 const QString kPassword = QStringLiteral("Tr0ub4dor&3");
+
+// Generous: a sanitizer build on a loaded machine takes seconds where a
+// quiet one takes milliseconds.
+const int kTimeoutMs = 30000;
+
+// The pages as the display shows them: the list's row has the item's round
+// icon (a bank's is brown) at its left, which neither the detail page nor
+// the unlock page has; the unlock page has the Unlock button, filled with
+// the accent colour, low in the middle.
+const QRect kListIcon(8, 70, 44, 42);
+const QRgb kBankBrown = qRgb(168, 103, 25);
+const QRect kUnlockButtonBand(0, 205, 300, 50);
+const QRgb kAccent = qRgb(255, 82, 0);
+// Most of the icon's disc (about 500 pixels) and of the button's face
+// (about 1,600).
+const int kIconPixels = 300;
+const int kButtonPixels = 1000;
+
+int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool listShown(const QImage &popup)
+{
+    return pixelsOf(popup, kListIcon, kBankBrown) > kIconPixels;
+}
+
+bool unlockPageShown(const QImage &popup)
+{
+    return pixelsOf(popup, kUnlockButtonBand, kAccent) > kButtonPixels;
+}
 
 QByteArray randomKey()
 {
@@ -56,39 +101,43 @@ private:
     // and answers the helper's request with a record whose first field is
     // the one-time code of the key.
     void openItem(const QByteArray &key);
+    // Whether the popup, as the display shows it, passes the test within
+    // the bound.
+    bool waitForPopup(const std::function<bool(const QImage &)> &shows);
 };
 
 void TestDetailE2E::openItem(const QByteArray &key)
 {
     m_standIn->send(showItems(QStringLiteral("search"), QJsonArray{item("Example Bank", kItemUuid, 5, "jane")},
                               QString(), kPopupAt));
-    StandInMain::pump(300);
-    // The popup has the keys once a letter typed into its search field comes
-    // back as a search; the search is then cleared again.
-    bool typed = false;
-    for (int attempt = 0; attempt < 20 && !typed; ++attempt) {
-        const int before = m_standIn->messages().size();
-        m_input->key("x");
-        typed = m_standIn->waitForAction(QStringLiteral("search"), 250, before) >= 0;
-    }
-    QVERIFY(typed);
-    // (A letter of a slow earlier attempt may have come in meanwhile.)
-    const auto emptySearch = [](const QJsonObject &m) {
-        return m.value("data").toObject() == QJsonObject{{"searchText", ""}};
+    // The popup at its place with the keys, its list drawn.
+    const QRect popup(kPopupAt, kPopupSize);
+    QVERIFY(QTest::qWaitFor(
+        [this, &popup] {
+            const unsigned long window = m_input->viewableWindowId(popup);
+            return window != 0 && m_input->focusedWindow() == window;
+        },
+        kTimeoutMs));
+    QVERIFY2(waitForPopup(listShown), "the list was not drawn");
+    // A letter typed into its search field comes back as a search; the
+    // search is then cleared again.
+    const auto searchFor = [](const QString &text) {
+        return [text](const QJsonObject &m) {
+            return m.value("action").toString() == QLatin1String("search")
+                && m.value("data").toObject() == QJsonObject{{"searchText", text}};
+        };
     };
-    bool cleared = false;
-    for (int attempt = 0; attempt < 25 && !cleared; ++attempt) {
-        const int before = m_standIn->messages().size();
-        m_input->key("BackSpace");
-        cleared = m_standIn->waitForMessage(emptySearch, 250, before) >= 0;
-    }
-    QVERIFY(cleared);
-
     int from = m_standIn->messages().size();
+    m_input->key("x");
+    QVERIFY(m_standIn->waitForMessage(searchFor(QStringLiteral("x")), kTimeoutMs, from) >= 0);
+    from = m_standIn->messages().size();
+    m_input->key("BackSpace");
+    QVERIFY(m_standIn->waitForMessage(searchFor(QString()), kTimeoutMs, from) >= 0);
 
+    from = m_standIn->messages().size();
     m_input->key("Down");
     m_input->key("Right");
-    const int asked = m_standIn->waitForAction(QStringLiteral("getCardWithUUID"), 5000, from);
+    const int asked = m_standIn->waitForAction(QStringLiteral("getCardWithUUID"), kTimeoutMs, from);
     QVERIFY(asked >= 0);
     QCOMPARE(m_standIn->messages().at(asked).value("data").toObject(), (QJsonObject{{"CardUUID", kItemUuid}}));
 
@@ -97,7 +146,19 @@ void TestDetailE2E::openItem(const QByteArray &key)
     fields.append(cardField("User name", "jane", "username", "8"));
     fields.append(cardField("Password", kPassword, "password", "9", 1));
     m_standIn->send(gotCard(cardRecord(kItemUuid, fields, QString(), 5)));
-    StandInMain::pump(500);
+    // The page, made whole as the record is handled, replaces the list; it
+    // has the keys from then on.
+    QVERIFY2(waitForPopup([](const QImage &shown) { return !listShown(shown); }), "the detail page did not come up");
+}
+
+bool TestDetailE2E::waitForPopup(const std::function<bool(const QImage &)> &shows)
+{
+    return QTest::qWaitFor(
+        [this, &shows] {
+            const QImage shown = grabScreen(m_xserver, QRect(kPopupAt, kPopupSize));
+            return !shown.isNull() && shows(shown);
+        },
+        kTimeoutMs);
 }
 
 void TestDetailE2E::copiedCodeIsTheCodeOfTheSecret()
@@ -107,7 +168,7 @@ void TestDetailE2E::copiedCodeIsTheCodeOfTheSecret()
     const int from = m_standIn->messages().size();
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     m_input->click(kPopupAt + kFirstRowCopy);
-    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), 5000, from);
+    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
     const qint64 after = QDateTime::currentSecsSinceEpoch();
     QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
     // The code of the time of the click, which lies between the two readings
@@ -128,7 +189,7 @@ void TestDetailE2E::keysOnTheDetailPage()
     int from = m_standIn->messages().size();
     m_input->key("Down");
     m_input->key("Return");
-    QList<QJsonObject> sent = m_helper->messagesSince(from, 1);
+    QList<QJsonObject> sent = TestMessages::withoutIdleNotices(m_helper->messagesSince(from, 1));
     QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("action_shortcut_triggered"));
     QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"isCopyTotp", true}, {"totpValue", secret}}));
 
@@ -137,14 +198,14 @@ void TestDetailE2E::keysOnTheDetailPage()
     m_input->key("Down");
     m_input->key("Down");
     m_input->key("KP_Enter");
-    sent = m_helper->messagesSince(from, 1);
+    sent = TestMessages::withoutIdleNotices(m_helper->messagesSince(from, 1));
     QCOMPARE(sent.value(0).value("data").toObject(),
              (QJsonObject{{"isCopyToClipboard", true}, {"DetailFieldCopyText", kPassword}}));
 
     // Command+C (Ctrl here) copies the highlighted row as well.
     from = m_standIn->messages().size();
     m_input->key("c", "Control_L");
-    sent = m_helper->messagesSince(from, 1);
+    sent = TestMessages::withoutIdleNotices(m_helper->messagesSince(from, 1));
     QCOMPARE(sent.value(0).value("data").toObject(),
              (QJsonObject{{"isCopyToClipboard", true}, {"DetailFieldCopyText", kPassword}}));
 
@@ -152,7 +213,7 @@ void TestDetailE2E::keysOnTheDetailPage()
     m_input->key("Left");
     from = m_standIn->messages().size();
     m_input->key("Return");
-    sent = m_helper->messagesSince(from, 1);
+    sent = TestMessages::withoutIdleNotices(m_helper->messagesSince(from, 1));
     QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"uuid", kItemUuid}}));
 }
@@ -163,13 +224,14 @@ void TestDetailE2E::unlockAfterLockShowsTheList()
     // Locked while the item is up, then unlocked: the list comes back, and
     // its keys work again.
     m_standIn->send(action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}}));
-    StandInMain::pump(300);
+    QVERIFY2(waitForPopup(unlockPageShown), "the popup did not lock");
     m_standIn->send(action(QStringLiteral("unlockApp")));
-    StandInMain::pump(1500);
+    QVERIFY2(waitForPopup([](const QImage &shown) { return listShown(shown) && !unlockPageShown(shown); }),
+             "the list did not come back");
     const int from = m_standIn->messages().size();
     m_input->key("Down");
     m_input->key("Return");
-    const QList<QJsonObject> sent = m_helper->messagesSince(from, 1);
+    const QList<QJsonObject> sent = TestMessages::withoutIdleNotices(m_helper->messagesSince(from, 1));
     QCOMPARE(sent.value(0).value("action").toString(), QStringLiteral("autofill"));
     QCOMPARE(sent.value(0).value("data").toObject(), (QJsonObject{{"uuid", kItemUuid}}));
 }
