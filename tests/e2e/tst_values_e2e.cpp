@@ -5,6 +5,7 @@
 // popup wholly on the screen; characters that reorder text cannot turn the
 // text around them, on the list, in the save dialog and on the detail page.
 #include "displaytest.h"
+#include "processortime.h"
 #include "realhelper.h"
 #include "screengrab.h"
 #include "standinmain.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 
 using namespace TestMessages;
@@ -35,13 +37,46 @@ const QPoint kBesideTheMenu(150, 20);
 // The list page's result line, across the popup.
 const QRect kResultLine(0, 40, 300, 26);
 const QString kItemUuid = QStringLiteral("c0ffee00-long");
-// How long the helper may take to answer after a long value came in. It
-// once took 18 s for a value of one million characters.
-const int kAnswerMs = 10000;
+// The processor time the helper may spend from a long value to its answer
+// (a page up, a dialog focused, a copy sent, its end after "QuitHelper"). It
+// once took 18 s for a value of one million characters; a sanitizer build
+// takes a second or two. Processor time, unlike the wall time, does not grow
+// with the load beside the helper.
+const double kAnswerSeconds = 10;
+// How long any of those may take at all, with the load beside it.
+const int kTimeoutMs = 60000;
 // Values far longer than anything the helper can show.
 const int kLong = 2000000;
 
 const QString kBankUrl = QStringLiteral("https://online.bank.example.com/start");
+
+// What the display shows: the list's row has the item's round icon (a
+// bank's is brown) at its left, which the detail page does not have; the
+// save dialog has its key in the accent colour.
+const QRect kListIcon(8, 70, 44, 42);
+const QRgb kBankBrown = qRgb(168, 103, 25);
+const QRgb kAccent = qRgb(255, 82, 0);
+// Most of the icon's disc (about 500 pixels) and of the key (about 3,000).
+const int kIconPixels = 300;
+const int kDialogKeyPixels = 2000;
+
+int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool listShown(const QImage &popup)
+{
+    return pixelsOf(popup, kListIcon, kBankBrown) > kIconPixels;
+}
 
 QJsonObject askToSaveUrl(const QString &title, const QString &url = kBankUrl)
 {
@@ -86,63 +121,106 @@ private slots:
     void detailPageReadsAsWritten();
 
 private:
-    // Shows the popup with one item and waits until it stands at its place;
-    // returns where it is.
-    QRect showPopup(const QPoint &point = kPopupAt, bool tray = false, const QString &site = QStringLiteral("example.org"));
-    // The helper's window that is not the one given, once one has come up.
+    // Shows the popup with one item and waits until it stands at its place
+    // with the keys, its list drawn; returns where it is.
+    QRect showPopup(bool tray = false, const QString &site = QStringLiteral("example.org"));
+    // The helper's window in front that is not the one given, once one has
+    // come up.
     QRect windowBesides(const QRect &other);
-    // Sends "QuitHelper" and checks that the helper ends at once.
-    void quitsAtOnce();
+    // Whether the area, as the display shows it, passes the test within the
+    // bound; the image it passed with goes to `shown`.
+    bool waitForImage(const QRect &area, const std::function<bool(const QImage &)> &passes, QImage *shown = nullptr);
+    // The helper's processor time so far, in seconds.
+    double processorTime() const;
+    // Checks that the helper spent at most kAnswerSeconds of processor time
+    // since `since` on what it did.
+    void spentLittleSince(double since, const char *what);
+    // Sends "QuitHelper" and checks that the helper ends at once: within the
+    // bound, having spent little processor time since `since` (a reading
+    // taken before the quit; now when none is given).
+    void quitsAtOnce(double since = -1);
 };
 
-QRect TestValuesE2E::showPopup(const QPoint &point, bool tray, const QString &site)
+QRect TestValuesE2E::showPopup(bool tray, const QString &site)
 {
     QJsonObject message = showItems(QStringLiteral("domain"),
                                     QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5, QStringLiteral("jane"))}, site,
-                                    point);
+                                    kPopupAt);
     message.insert(QStringLiteral("isWindowOnTrayIcon"), tray);
     m_standIn->send(message);
-    // The popup is shown, then moved to its place; a slow helper may be seen
-    // between the two.
+    // The popup is shown, then moved to its place, and made key there: a
+    // slow helper may be seen between the steps.
     QRect popup;
-    const auto find = [this, &popup] {
+    const auto placed = [this, &popup] {
         popup = QRect();
         for (const QRect &window : m_input->viewableWindows()) {
             if (window.size() == kPopupSize)
                 popup = window;
         }
-        return popup;
+        return popup.topLeft() == kPopupAt && m_input->focusedWindow() == m_input->viewableWindowId(popup);
     };
-    QElapsedTimer clock;
-    clock.start();
-    QRect last;
-    while (clock.elapsed() < 5000) {
-        StandInMain::pump(100);
-        const QRect now = find();
-        if (now.isValid() && now == last)
-            break;
-        last = now;
-    }
-    StandInMain::pump(300);
-    return find();
+    if (!QTest::qWaitFor(placed, kTimeoutMs) || !waitForImage(popup, listShown))
+        return QRect();
+    return popup;
 }
 
 QRect TestValuesE2E::windowBesides(const QRect &other)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (m_input->frontWindowBesides(other).isNull() && clock.elapsed() < kAnswerMs)
-        StandInMain::pump(50);
-    StandInMain::pump(300);
+    static_cast<void>(QTest::qWaitFor([&] { return !m_input->frontWindowBesides(other).isNull(); }, kTimeoutMs));
     return m_input->frontWindowBesides(other);
 }
 
-void TestValuesE2E::quitsAtOnce()
+bool TestValuesE2E::waitForImage(const QRect &area, const std::function<bool(const QImage &)> &passes, QImage *shown)
 {
+    return QTest::qWaitFor(
+        [&] {
+            const QImage image = grabScreen(m_xserver, area);
+            if (image.isNull() || !passes(image))
+                return false;
+            if (shown)
+                *shown = image;
+            return true;
+        },
+        kTimeoutMs);
+}
+
+double TestValuesE2E::processorTime() const
+{
+    return processorSeconds(m_standIn->process()->processId());
+}
+
+void TestValuesE2E::spentLittleSince(double since, const char *what)
+{
+    const double spent = processorTime() - since;
+    qInfo("%s with %.2f s of processor time", what, spent);
+    QVERIFY2(since >= 0 && spent >= 0, "the helper's processor time could not be read");
+    QVERIFY2(spent < kAnswerSeconds, qPrintable(QStringLiteral("%1 s of processor time").arg(spent)));
+}
+
+void TestValuesE2E::quitsAtOnce(double since)
+{
+    QProcess *process = m_standIn->process();
+    const qint64 pid = process->processId();
+    double last = processorSeconds(pid);
+    if (since < 0)
+        since = last;
+    QVERIFY2(since >= 0, "the helper's processor time could not be read");
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(m_helper->quit(kAnswerMs));
-    qInfo("the helper ended %lld ms after it was told to quit", clock.elapsed());
+    m_standIn->send(action(QStringLiteral("QuitHelper")));
+    // The time is read until the process is gone: the last reading falls
+    // short of the whole by at most one turn.
+    while (process->state() != QProcess::NotRunning && clock.elapsed() < kTimeoutMs) {
+        last = qMax(last, processorSeconds(pid));
+        StandInMain::pump(5);
+    }
+    QVERIFY2(process->state() == QProcess::NotRunning,
+             qPrintable(QStringLiteral("still running %1 ms after QuitHelper").arg(clock.elapsed())));
+    qInfo("the helper ended %lld ms after it was told to quit, with %.2f s of processor time", clock.elapsed(),
+          last - since);
+    QVERIFY2(last - since < kAnswerSeconds, qPrintable(QStringLiteral("%1 s of processor time").arg(last - since)));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
 }
 
 void TestValuesE2E::longPasswordOnTheDetailPage()
@@ -152,32 +230,22 @@ void TestValuesE2E::longPasswordOnTheDetailPage()
     m_standIn->send(settings(QJsonObject{{"IsHidePassword", false}}));
     const QRect popup = showPopup();
     QCOMPARE(popup.topLeft(), kPopupAt);
-    // Below the search field, whose caret blinks.
-    const QRect page = QRect(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
-    const QImage list = grabScreen(m_xserver, page);
-    QVERIFY(!list.isNull());
     QString password(kLong, QLatin1Char('p'));
     password.replace(0, 10, QStringLiteral("Tr0ub4dor&"));
     const QJsonObject record = gotCard(cardRecord(kItemUuid, QJsonArray{cardField("Password", password, "password", "9", 1)},
                                        QString(kLong, QLatin1Char('n')), 5));
-    QElapsedTimer clock;
-    clock.start();
+    double since = processorTime();
     m_standIn->send(record);
-    // The detail page replaces the list. (The stand-in's channel runs only
-    // while the events are pumped, not while the screen is read.)
-    bool shown = false;
-    while (!shown && clock.elapsed() < kAnswerMs) {
-        StandInMain::pump(400);
-        shown = grabScreen(m_xserver, page) != list;
-    }
-    QVERIFY(shown);
-    qInfo("the page was up %lld ms after the record was sent", clock.elapsed());
+    // The detail page, made whole as the record is handled, replaces the
+    // list.
+    QVERIFY2(waitForImage(popup, [](const QImage &shown) { return !listShown(shown); }), "the page did not come up");
+    spentLittleSince(since, "the page was up");
     const int from = m_standIn->messages().size();
-    clock.restart();
+    since = processorTime();
     m_input->click(popup.topLeft() + kFirstRowCopy);
-    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kAnswerMs, from);
+    const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
     QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
-    qInfo("the copy came %lld ms after the click", clock.elapsed());
+    spentLittleSince(since, "the copy came");
     QVERIFY(m_standIn->messages().at(copied).value("data").toString() == password);
     quitsAtOnce();
 }
@@ -187,14 +255,18 @@ void TestValuesE2E::longTitleInTheSaveDialog()
     // A save dialog for an item whose title has two million characters
     // comes up at once and answers Return with its reply.
     const unsigned long before = m_input->focusedWindow();
+    double since = processorTime();
     m_standIn->send(askToSaveUrl(QString(kLong, QLatin1Char('t'))));
-    QVERIFY(m_input->waitForFocus(before, kAnswerMs));
+    QVERIFY(m_input->waitForFocus(before, kTimeoutMs));
+    spentLittleSince(since, "the dialog had the focus");
     const QRect dialog = windowBesides(QRect());
     QVERIFY(dialog.isValid());
     const int from = m_standIn->messages().size();
+    since = processorTime();
     m_input->key("Return");
-    const int replied = m_standIn->waitForAction(QStringLiteral("appendURLToCard"), kAnswerMs, from);
+    const int replied = m_standIn->waitForAction(QStringLiteral("appendURLToCard"), kTimeoutMs, from);
     QVERIFY2(replied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    spentLittleSince(since, "the reply came");
     const QJsonObject data = m_standIn->messages().at(replied).value("data").toObject();
     QVERIFY(data.value("isUrlAddIntoCard").toBool());
     QCOMPARE(data.value("newUrlToAdd").toString(), kBankUrl);
@@ -235,23 +307,28 @@ void TestValuesE2E::hugeUrlInTheSaveDialog()
     const QString url = message.value("data").toObject().value(urlKey).toString();
     QVERIFY(url.size() > 1000000);
     const unsigned long before = m_input->focusedWindow();
-    QElapsedTimer clock;
-    clock.start();
+    double since = processorTime();
     m_standIn->send(message);
-    QVERIFY(m_input->waitForFocus(before, kAnswerMs));
-    qInfo("the dialog had the focus %lld ms after the message was sent", clock.elapsed());
+    QVERIFY(m_input->waitForFocus(before, kTimeoutMs));
+    spentLittleSince(since, "the dialog had the focus");
     QVERIFY(windowBesides(QRect()).isValid());
     const int from = m_standIn->messages().size();
+    since = processorTime();
     m_input->key("Return");
-    const int replied = m_standIn->waitForAction(reply, kAnswerMs, from);
+    const int replied = m_standIn->waitForAction(reply, kTimeoutMs, from);
     QVERIFY2(replied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
+    spentLittleSince(since, "the reply came");
     const QJsonObject data = m_standIn->messages().at(replied).value("data").toObject();
     QVERIFY(data.value(urlKey).toString() == url);
     QCOMPARE(data.value("title").toString(), title);
 
+    since = processorTime();
     m_standIn->send(message);
+    // So that the quit comes while the helper makes the dialog, as it does
+    // on a quiet machine. A slow one may not have got to the dialog yet: it
+    // is then dropped with the rest.
     StandInMain::pump(300);
-    quitsAtOnce();
+    quitsAtOnce(since);
 }
 
 void TestValuesE2E::longStoredSeparator()
@@ -262,7 +339,7 @@ void TestValuesE2E::longStoredSeparator()
     const QString separator(3100000, QLatin1Char('='));
     m_standIn->send(settings(QJsonObject{{"IsPronounceable", true}, {"PasswordWordsCount", 10},
                                          {"PasswordSeparator", separator}}));
-    const QRect popup = showPopup(kPopupAt, true);
+    const QRect popup = showPopup(true);
     QVERIFY(popup.isValid());
     for (int opening = 0; opening < 2; ++opening) {
         int from = m_standIn->messages().size();
@@ -270,7 +347,7 @@ void TestValuesE2E::longStoredSeparator()
         const QRect menu = windowBesides(popup);
         QVERIFY(menu.isValid());
         m_input->click(QPoint(menu.left() + menu.width() * 3 / 4, menu.top() + 15));
-        const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kAnswerMs, from);
+        const int copied = m_standIn->waitForAction(QStringLiteral("textCopy"), kTimeoutMs, from);
         QVERIFY2(copied >= 0, qPrintable(m_standIn->actions().mid(from).join(',')));
         const QString password = m_standIn->messages().at(copied).value("data").toString();
         QCOMPARE(password.split(QLatin1Char('-')).size(), 10);
@@ -278,14 +355,16 @@ void TestValuesE2E::longStoredSeparator()
 
         from = m_standIn->messages().size();
         m_input->click(popup.topLeft() + kBesideTheMenu);
-        const int reported = m_standIn->waitForAction(QStringLiteral("updateSettings"), kAnswerMs, from);
+        const int reported = m_standIn->waitForAction(QStringLiteral("updateSettings"), kTimeoutMs, from);
         QVERIFY(reported >= 0);
         QVERIFY(m_standIn->messages().at(reported).value("data").toObject().value("PasswordSeparator").toString()
                 == separator);
-        const int taken = m_standIn->waitForAction(QStringLiteral("copypassword"), kAnswerMs, from);
+        const int taken = m_standIn->waitForAction(QStringLiteral("copypassword"), kTimeoutMs, from);
         QVERIFY(taken >= 0);
         QCOMPARE(m_standIn->messages().at(taken).value("data").toObject().value("password").toString(), password);
-        StandInMain::pump(300);
+        // The menu gone and the popup left, before the next opening.
+        QVERIFY(QTest::qWaitFor([&] { return m_input->frontWindowBesides(popup).isNull(); }, kTimeoutMs));
+        QVERIFY(m_input->viewableWindows().contains(popup));
     }
     quitsAtOnce();
 }
@@ -309,13 +388,14 @@ void TestValuesE2E::longLanguageName()
     // application starts it, once its popup's pages are made: "QuitHelper"
     // right behind the settings is obeyed at once.
     QFETCH(QString, language);
-    QVERIFY(m_helper->quit());
+    QVERIFY(m_helper->quit(kTimeoutMs));
     m_helper = std::make_unique<RealHelper>();
     QVERIFY(m_helper->start(m_xserver.environment()));
     m_standIn = &m_helper->standIn();
     QVERIFY(showPopup().isValid());
+    const double since = processorTime();
     m_standIn->send(settings(QJsonObject{{QStringLiteral("language"), language}}));
-    quitsAtOnce();
+    quitsAtOnce(since);
 }
 
 void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen_data()
@@ -344,16 +424,20 @@ void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen()
     QJsonObject message = showItems(QStringLiteral("domain"), QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5)},
                                     QStringLiteral("example.org"));
     message.insert(QStringLiteral("point"), QJsonObject{{"x", x}, {"y", y}});
-    const unsigned long before = m_input->focusedWindow();
     m_standIn->send(message);
-    QVERIFY(m_input->waitForFocus(before));
-    StandInMain::pump(500);
+    // The popup is moved to its place before it is made key: once it has
+    // the focus, it stands where it stays.
     QRect popup;
-    for (const QRect &window : m_input->viewableWindows()) {
-        if (window.size() == kPopupSize)
-            popup = window;
-    }
-    QVERIFY(popup.isValid());
+    QVERIFY(QTest::qWaitFor(
+        [this, &popup] {
+            popup = QRect();
+            for (const QRect &window : m_input->viewableWindows()) {
+                if (window.size() == kPopupSize)
+                    popup = window;
+            }
+            return popup.isValid() && m_input->focusedWindow() == m_input->viewableWindowId(popup);
+        },
+        kTimeoutMs));
     QVERIFY2(kScreen.contains(popup), qPrintable(QStringLiteral("at %1, %2").arg(popup.x()).arg(popup.y())));
     quitsAtOnce();
 }
@@ -363,16 +447,25 @@ void TestValuesE2E::resultLineReadsAsWritten()
     // A site whose address holds a right-to-left override is shown as the
     // same address without it: the line reads the same, count and all.
     // Another address looks different, so the line is really seen.
-    const QRect popup = showPopup(kPopupAt, false, QStringLiteral("photo\u202Egnp.exe"));
+    const QRect popup = showPopup(false, QStringLiteral("photo\u202Egnp.exe"));
     QCOMPARE(popup.topLeft(), kPopupAt);
     const QRect line = kResultLine.translated(popup.topLeft());
     const QImage withOverride = grabScreen(m_xserver, line);
     QVERIFY(!withOverride.isNull());
-    showPopup(kPopupAt, false, QStringLiteral("photognp.exe"));
-    const QImage plain = grabScreen(m_xserver, line);
-    showPopup(kPopupAt, false, QStringLiteral("photognp.exf"));
-    const QImage other = grabScreen(m_xserver, line);
-    QVERIFY(plain != other);
+    // The list again for another site, the popup staying up: each line is
+    // read once it differs from the one before, so that it is the new one.
+    const auto lineFor = [this, &line](const QString &site, const QImage &before) {
+        m_standIn->send(showItems(QStringLiteral("domain"),
+                                  QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5, QStringLiteral("jane"))}, site,
+                                  kPopupAt));
+        QImage shown;
+        static_cast<void>(waitForImage(line, [&before](const QImage &now) { return now != before; }, &shown));
+        return shown;
+    };
+    const QImage other = lineFor(QStringLiteral("photognp.exf"), withOverride);
+    QVERIFY2(!other.isNull(), "another address looks the same");
+    const QImage plain = lineFor(QStringLiteral("photognp.exe"), other);
+    QVERIFY2(!plain.isNull(), "the address without the override looks as another address does");
     QVERIFY(withOverride == plain);
     quitsAtOnce();
 }
@@ -382,19 +475,36 @@ void TestValuesE2E::titleCannotReorderTheSaveDialogsSentence()
     // The item's title ends its own override: a title whose override is left
     // open is shown exactly as the same title with the override closed; a
     // title with other letters looks different.
-    const auto dialogShowing = [this](const QString &title) {
-        const unsigned long before = m_input->focusedWindow();
+    unsigned long previous = 0;
+    // Each dialog takes the place of the one before. It is read once it has
+    // the focus and the display shows it drawn: the first in front of
+    // nothing, with its key; each later one unlike the one before.
+    const auto dialogShowing = [this, &previous](const QString &title, const QImage &before) {
         m_standIn->send(askToSaveUrl(title));
-        m_input->waitForFocus(before);
-        StandInMain::pump(500);
-        const QRect dialog = windowBesides(QRect());
-        return dialog.isValid() ? grabScreen(m_xserver, dialog) : QImage();
+        QImage shown;
+        const bool drawn = QTest::qWaitFor(
+            [&] {
+                const unsigned long focused = m_input->focusedWindow();
+                const QRect dialog = m_input->frontWindowBesides(QRect());
+                if (focused == 0 || focused == previous || m_input->viewableWindowId(dialog) != focused)
+                    return false;
+                const QImage now = grabScreen(m_xserver, dialog);
+                if (now.isNull() || (before.isNull() ? pixelsOf(now, now.rect(), kAccent) < kDialogKeyPixels
+                                                     : now == before))
+                    return false;
+                previous = focused;
+                shown = now;
+                return true;
+            },
+            kTimeoutMs);
+        return drawn ? shown : QImage();
     };
-    const QImage open = dialogShowing(QStringLiteral("\u202Eabc"));
-    QVERIFY(!open.isNull());
-    const QImage closed = dialogShowing(QStringLiteral("\u202Eabc\u202C"));
-    const QImage other = dialogShowing(QStringLiteral("\u202Eabd\u202C"));
-    QVERIFY(closed != other);
+    const QImage open = dialogShowing(QStringLiteral("\u202Eabc"), QImage());
+    QVERIFY2(!open.isNull(), "the first dialog was not drawn");
+    const QImage other = dialogShowing(QStringLiteral("\u202Eabd\u202C"), open);
+    QVERIFY2(!other.isNull(), "a title with other letters looks the same");
+    const QImage closed = dialogShowing(QStringLiteral("\u202Eabc\u202C"), other);
+    QVERIFY2(!closed.isNull(), "the title with its override closed looks as the other title does");
     QVERIFY(open == closed);
     quitsAtOnce();
 }
@@ -441,29 +551,34 @@ void TestValuesE2E::detailPageReadsAsWritten()
     const QRect popup = showPopup();
     QCOMPARE(popup.topLeft(), kPopupAt);
     // Below the search field, whose caret blinks.
-    const QRect page = QRect(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
-    // The page of the record, once it has stopped changing.
-    const auto pageShowing = [this, &page](const QStringList &urlAndNote) {
+    const QRect page = QRect(0, 40, popup.width(), popup.height() - 40);
+    // The page of a record, made whole as the record is handled: it is read
+    // once the display shows the list gone (the first) or a page unlike the
+    // one before.
+    const auto pageShowing = [this, &popup, &page](const QStringList &urlAndNote, const QImage &before) {
         m_standIn->send(gotCard(cardRecord(kItemUuid, QJsonArray{cardField("Website", urlAndNote.at(0), "url", "3")},
                                            urlAndNote.at(1), 5)));
-        StandInMain::pump(500);
-        QImage last = grabScreen(m_xserver, page);
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < kAnswerMs) {
-            StandInMain::pump(200);
-            const QImage now = grabScreen(m_xserver, page);
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
+        QImage shown;
+        const bool drawn = QTest::qWaitFor(
+            [&] {
+                const QImage whole = grabScreen(m_xserver, popup);
+                if (whole.isNull() || listShown(whole))
+                    return false;
+                const QImage now = whole.copy(page);
+                if (!before.isNull() && now == before)
+                    return false;
+                shown = now;
+                return true;
+            },
+            kTimeoutMs);
+        return drawn ? shown : QImage();
     };
-    const QImage asWritten = pageShowing(written);
-    QVERIFY(!asWritten.isNull());
-    const QImage alike = pageShowing(same);
-    const QImage different = pageShowing(other);
-    QVERIFY(alike != different);
+    const QImage asWritten = pageShowing(written, QImage());
+    QVERIFY2(!asWritten.isNull(), "the page did not come up");
+    const QImage different = pageShowing(other, asWritten);
+    QVERIFY2(!different.isNull(), "the other record looks the same");
+    const QImage alike = pageShowing(same, different);
+    QVERIFY2(!alike.isNull(), "the record written alike looks as the other one does");
     QVERIFY(asWritten == alike);
     quitsAtOnce();
 }
