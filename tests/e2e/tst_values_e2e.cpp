@@ -421,21 +421,45 @@ void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen()
 {
     QFETCH(QJsonValue, x);
     QFETCH(QJsonValue, y);
-    QJsonObject message = showItems(QStringLiteral("domain"), QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5)},
-                                    QStringLiteral("example.org"));
-    message.insert(QStringLiteral("point"), QJsonObject{{"x", x}, {"y", y}});
-    m_standIn->send(message);
-    // The popup is moved to its place before it is made key: once it has
-    // the focus, it stands where it stays.
+    const auto listFor = [&](const QString &site) {
+        QJsonObject message = showItems(QStringLiteral("domain"), QJsonArray{item(QStringLiteral("Bank"), kItemUuid, 5)}, site);
+        message.insert(QStringLiteral("point"), QJsonObject{{"x", x}, {"y", y}});
+        return message;
+    };
+    // The popup drawn where the display shows it now, and its result line;
+    // none when it moved while it was read.
     QRect popup;
+    const auto drawnLine = [this, &popup] {
+        popup = QRect();
+        for (const QRect &window : m_input->viewableWindows()) {
+            if (window.size() == kPopupSize)
+                popup = window;
+        }
+        if (!popup.isValid())
+            return QImage();
+        const QRect read = popup;
+        const QImage shown = grabScreen(m_xserver, read);
+        if (shown.isNull() || !listShown(shown) || m_input->viewableWindowId(read) == 0)
+            return QImage();
+        return shown.copy(kResultLine);
+    };
+    m_standIn->send(listFor(QStringLiteral("example.org")));
+    QImage first;
     QVERIFY(QTest::qWaitFor(
-        [this, &popup] {
-            popup = QRect();
-            for (const QRect &window : m_input->viewableWindows()) {
-                if (window.size() == kPopupSize)
-                    popup = window;
-            }
-            return popup.isValid() && m_input->focusedWindow() == m_input->viewableWindowId(popup);
+        [&] {
+            first = drawnLine();
+            return !first.isNull() && m_input->focusedWindow() == m_input->viewableWindowId(popup);
+        },
+        kTimeoutMs));
+    // The popup is made key where it is shown first, and moved to its place
+    // after that. The list for another site, sent once it has the keys, is
+    // drawn behind the move: once the display shows the new line, the popup
+    // stands where it stays.
+    m_standIn->send(listFor(QStringLiteral("example.net")));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage line = drawnLine();
+            return !line.isNull() && line != first;
         },
         kTimeoutMs));
     QVERIFY2(kScreen.contains(popup), qPrintable(QStringLiteral("at %1, %2").arg(popup.x()).arg(popup.y())));
