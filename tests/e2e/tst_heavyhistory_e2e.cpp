@@ -36,14 +36,14 @@ const int kQuitMs = 30000;
 // Any other step, for a sanitizer build on a loaded machine.
 const int kTimeoutMs = 30000;
 // Whether the helper sits idle is read from its processor time over
-// stretches of wall time. Idle, it uses next to nothing of a core (well
-// under 1 % in a normal build, a few % in a sanitizer build); spinning, it
-// takes a whole core on a quiet machine and still about a third of one
-// beside four busy processes on two cores. The ceiling lies far from both,
-// and a stretch of several seconds keeps a single burst of work from
-// filling it. Other processes cannot add to the helper's processor time;
-// they only stretch the work it still has before it settles, which the
-// bound waits out: only a helper that never comes to rest fails.
+// stretches of wall time. Idle, it uses next to nothing of a core (under
+// 1 %, in a sanitizer build too); spinning, it takes a whole core on a quiet
+// machine and still about a third of one beside four busy processes on two
+// cores. The ceiling lies far from both, and a stretch of several seconds
+// keeps a single burst of work from filling it. Other processes cannot add
+// to the helper's processor time; they only stretch the work it still has
+// before it settles, which the bound waits out: only a helper that never
+// comes to rest fails.
 const int kIdleWindowMs = 5000;
 const double kIdleCoreShare = 0.1;
 const int kSettleMs = 60000;

@@ -36,16 +36,15 @@ const QString kItemUuid = QStringLiteral("c0ffee00-heavy");
 const int kAnswerMs = 60000;
 // Whether the helper sits idle once the page is up, the codes' refresh
 // included, is read from its processor time over stretches of wall time.
-// Idle, it uses next to nothing of a core (well under 1 % in a normal
-// build, a few % in a sanitizer build); a helper that refreshed every one
-// of thousands of codes every second used most of a core on a quiet
-// machine, and a spinning one still takes about a third of a core beside
-// four busy processes on two cores. The ceiling lies far from both, and a
-// stretch of several seconds keeps a single burst of work (a refresh tick,
-// the last rows being built) from filling it. Other processes cannot add
-// to the helper's processor time; they only stretch the work it still has
-// before it settles, which the bound waits out: only a helper that never
-// comes to rest fails.
+// Idle, it uses next to nothing of a core (under 1 %, in a sanitizer build
+// too); a helper that refreshed every one of thousands of codes every second
+// used most of a core on a quiet machine, and a spinning one still takes
+// about a third of a core beside four busy processes on two cores. The
+// ceiling lies far from both, and a stretch of several seconds keeps a
+// single burst of work (a refresh tick, the last rows being built) from
+// filling it. Other processes cannot add to the helper's processor time;
+// they only stretch the work it still has before it settles, which the bound
+// waits out: only a helper that never comes to rest fails.
 const int kSittingMs = 5000;
 const double kSittingCoreShare = 0.1;
 const int kSettleMs = 60000;
