@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QUrl>
@@ -116,6 +117,11 @@ void detailfieldvalue::showLink(const QString &target, const QString &text)
     setCurrentCharFormat(QTextCharFormat());
     QTextCursor cursor(document());
     cursor.insertText(text, format);
+    // The cell's own cursor was carried to the end of what was inserted,
+    // and the view would follow it there: an address wider than the cell
+    // (not wrapped) would show its end instead of its start.
+    setTextCursor(QTextCursor(document()));
+    horizontalScrollBar()->setValue(0);
 }
 
 QString detailfieldvalue::currentCode()

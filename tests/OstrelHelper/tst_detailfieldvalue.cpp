@@ -13,6 +13,7 @@
 #include "valuetextedit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -122,6 +123,7 @@ private slots:
     void longValuesDrawnInPart();
     void urlsReadAsWritten_data();
     void urlsReadAsWritten();
+    void longUrlShowsItsStart();
     void unmaskAndMaskAgain();
     void maskAfterLinkIsNoLink();
     void fontsAfterConstruction_data();
@@ -347,6 +349,31 @@ void TestDetailFieldValue::urlsReadAsWritten()
     QCOMPARE(drawn, shown);
     QCOMPARE(anchors(cell.document()).value(0).first, value);
     QCOMPARE(copied(cell), value);
+}
+
+void TestDetailFieldValue::longUrlShowsItsStart()
+{
+    // An address wider than its cell is not wrapped: the cell shows its
+    // start, where the site's name is, and cuts it at the right, also once
+    // shown, laid out and given the focus.
+    const QString url = QStringLiteral("https://login.example.com/sign-in/with/a/very/long/path/that/goes/on");
+    QWidget window;
+    window.resize(150, 60);
+    auto *cell = new detailfieldvalue(url, QStringLiteral("url"), false, &window);
+    cell->setGeometry(0, 0, 150, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWait));
+    cell->setFocus();
+    QCoreApplication::processEvents();
+    QTextCursor start(cell->document());
+    QVERIFY(cell->document()->idealWidth() > cell->viewport()->width());
+    QCOMPARE(cell->horizontalScrollBar()->value(), 0);
+    QVERIFY(cell->cursorRect(start).left() >= 0);
+    // Drawn again (the highlight restyles the row), it still starts there.
+    cell->updateField();
+    QCoreApplication::processEvents();
+    QCOMPARE(cell->horizontalScrollBar()->value(), 0);
+    QVERIFY(cell->cursorRect(QTextCursor(cell->document())).left() >= 0);
 }
 
 void TestDetailFieldValue::unmaskAndMaskAgain()
