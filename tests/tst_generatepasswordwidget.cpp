@@ -152,22 +152,6 @@ int countMatching(const QString &text, const QString &pattern)
     return static_cast<int>(text.count(QRegularExpression(pattern)));
 }
 
-// The mark from which a step's messages are counted, taken once everything
-// the helper sent before has arrived.
-int messageMark()
-{
-    if (!flush())
-        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
-// The messages the helper sent since the mark, without the idle notice,
-// which comes on its own clock.
-QList<QJsonObject> sentBy(int from)
-{
-    return TestMessages::withoutIdleNotices(sentSince(from));
-}
-
 // Waits until the shown form is on the screen, then runs the work that its
 // showing posted (layouts, queued signals), so that whatever the showing
 // brings has happened.
@@ -700,9 +684,9 @@ void TestGeneratePasswordWidget::longSeparator()
     QCOMPARE(settings()->passwordSeparator(), separator);
     // The strip rates it (its first 200 characters), the copy is whole.
     QVERIFY(form->strengthWidget()->bar()->value() > 0);
-    const int from = messageMark();
+    const int from = mark();
     QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toString(), form->password());
 }
@@ -742,9 +726,9 @@ void TestGeneratePasswordWidget::outOfRangeSeparators()
         QCOMPARE(form->password().split(used).size(), 10);
         QCOMPARE(settings()->passwordSeparator(), stored);
         // Copied as it is shown.
-        const int from = messageMark();
+        const int from = mark();
         QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
-        const QList<QJsonObject> sent = sentBy(from);
+        const QList<QJsonObject> sent = stepSent(from);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).value("data").toString(), form->password());
         QCOMPARE(shownText(control<QTextBrowser>(form.get(), "passwordTextEdit")), form->password());
@@ -782,9 +766,9 @@ void TestGeneratePasswordWidget::whiteSpaceIsShownAndRatedAsCopied()
     QCOMPARE(password.split(separator).size(), 3);
     QCOMPARE(shownText(control<QTextBrowser>(form.get(), "passwordTextEdit")), password);
     QCOMPARE(shownRating(form->strengthWidget()), ratingOf(password));
-    const int from = messageMark();
+    const int from = mark();
     QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toString(), password);
 }
@@ -861,9 +845,9 @@ void TestGeneratePasswordWidget::copySendsThePassword()
     const auto form = openForm(false);
     QSignalSpy copied(form.get(), &GeneratePasswordWidget::passwordCopied);
     QSignalSpy newPassword(form.get(), &GeneratePasswordWidget::getNewPassword);
-    const int from = messageMark();
+    const int from = mark();
     QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("textCopy"));
     QCOMPARE(sent.at(0).value("data").toString(), form->password());
@@ -882,10 +866,10 @@ void TestGeneratePasswordWidget::saveModeSendsNothing()
     connect(form.get(), &GeneratePasswordWidget::getNewPassword, this, [&order, &form](const QString &password) {
         order << (password == form->password() ? "new password" : "other");
     });
-    const int from = messageMark();
+    const int from = mark();
     QTest::mouseClick(control<QPushButton>(form.get(), "CopyButton"), Qt::LeftButton);
     QCOMPARE(order, (QStringList{"copied", "new password"}));
-    QCOMPARE(sentBy(from).size(), 0);
+    QCOMPARE(stepSent(from).size(), 0);
 }
 
 void TestGeneratePasswordWidget::modeSwitch_data()

@@ -204,35 +204,6 @@ QStringList actionsOf(const QList<QJsonObject> &messages)
     return out;
 }
 
-// Has every frame the helper sent so far reach the stand-in (a marker frame
-// behind them has come back); the test fails when it does not.
-void flushOrFail()
-{
-    if (!flush())
-        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-}
-
-// Marks from which a step's frames or messages are counted: taken once
-// everything sent before has arrived, so that a report still on its way is
-// not counted as the step's.
-int frameMark()
-{
-    flushOrFail();
-    return standIn()->frames().size();
-}
-int messageMark()
-{
-    flushOrFail();
-    return sentCount();
-}
-
-// The messages the helper sent since the message mark, without the idle
-// notice, which comes on its own clock.
-QList<QJsonObject> sentBy(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
 // The frames the stand-in received since the frame mark `from`, each as its
 // list of actions (a single message is a list of one), once everything sent
 // so far has arrived; idle notices are left out.
@@ -657,7 +628,7 @@ void TestPasswordGeneratorMenu::takingForAPage()
     // "textCopy", "fillGeneratedPassword", then one list message with the
     // settings and "copypassword"; the menu and the popup go.
     const int from = frameMark();
-    const int messagesFrom = messageMark();
+    const int messagesFrom = mark();
     QString taken;
     MenuDriver driver({steps({setLength(21), [&taken](QMenu *menu) { taken = formIn(menu)->password(); },
                               takePassword})});
@@ -672,7 +643,7 @@ void TestPasswordGeneratorMenu::takingForAPage()
         QCOMPARE(frame, QStringList{"PluginWindowHidden"});
     QVERIFY(!popup()->isVisible());
 
-    const QList<QJsonObject> sent = sentBy(messagesFrom);
+    const QList<QJsonObject> sent = stepSent(messagesFrom);
     QCOMPARE(sent.at(0).value("data").toString(), taken);
     QCOMPARE(sent.at(1).value("data").toObject(), (QJsonObject{{"password", taken}}));
     QCOMPARE(sent.at(1).value("type").toString(), QString());
@@ -801,10 +772,10 @@ void TestPasswordGeneratorMenu::reportBeforeTheNextMenu()
 {
     // The report of a menu goes out when it is left: the first report holds
     // the first menu's length, the second the one set in the next menu.
-    const int messagesFrom = messageMark();
+    const int messagesFrom = mark();
     MenuDriver driver({steps({setLength(20), toggleRecipe}), steps({setLength(30), closeWithEscape})});
     runGenerator(driver);
-    const QList<QJsonObject> sent = sentBy(messagesFrom);
+    const QList<QJsonObject> sent = stepSent(messagesFrom);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "updateSettings"}));
     QCOMPARE(sent.at(0).value("data").toObject().value("PasswordLength").toInt(), 20);
     QCOMPARE(sent.at(1).value("data").toObject().value("PasswordLength").toInt(), 30);
@@ -968,7 +939,7 @@ void TestPasswordGeneratorMenu::historyListsWhatWasTaken()
     QCOMPARE(rows.first(), PasswordHistoryLabel::maskedText());
     // Copying it sends exactly the password.
     showPopup(false);
-    const int from = messageMark();
+    const int from = mark();
     MenuDriver third({openHistory, [](QMenu *menu) {
                           for (QToolButton *button : menu->findChildren<QToolButton *>()) {
                               if (button->toolTip() == QLatin1String("Copy"))
@@ -977,7 +948,7 @@ void TestPasswordGeneratorMenu::historyListsWhatWasTaken()
                           closeWithEscape(menu);
                       }});
     runGenerator(third);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), taken);
 }
@@ -1060,9 +1031,9 @@ void TestPasswordGeneratorMenu::historyRowCopies()
             copies << button;
     }
     QCOMPARE(copies.size(), 2);
-    const int from = messageMark();
+    const int from = mark();
     copies.at(1)->click();
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(actionsOf(sent), QStringList{"textCopy"});
     QCOMPARE(sent.at(0).value("data").toString(), QStringLiteral("second2?"));
     QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 2);
@@ -1287,7 +1258,7 @@ void TestPasswordGeneratorMenu::farRowEyeAndCopy()
     // the user left it.
     const int count = 20000;
     InProcessHelper::instance()->send(numberedHistory(count));
-    const int from = messageMark();
+    const int from = mark();
     int entry = -1;
     MenuDriver driver({openHistory, onHistoryPage([&entry](QScrollArea *page) {
         QScrollBar *bar = page->verticalScrollBar();
@@ -1320,7 +1291,7 @@ void TestPasswordGeneratorMenu::farRowEyeAndCopy()
         QCOMPARE(row.password->toPlainText(), PasswordHistoryLabel::maskedText());
     })});
     runGenerator(driver, 60000);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), historyPassword(entry));
 }
@@ -1330,7 +1301,7 @@ void TestPasswordGeneratorMenu::openPageKeepsItsHistory()
     // A history that arrives while the page is up changes nothing on it:
     // rows built afterwards are those of the history the page was made of.
     InProcessHelper::instance()->send(numberedHistory(300, QStringLiteral("old")));
-    const int from = messageMark();
+    const int from = mark();
     MenuDriver driver({openHistory, onHistoryPage([](QScrollArea *page) {
         HelperApplication::instance()->parseRequest(numberedHistory(400, QStringLiteral("new")));
         QScrollBar *bar = page->verticalScrollBar();
@@ -1344,7 +1315,7 @@ void TestPasswordGeneratorMenu::openPageKeepsItsHistory()
         last.copy->click();
     })});
     runGenerator(driver, 60000);
-    const QList<QJsonObject> sent = sentBy(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(actionsOf(sent), (QStringList{"updateSettings", "textCopy"}));
     QCOMPARE(sent.at(1).value("data").toString(), historyPassword(299, QStringLiteral("old")));
     QCOMPARE(HelperApplication::instance()->passwordHistory().size(), 400);

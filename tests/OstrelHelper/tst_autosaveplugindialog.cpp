@@ -120,27 +120,6 @@ bool runTimersDueWithin(int ms)
     return QTest::qWaitFor([&fired] { return fired; }, kTimeout);
 }
 
-// How many messages the helper has sent, counted once everything it sent
-// before has arrived: the mark from which a step's messages are counted.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
-// What a step sent since the mark, read once flushed: the idle notice comes
-// on its own clock and is no part of it.
-QList<QJsonObject> stepSince(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
-QStringList stepActionsSince(int from)
-{
-    return withoutIdleNotices(actionsSince(from));
-}
-
 // Opens the dialog for the message, as the main application would.
 AutoSavePluginDialog *open(const QJsonObject &message)
 {
@@ -384,7 +363,7 @@ void TestAutoSavePluginDialog::replies()
         QTest::keyClick(passwordField()->nativeField(), Qt::Key_Return);
         break;
     }
-    QCOMPARE(stepSince(from), expected);
+    QCOMPARE(stepSent(from), expected);
     // Every reply but the unlock closes the dialog.
     QVERIFY(!d->isVisible());
 }
@@ -423,7 +402,7 @@ void TestAutoSavePluginDialog::updateOrNewChooser()
 
     const int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("selectedCardUUID").toString(), QStringLiteral("u2"));
 }
@@ -438,12 +417,12 @@ void TestAutoSavePluginDialog::titleFieldControlsSave()
     // Return with Save disabled does nothing.
     const int from = mark();
     QTest::keyClick(title, Qt::Key_Return);
-    QCOMPARE(stepSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSent(from), QList<QJsonObject>());
     QVERIFY(g_dialog->isVisible());
     QTest::keyClicks(title, "Mine");
     QVERIFY(button(QDialogButtonBox::Save)->isEnabled());
     QTest::keyClick(title, Qt::Key_Return);
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("title").toString(), QStringLiteral("Mine"));
 }
@@ -479,7 +458,7 @@ void TestAutoSavePluginDialog::unlockRoad()
     int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
     QCOMPARE(LockedMemory::kilobytes(), locked);
-    QList<QJsonObject> sent = stepSince(from);
+    QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), firstType);
@@ -503,7 +482,7 @@ void TestAutoSavePluginDialog::unlockRoad()
     QTest::keyClicks(passwordField()->nativeField(), "again");
     from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    sent = stepSince(from);
+    sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("LOCKTYPEMASTERPASSWORD"));
     QCOMPARE(decryptedSecret(sent.at(0)), QStringLiteral("again"));
@@ -520,7 +499,7 @@ void TestAutoSavePluginDialog::returnInThePasswordFieldUnlocksOnce()
     const int from = mark();
     QTest::keyClick(passwordField()->nativeField(), Qt::Key_Return);
     QTest::keyClick(passwordField()->nativeField(), Qt::Key_Enter, Qt::KeypadModifier);
-    const QStringList sent = stepActionsSince(from);
+    const QStringList sent = stepActions(from);
     QCOMPARE(sent, (QStringList{"unlock", "unlock"}));
     QVERIFY(d->isVisible());
 }
@@ -566,7 +545,7 @@ void TestAutoSavePluginDialog::closing()
     } else {
         InProcessHelper::instance()->send(action("lockApp"));
     }
-    QStringList sent = stepActionsSince(from);
+    QStringList sent = stepActions(from);
     // The popup's own reports of its hiding may follow.
     sent.removeAll(QStringLiteral("PluginWindowHidden"));
     QCOMPARE(sent, expected);
@@ -640,7 +619,7 @@ void TestAutoSavePluginDialog::longTitlesDrawnInPart()
     QCOMPARE(part<QComboBox>("existingCardCamboBox")->itemText(1), shownTitle);
     const int from = mark();
     QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("data").toObject().value("updateCardUUID").toString(), uuid);
 }

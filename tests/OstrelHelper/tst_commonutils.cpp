@@ -6,7 +6,6 @@
 #include "ostrelsettings.h"
 #include "passwordhistorylabel.h"
 #include "standinmain.h"
-#include "testmessages.h"
 #include "utils.h"
 
 #include <QFormLayout>
@@ -20,15 +19,6 @@
 using namespace InProcess;
 
 namespace {
-
-// The index to count what a step sends from, taken once every frame the
-// helper sent before has arrived.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
 
 struct Row
 {
@@ -195,8 +185,7 @@ void TestCommonUtils::copySendsThePassword()
     const Row row = addRow(page, QStringLiteral("t"), password, true);
     const int from = mark();
     QTest::mouseClick(row.copy, Qt::LeftButton);
-    // The idle notice that a slow run may meet in between is not the copy's.
-    const QList<QJsonObject> sent = TestMessages::withoutIdleNotices(sentSince(from));
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("textCopy"));
     QCOMPARE(sent.at(0).value("data").toString(), password);

@@ -3,7 +3,6 @@
 // application to copy.
 #include "inprocesshelper.h"
 #include "referencetotp.h"
-#include "testmessages.h"
 
 #include "detailfieldvalue.h"
 #include "fontfactory.h"
@@ -24,15 +23,6 @@ namespace {
 // The bound of every wait for something the helper does: generous, for a
 // busy machine and the sanitizer build.
 const int kWait = 30000;
-
-// The index to count what a step sends from, taken once every frame the
-// helper sent before has arrived.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
 
 const QString kMask(5, QChar(0x25CF));
 const qint64 kNow = 1111111111;
@@ -89,9 +79,8 @@ QString copied(detailfieldvalue &cell)
 {
     const int from = mark();
     cell.copyToClipboard();
-    // The core's idle notice may come in between on a slow run.
     QStringList copies;
-    for (const QJsonObject &message : TestMessages::withoutIdleNotices(sentSince(from))) {
+    for (const QJsonObject &message : stepSent(from)) {
         const QString action = message.value("action").toString();
         if (action == QLatin1String("textCopy"))
             copies << message.value("data").toString();

@@ -85,15 +85,6 @@ void send(const QJsonObject &message)
     InProcessHelper::instance()->send(message);
 }
 
-// The index to count what a step sends from, taken once every frame the
-// helper sent before has arrived.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
 // Runs the event loop until a timer of `ms` milliseconds, started now, has
 // fired. The helper's timers started before it with a delay no longer than
 // that have fired by then, however slow the machine: timers fire in the
@@ -190,16 +181,9 @@ void keyOnPage(Qt::Key key)
     QTest::keyRelease(detailPage(), key);
 }
 
-// What the page sent since `from`, once it has all arrived, leaving out the
-// core's idle notices, which a slow run may send in between.
-QList<QJsonObject> pageSentSince(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
 QJsonObject onlyMessage(int from)
 {
-    const QList<QJsonObject> sent = pageSentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     if (sent.size() != 1)
         qWarning() << "sent:" << sent;
     return sent.size() == 1 ? sent.first() : QJsonObject();
@@ -712,7 +696,7 @@ void TestDetailPage::activation()
     // Nothing is highlighted yet: Return sends nothing.
     int from = mark();
     keyOnPage(Qt::Key_Return);
-    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSent(from), QList<QJsonObject>());
 
     for (int i = 0; i <= row; ++i)
         keyOnPage(Qt::Key_Down);
@@ -723,7 +707,7 @@ void TestDetailPage::activation()
     QVERIFY(popup()->isVisible());
     if (hides) {
         QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kWait);
-        const QList<QJsonObject> sent = pageSentSince(from);
+        const QList<QJsonObject> sent = stepSent(from);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0), message);
         QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));
@@ -746,7 +730,7 @@ void TestDetailPage::copyShortcut()
     QCOMPARE(copy->key(), QKeySequence(QStringLiteral("Ctrl+C")));
     int from = mark();
     QTest::keySequence(popup(), QKeySequence::Copy);
-    QCOMPARE(pageSentSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSent(from), QList<QJsonObject>());
 
     // The choice row: its value after the first hyphen.
     for (int i = 0; i < 6; ++i)
@@ -1067,8 +1051,8 @@ void TestDetailPage::unlockAfterLockShowsTheList()
     QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), kWait);
     const int from = mark();
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!pageSentSince(from).isEmpty(), kWait);
-    QCOMPARE(pageSentSince(from).first().value("action").toString(), QStringLiteral("autofill"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stepSent(from).isEmpty(), kWait);
+    QCOMPARE(stepSent(from).first().value("action").toString(), QStringLiteral("autofill"));
 }
 
 void TestDetailPage::recordWhileLockedIsNotShown()
@@ -1125,7 +1109,7 @@ void TestDetailPage::links()
     clickText(cell);
     // The message, then the popup hides a moment later.
     QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), kWait);
-    const QList<QJsonObject> sent = pageSentSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(0), message);
     QCOMPARE(sent.at(1).value("action").toString(), QStringLiteral("PluginWindowHidden"));

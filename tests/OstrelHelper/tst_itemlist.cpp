@@ -45,27 +45,6 @@ namespace {
 // busy machine and the sanitizer build.
 const int kWait = 30000;
 
-// The index to count what a step sends from, taken once every frame the
-// helper sent before has arrived.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
-// What a step sent since the mark, once it has all arrived: the idle notice
-// that a slow run may meet in between is not the step's.
-QList<QJsonObject> stepSent(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
-QStringList stepActions(int from)
-{
-    return withoutIdleNotices(actionsSince(from));
-}
-
 ExtensionCardListView *itemList()
 {
     return popup()->findChild<ExtensionCardListView *>(QStringLiteral("cardListWidget"));

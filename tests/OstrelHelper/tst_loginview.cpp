@@ -60,27 +60,6 @@ void arrive(const QJsonObject &message)
         standIn()->encrypt(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
-// How many messages the helper has sent, counted once everything it sent
-// before has arrived: the mark from which a step's messages are counted.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
-// What a step sent since the mark, read once flushed: the idle notice comes
-// on its own clock and is no part of it.
-QList<QJsonObject> stepSince(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
-QStringList stepActionsSince(int from)
-{
-    return withoutIdleNotices(actionsSince(from));
-}
-
 // Runs the timers started so far that are due within `ms` milliseconds: a
 // precise single-shot timer of that length started now comes due after each
 // of them (timers fire in the order of their deadlines), so once it has
@@ -177,7 +156,7 @@ QStringList submit(LoginView *view, const QString &secret)
     typeText(keysOf(view), secret);
     QTest::keyClick(keysOf(view), Qt::Key_Return);
     QStringList sent;
-    for (const QJsonObject &message : stepSince(from))
+    for (const QJsonObject &message : stepSent(from))
         sent << QStringList{message.value("action").toString(), message.value("type").toString(), decryptedSecret(message)}
                     .join(QLatin1Char(' '));
     return sent;
@@ -364,7 +343,7 @@ void TestLoginView::unlockSendsTheTypedSecret()
     else
         QTest::mouseClick(part<QPushButton>(view, "unlockButton"), Qt::LeftButton);
 
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), kind);
@@ -405,7 +384,7 @@ void TestLoginView::secretIsWipedOnceEncrypted()
 
     const int from = mark();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(stepActionsSince(from), QStringList{"unlock"});
+    QCOMPARE(stepActions(from), QStringList{"unlock"});
     QCOMPARE(LockedMemory::kilobytes(), before);
 }
 
@@ -418,7 +397,7 @@ void TestLoginView::returnWhileValidatingDoesNothing()
     QVERIFY(!keysOf(view)->isEnabled());
     view->handleunlockEdit_returnPressed();
     QTest::keyClick(keysOf(view), Qt::Key_Return);
-    QCOMPARE(stepActionsSince(from), QStringList());
+    QCOMPARE(stepActions(from), QStringList());
 }
 
 void TestLoginView::emptyFieldShakesAndSendsNothing()
@@ -432,7 +411,7 @@ void TestLoginView::emptyFieldShakesAndSendsNothing()
     QTest::keyClick(keysOf(view), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!popup()->isBuzzing(), kTimeout);
     popup()->removeEventFilter(&probe);
-    QCOMPARE(stepSince(from), QList<QJsonObject>());
+    QCOMPARE(stepSent(from), QList<QJsonObject>());
     QVERIFY(probe.moves > 0);
     QCOMPARE(probe.textDuringShake, status("Try Again"));
     QCOMPARE(popup()->pos(), probe.start);
@@ -815,7 +794,7 @@ void TestLoginView::touchIdResults()
     QTest::mouseClick(part<QToolButton>(view, "touchIDButton"), Qt::LeftButton);
     // The result has reached the view once the row is gone.
     QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), kTimeout);
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QStringList actions;
     for (const QJsonObject &message : sent)
         actions << message.value("action").toString();
@@ -848,7 +827,7 @@ void TestLoginView::touchIdDoubleClick()
     // first one is delivered (the wait runs no events).
     fake->releaseReplies();
     QVERIFY(fake->waitForReplies(2, kTimeout));
-    const QList<QJsonObject> sent = stepSince(from);
+    const QList<QJsonObject> sent = stepSent(from);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("unlock"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("LOCKTYPEMAC_TOUCH_ID"));

@@ -42,27 +42,6 @@ void send(const QJsonObject &message)
     InProcessHelper::instance()->send(message);
 }
 
-// The index to count what a step sends from, taken once every frame the
-// helper sent before has arrived.
-int mark()
-{
-    if (!flush())
-        QTest::qFail("the helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
-    return sentCount();
-}
-
-// What a step sent since the mark, once it has all arrived: the idle notice
-// that a slow run may meet in between is not the step's.
-QList<QJsonObject> stepSent(int from)
-{
-    return withoutIdleNotices(sentSince(from));
-}
-
-QStringList stepActions(int from)
-{
-    return withoutIdleNotices(actionsSince(from));
-}
-
 // The loss of the activation that a window system sends once the popup is
 // hidden. The offscreen platform sends none, so the test hands it in.
 void deactivateAfterHide()

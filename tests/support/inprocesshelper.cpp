@@ -3,6 +3,7 @@
 #include "helperapplication.h"
 #include "securememory.h"
 #include "standinmain.h"
+#include "testmessages.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -147,10 +148,15 @@ bool flush()
     return QTest::qWaitFor([standIn, mine] { return standIn->lastMarker() >= mine; }, 30000);
 }
 
-QList<QJsonObject> sentSince(int from)
+void flushOrFail()
 {
     if (!flush())
         QTest::qFail("the in-process helper's marker frame did not come back within 30 s", __FILE__, __LINE__);
+}
+
+QList<QJsonObject> sentSince(int from)
+{
+    flushOrFail();
     return InProcessHelper::instance()->standIn()->messages().mid(from);
 }
 
@@ -165,6 +171,28 @@ QStringList actionsSince(int from)
 int sentCount()
 {
     return InProcessHelper::instance()->standIn()->messages().size();
+}
+
+int mark()
+{
+    flushOrFail();
+    return sentCount();
+}
+
+int frameMark()
+{
+    flushOrFail();
+    return InProcessHelper::instance()->standIn()->frames().size();
+}
+
+QList<QJsonObject> stepSent(int from)
+{
+    return TestMessages::withoutIdleNotices(sentSince(from));
+}
+
+QStringList stepActions(int from)
+{
+    return TestMessages::withoutIdleNotices(actionsSince(from));
 }
 
 PluginWindow *popup()

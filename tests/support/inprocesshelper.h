@@ -60,12 +60,30 @@ namespace InProcess {
 // stand-in has it: from then on, every message the helper sent before is
 // among the stand-in's. False when the marker did not come back.
 bool flush();
+// flush(), failing the running test when the marker did not come back (the
+// test function goes on, as after any failed check outside its own body).
+void flushOrFail();
 // The messages the helper sent since index `from`, once flushed: a count
 // taken now is not cut short by a frame still on its way.
 QList<QJsonObject> sentSince(int from);
 QStringList actionsSince(int from);
 // How many messages the stand-in has seen so far.
 int sentCount();
+
+// Marks, taken once flushed, so that a frame the helper sent before the
+// mark and that is still on its way is not counted as the step's: the
+// index from which a step's messages are counted (into the stand-in's
+// messages()), and the index from which its frames are (into frames(),
+// where a batch the helper sent at once is one frame).
+int mark();
+int frameMark();
+// What a step sent since the mark `from`, read once flushed, with the idle
+// notices left out: the helper sends them on its own clock, and a slow run
+// may meet one between any two steps. stepActions() gives each message's
+// action.
+QList<QJsonObject> stepSent(int from);
+QStringList stepActions(int from);
+
 // The in-process helper's popup, and the stand-in it talks to.
 PluginWindow *popup();
 StandInMain *standIn();
