@@ -2,6 +2,7 @@
 // for messages from the in-process stand-in: each mode's controls, every
 // reply message, the unlock road with its failure report, the ways of
 // closing, and message text kept out of the rich-text label's markup.
+#include "duetimers.h"
 #include "inprocesshelper.h"
 #include "lockedmemory.h"
 #include "secretwatch.h"
@@ -26,7 +27,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -103,21 +103,6 @@ QJsonObject unlockDialog(const QString &name = QStringLiteral("lockAppDialog"),
                          const QString &type = QStringLiteral("LOCKTYPEMASTERPASSWORD"))
 {
     return action(name, {{"type", type}});
-}
-
-// Runs the timers started so far that are due within `ms` milliseconds: a
-// precise single-shot timer of that length started now comes due after each
-// of them (timers fire in the order of their deadlines), so once it has
-// fired, they have too, however slow the machine.
-bool runTimersDueWithin(int ms)
-{
-    QTimer behind;
-    behind.setSingleShot(true);
-    behind.setTimerType(Qt::PreciseTimer);
-    bool fired = false;
-    QObject::connect(&behind, &QTimer::timeout, [&fired] { fired = true; });
-    behind.start(ms);
-    return QTest::qWaitFor([&fired] { return fired; }, kTimeout);
 }
 
 // Opens the dialog for the message, as the main application would.

@@ -2,6 +2,7 @@
 // main application's record builds, masking, the highlight and its keys, the
 // shortcuts, the live one-time codes on their one timer, links, and what is
 // left of the page when the popup locks.
+#include "duetimers.h"
 #include "inprocesshelper.h"
 #include "referencetotp.h"
 #include "testmessages.h"
@@ -83,20 +84,6 @@ T *child(const char *name)
 void send(const QJsonObject &message)
 {
     InProcessHelper::instance()->send(message);
-}
-
-// Runs the event loop until a timer of `ms` milliseconds, started now, has
-// fired. The helper's timers started before it with a delay no longer than
-// that have fired by then, however slow the machine: timers fire in the
-// order they fall due.
-bool waitPast(int ms)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QSignalSpy fired(&timer, &QTimer::timeout);
-    timer.start(ms);
-    return fired.wait(kWait + ms);
 }
 
 QStackedWidget *innerPages()
@@ -716,7 +703,7 @@ void TestDetailPage::activation()
         // No hide is asked for, and the popup is still up once a delay
         // longer than any the page hides after (300 ms) has passed.
         QCOMPARE(hideRequests.count(), 0);
-        QVERIFY(waitPast(kLongestHideDelay));
+        QVERIFY(runTimersDueWithin(kLongestHideDelay));
         QVERIFY(popup()->isVisible());
     }
 }

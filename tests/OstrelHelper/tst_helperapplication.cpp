@@ -10,6 +10,7 @@
 #include "inprocesshelper.h"
 #include "loginview.h"
 #include "memoryscan.h"
+#include "nestedloopprobe.h"
 #include "ostrelrequest.h"
 #include "ostrelsettings.h"
 #include "outgoingrequest.h"
@@ -29,11 +30,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
-#include <functional>
 
 using TestMessages::action;
 
@@ -53,31 +52,6 @@ QDateTime stoppedClock()
 {
     return QDateTime::fromMSecsSinceEpoch(0);
 }
-
-// Calls back at every tick of a short timer that comes while an event loop
-// runs inside the helper's code: here only a held step runs one. The test
-// waits by processing events, which opens no loop, so its own waiting is
-// never taken for the step.
-class DuringTheStep : public QObject
-{
-public:
-    explicit DuringTheStep(std::function<void()> tick)
-        : m_tick(std::move(tick))
-        , m_level(QThread::currentThread()->loopLevel())
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QThread::currentThread()->loopLevel() > m_level)
-                m_tick();
-        });
-        m_timer.start(5);
-    }
-
-private:
-    std::function<void()> m_tick;
-    int m_level;
-    QTimer m_timer;
-};
 
 // Hands the messages to the helper as one frame from the main application,
 // through the channel's incoming slot: when it returns, every request of the
@@ -901,14 +875,15 @@ private slots:
                 passwords << entry->password();
             return passwords;
         };
-        // At the step's first tick the three frames come, handed to the
-        // channel's incoming slot as the socket hands over frames that
-        // arrive then; right after and at every later tick inside the step,
-        // what the windows show is noted.
+        // Only a held step runs an event loop of the helper's own here, so
+        // the probe ticks inside it alone. At its first tick the three
+        // frames come, handed to the channel's incoming slot as the socket
+        // hands over frames that arrive then; right after and at every later
+        // tick inside the step, what the windows show is noted.
         bool handed = false;
         int ticksAfter = 0;
         bool heldAtEveryLook = true;
-        DuringTheStep during([&] {
+        NestedLoopProbe during([&] {
             if (handed) {
                 ++ticksAfter;
             } else {

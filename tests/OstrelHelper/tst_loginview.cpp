@@ -3,9 +3,11 @@
 // encrypted with the channel key, decrypted here), the verdicts with their
 // sequences, focus handling, and Touch ID through a scripted fingerprint
 // service.
+#include "duetimers.h"
 #include "fakebiometrics.h"
 #include "inprocesshelper.h"
 #include "lockedmemory.h"
+#include "nestedloopprobe.h"
 #include "prerequisite.h"
 #include "secretwatch.h"
 #include "testmessages.h"
@@ -28,11 +30,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace TestMessages;
@@ -59,46 +59,6 @@ void arrive(const QJsonObject &message)
     HelperApplication::instance()->processMessageFromOstrel(
         standIn()->encrypt(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
-
-// Runs the timers started so far that are due within `ms` milliseconds: a
-// precise single-shot timer of that length started now comes due after each
-// of them (timers fire in the order of their deadlines), so once it has
-// fired, they have too, however slow the machine.
-bool runTimersDueWithin(int ms)
-{
-    QTimer behind;
-    behind.setSingleShot(true);
-    behind.setTimerType(Qt::PreciseTimer);
-    bool fired = false;
-    QObject::connect(&behind, &QTimer::timeout, [&fired] { fired = true; });
-    behind.start(ms);
-    return QTest::qWaitFor([&fired] { return fired; }, kTimeout);
-}
-
-// Calls back at every tick of a short timer that comes while an event loop
-// runs inside the helper's code: in these tests only the success sequence's
-// second of "Unlocked" runs one. The test itself waits by processing events,
-// which opens no loop, so its own waiting is never taken for the helper's.
-class DuringTheWait : public QObject
-{
-public:
-    explicit DuringTheWait(std::function<void()> tick)
-        : m_tick(std::move(tick))
-        , m_level(QThread::currentThread()->loopLevel())
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QThread::currentThread()->loopLevel() > m_level)
-                m_tick();
-        });
-        m_timer.start(5);
-    }
-
-private:
-    std::function<void()> m_tick;
-    int m_level;
-    QTimer m_timer;
-};
 
 // The popup up on its unlock page with a fresh view of the kind.
 LoginView *lockedView(const QString &type, bool touchAllowed = false)
@@ -534,14 +494,16 @@ void TestLoginView::successVerdict()
     LoginView *view = lockedView(kQuick);
     QCOMPARE(submit(view, "0000"), QStringList{unlockOf(kQuick, "0000")});
 
-    // What the view shows inside the wait, at its first tick there.
+    // What the view shows inside the wait, at its first tick there. In these
+    // tests only the success sequence's second of "Unlocked" runs an event
+    // loop of the helper's own, so the probe ticks there alone.
     bool seen = false;
     QString dot;
     QString text;
     bool fieldHidden = false;
     bool buttonHidden = false;
     int pageDuringWait = -1;
-    DuringTheWait during([&] {
+    NestedLoopProbe during([&] {
         if (seen)
             return;
         seen = true;
@@ -585,7 +547,7 @@ void TestLoginView::requestsDuringTheSuccessWaitFollowIt()
     bool handed = false;
     int ticksAfter = 0;
     bool heldAtEveryTick = true;
-    DuringTheWait during([&] {
+    NestedLoopProbe during([&] {
         if (!handed) {
             handed = true;
             arrive(list(1));
@@ -621,7 +583,7 @@ void TestLoginView::lockRightBehindTheSuccessVerdict()
     QPointer<LoginView> first = lockedView(kMaster);
     QCOMPARE(submit(first, "pw"), QStringList{unlockOf(kMaster, "pw")});
     int ticksInAWait = 0;
-    DuringTheWait during([&] { ++ticksInAWait; });
+    NestedLoopProbe during([&] { ++ticksInAWait; });
     standIn()->send(QJsonArray{unlockVerdict(true), lock(QStringLiteral("lockApp"), kQuick)});
     QTRY_VERIFY_WITH_TIMEOUT(popup()->currentLoginView() && popup()->currentLoginView() != first.data(), kTimeout);
     // The wait never ran: no event loop of its own turned even once.
@@ -694,9 +656,9 @@ void TestLoginView::lockDuringASequence()
     midway.first = first;
     bool lockHanded = false;
     int ticksAfterTheLock = 0;
-    std::unique_ptr<DuringTheWait> during;
+    std::unique_ptr<NestedLoopProbe> during;
     if (success) {
-        during = std::make_unique<DuringTheWait>([&] {
+        during = std::make_unique<NestedLoopProbe>([&] {
             if (lockHanded) {
                 ++ticksAfterTheLock;
                 return;
