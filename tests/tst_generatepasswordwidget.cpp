@@ -10,8 +10,10 @@
 //
 // This test runs from a bundle of its own (see tests/CMakeLists.txt), so the
 // strength strip rates with the shipped data.
+#include "generatorshots.h"
 #include "inprocesshelper.h"
 #include "scriptedrandom.h"
+#include "screenshot.h"
 #include "testmessages.h"
 
 #include "dswitch.h"
@@ -24,7 +26,6 @@
 #include "utils.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -40,7 +41,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <limits>
 #include <memory>
 
 using namespace InProcess;
@@ -160,188 +160,6 @@ void settleShown(QWidget *form)
     QVERIFY(QTest::qWaitForWindowExposed(form, 30000));
     QVERIFY(flush());
 }
-
-// What a grab shows, read so that the checks hold whatever the fonts:
-// colours present or absent in a region, and where they lie.
-namespace Shot {
-
-// The pixels of a region in one colour, and how far left and right they
-// reach.
-struct Ink
-{
-    int pixels = 0;
-    int left = std::numeric_limits<int>::max();
-    int right = -1;
-};
-
-// Where a widget lies in the grab of one of its ancestors.
-QRect placeIn(const QWidget *widget, const QWidget *grabbed)
-{
-    return QRect(widget->mapTo(grabbed, QPoint(0, 0)), widget->size());
-}
-
-// The colour most of the region has.
-QRgb backgroundOf(const QImage &image, const QRect &region)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb most = 0;
-    int mostCount = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            most = it.key();
-            mostCount = it.value();
-        }
-    }
-    return most;
-}
-
-// The pixels of a region whose colour is within `tolerance` of the colour
-// on every channel.
-Ink pixelsOf(const QImage &image, const QRect &region, const QColor &colour, int tolerance)
-{
-    Ink found;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-                && qAbs(qBlue(pixel) - colour.blue()) <= tolerance) {
-                ++found.pixels;
-                found.left = qMin(found.left, x);
-                found.right = qMax(found.right, x);
-            }
-        }
-    }
-    return found;
-}
-
-// The pixels of a region where text of the colour is drawn over the
-// region's background: those that are the colour laid over the background
-// with a coverage of at least 40 %, so that the smoothed edges of a glyph
-// count as its ink and a glyph of another colour does not.
-Ink inkOf(const QImage &image, const QRect &region, const QColor &colour)
-{
-    const QRgb background = backgroundOf(image, region);
-    const double towards[3] = {double(colour.red() - qRed(background)), double(colour.green() - qGreen(background)),
-                               double(colour.blue() - qBlue(background))};
-    const double reach = towards[0] * towards[0] + towards[1] * towards[1] + towards[2] * towards[2];
-    Ink found;
-    if (reach <= 0)
-        return found;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const double away[3] = {double(qRed(pixel) - qRed(background)), double(qGreen(pixel) - qGreen(background)),
-                                    double(qBlue(pixel) - qBlue(background))};
-            const double coverage = (away[0] * towards[0] + away[1] * towards[1] + away[2] * towards[2]) / reach;
-            if (coverage < 0.4)
-                continue;
-            bool onTheWay = true;
-            for (int channel = 0; channel < 3; ++channel)
-                onTheWay = onTheWay && qAbs(away[channel] - qMin(coverage, 1.0) * towards[channel]) <= 28;
-            if (onTheWay) {
-                ++found.pixels;
-                found.left = qMin(found.left, x);
-                found.right = qMax(found.right, x);
-            }
-        }
-    }
-    return found;
-}
-
-// The colours a password is drawn in: digits, letters, everything else.
-const QColor kDigitInk(0x18, 0x67, 0xC4);
-const QColor kLetterInk(Qt::black);
-const QColor kOtherInk(0xCD, 0x0A, 0x0A);
-
-// The password is drawn in the field: each of its classes of characters in
-// its colour, and no colour of a class it does not have.
-void checkPasswordDrawn(const QImage &image, const QRect &field, const QString &password)
-{
-    bool digits = false;
-    bool letters = false;
-    bool others = false;
-    for (const QChar c : password) {
-        if (c.isDigit())
-            digits = true;
-        else if (c.isLower() || c.isUpper())
-            letters = true;
-        else if (!c.isSpace())
-            others = true;
-    }
-    const struct
-    {
-        const char *what;
-        QColor ink;
-        bool drawn;
-    } classes[] = {{"digits", kDigitInk, digits}, {"letters", kLetterInk, letters}, {"others", kOtherInk, others}};
-    for (const auto &characters : classes) {
-        const int pixels = inkOf(image, field, characters.ink).pixels;
-        const QString what = QStringLiteral("%1 of \"%2\": %3 pixels").arg(characters.what, password).arg(pixels);
-        if (characters.drawn)
-            QVERIFY2(pixels >= 4, qPrintable(what));
-        else
-            QVERIFY2(pixels == 0, qPrintable(what));
-    }
-}
-
-// The strip's bar is filled from its left, in the colour of the rating, as
-// far as the rating goes (20 a step for the scores 0 to 4); the label is
-// written in that colour.
-void checkStrip(const QImage &image, const PasswordStrengthWidget *strip, const QWidget *grabbed)
-{
-    static const QHash<int, QColor> colours{{20, QColor(0xB7, 0x01, 0x01)},
-                                            {40, QColor(0xEF, 0x48, 0x00)},
-                                            {60, QColor(0xF0, 0x90, 0x09)},
-                                            {80, QColor(0x6A, 0xB0, 0x14)},
-                                            {100, QColor(0x00, 0x6C, 0x24)}};
-    const int value = strip->bar()->value();
-    QVERIFY2(colours.contains(value), qPrintable(QString::number(value)));
-    const QColor colour = colours.value(value);
-    const QRect bar = placeIn(strip->bar(), grabbed);
-    QVERIFY(image.rect().contains(bar));
-    // Along the bar's middle, inside its border and padding of a pixel each.
-    const QRect middle(bar.left() + 2, bar.center().y(), bar.width() - 4, 1);
-    const Ink fill = pixelsOf(image, middle, colour, 16);
-    const int expected = middle.width() * value / 100;
-    const QString what = QStringLiteral("value %1: %2 pixels from x %3, %4 expected from x %5")
-                             .arg(value)
-                             .arg(fill.pixels)
-                             .arg(fill.left)
-                             .arg(expected)
-                             .arg(middle.left());
-    QVERIFY2(qAbs(fill.pixels - expected) <= 3, qPrintable(what));
-    QVERIFY2(fill.left <= middle.left() + 1 && fill.right - fill.left + 1 == fill.pixels, qPrintable(what));
-    QVERIFY2(inkOf(image, placeIn(strip->label(), grabbed), colour).pixels >= 4, qPrintable(strip->label()->text()));
-}
-
-// The switch's white knob stands on the right when it is on, over the blue
-// of the on state, and on the left over grey when it is off.
-void checkKnob(const QImage &image, const DSwitch *toggle, const QWidget *grabbed)
-{
-    const QRect place = placeIn(toggle, grabbed);
-    QVERIFY(image.rect().contains(place));
-    const QRect middle(place.left() + 2, place.center().y(), place.width() - 4, 1);
-    const Ink knob = pixelsOf(image, middle, Qt::white, 8);
-    const QString what = QStringLiteral("%1, %2: knob from x %3 to %4 in %5 to %6")
-                             .arg(toggle->objectName(), toggle->on ? "on" : "off")
-                             .arg(knob.left)
-                             .arg(knob.right)
-                             .arg(place.left())
-                             .arg(place.right());
-    QVERIFY2(knob.pixels >= place.width() / 3, qPrintable(what));
-    const int knobMiddle = (knob.left + knob.right) / 2;
-    QVERIFY2(toggle->on ? knobMiddle > place.center().x() : knobMiddle < place.center().x(), qPrintable(what));
-    QVERIFY2((pixelsOf(image, middle, QColor(33, 150, 243), 24).pixels > 0) == toggle->on, qPrintable(what));
-}
-
-} // namespace Shot
 
 } // namespace
 
@@ -1066,22 +884,22 @@ void TestGeneratePasswordWidget::screenshots()
     QVERIFY(shot.save(QStringLiteral("/tmp/ostrel-generator-form-%1.png").arg(name)));
 
     auto *field = control<QTextBrowser>(form.get(), "passwordTextEdit");
-    const QRect inField = Shot::placeIn(field->viewport(), form.get());
+    const QRect inField = Screenshot::placeIn(field->viewport(), form.get());
     QVERIFY(shot.rect().contains(inField));
     const QString password = form->password();
-    Shot::checkPasswordDrawn(shot, inField, password);
+    GeneratorShots::checkPasswordDrawn(shot, inField, password);
     if (!words) {
         // Left to right as the password reads.
         QCOMPARE(password.left(4), QStringLiteral("222~"));
-        const Shot::Ink digits = Shot::inkOf(shot, inField, Shot::kDigitInk);
-        const Shot::Ink symbols = Shot::inkOf(shot, inField, Shot::kOtherInk);
+        const Screenshot::Ink digits = Screenshot::inkOf(shot, inField, GeneratorShots::kDigitInk);
+        const Screenshot::Ink symbols = Screenshot::inkOf(shot, inField, GeneratorShots::kOtherInk);
         QVERIFY(digits.right < symbols.left);
         if (length > 8) {
-            const Shot::Ink letters = Shot::inkOf(shot, inField, Shot::kLetterInk);
+            const Screenshot::Ink letters = Screenshot::inkOf(shot, inField, GeneratorShots::kLetterInk);
             QVERIFY(symbols.right < letters.left);
         }
     }
-    Shot::checkStrip(shot, form->strengthWidget(), form.get());
+    GeneratorShots::checkStrip(shot, form->strengthWidget(), form.get());
     if (length < 8)
         QVERIFY(form->strengthWidget()->bar()->value() < 100);
 
@@ -1090,7 +908,7 @@ void TestGeneratePasswordWidget::screenshots()
     for (const DSwitch *toggle : form->findChildren<DSwitch *>()) {
         if (!toggle->isVisible())
             continue;
-        Shot::checkKnob(shot, toggle, form.get());
+        GeneratorShots::checkKnob(shot, toggle, form.get());
         ++switches;
     }
     // The mode and, in the recipe, look-alikes or digits and capitals.
@@ -1099,8 +917,8 @@ void TestGeneratePasswordWidget::screenshots()
     // With the field emptied, none of the password's colours is there.
     field->clear();
     const QImage empty = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const QColor &ink : {Shot::kDigitInk, Shot::kLetterInk, Shot::kOtherInk})
-        QCOMPARE(Shot::inkOf(empty, inField, ink).pixels, 0);
+    for (const QColor &ink : {GeneratorShots::kDigitInk, GeneratorShots::kLetterInk, GeneratorShots::kOtherInk})
+        QCOMPARE(Screenshot::inkOf(empty, inField, ink).pixels, 0);
 }
 
 OSTREL_INPROCESS_TEST_MAIN(TestGeneratePasswordWidget)

@@ -8,8 +8,10 @@
 //
 // This test runs from a bundle of its own (see tests/CMakeLists.txt), so the
 // form's strength strip rates with the shipped data.
+#include "generatorshots.h"
 #include "inprocesshelper.h"
 #include "standinmain.h"
+#include "screenshot.h"
 #include "testmessages.h"
 
 #include "custommenu.h"
@@ -26,13 +28,11 @@
 
 #include <QDateTime>
 #include <QFormLayout>
-#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -45,7 +45,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <limits>
 #include <memory>
 
 using namespace TestMessages;
@@ -334,206 +333,6 @@ MenuDriver::Step onHistoryPage(std::function<void(QScrollArea *)> checks)
         closeWithEscape(menu);
     };
 }
-
-// What a grab shows, read so that the checks hold whatever the fonts:
-// colours present or absent in a region, and where they lie.
-namespace Shot {
-
-// The pixels of a region in one colour, and how far left and right they
-// reach.
-struct Ink
-{
-    int pixels = 0;
-    int left = std::numeric_limits<int>::max();
-    int right = -1;
-};
-
-// Where a widget lies in the grab of one of its ancestors.
-QRect placeIn(const QWidget *widget, const QWidget *grabbed)
-{
-    return QRect(widget->mapTo(grabbed, QPoint(0, 0)), widget->size());
-}
-
-// The colour most of the region has.
-QRgb backgroundOf(const QImage &image, const QRect &region)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb most = 0;
-    int mostCount = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            most = it.key();
-            mostCount = it.value();
-        }
-    }
-    return most;
-}
-
-// The pixels of a region whose colour is within `tolerance` of the colour
-// on every channel.
-Ink pixelsOf(const QImage &image, const QRect &region, const QColor &colour, int tolerance)
-{
-    Ink found;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-                && qAbs(qBlue(pixel) - colour.blue()) <= tolerance) {
-                ++found.pixels;
-                found.left = qMin(found.left, x);
-                found.right = qMax(found.right, x);
-            }
-        }
-    }
-    return found;
-}
-
-// The pixels of a region where text of the colour is drawn over the
-// region's background: those that are the colour laid over the background
-// with a coverage of at least 40 %, so that the smoothed edges of a glyph
-// count as its ink and a glyph of another colour does not.
-Ink inkOf(const QImage &image, const QRect &region, const QColor &colour)
-{
-    const QRgb background = backgroundOf(image, region);
-    const double towards[3] = {double(colour.red() - qRed(background)), double(colour.green() - qGreen(background)),
-                               double(colour.blue() - qBlue(background))};
-    const double reach = towards[0] * towards[0] + towards[1] * towards[1] + towards[2] * towards[2];
-    Ink found;
-    if (reach <= 0)
-        return found;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const double away[3] = {double(qRed(pixel) - qRed(background)), double(qGreen(pixel) - qGreen(background)),
-                                    double(qBlue(pixel) - qBlue(background))};
-            const double coverage = (away[0] * towards[0] + away[1] * towards[1] + away[2] * towards[2]) / reach;
-            if (coverage < 0.4)
-                continue;
-            bool onTheWay = true;
-            for (int channel = 0; channel < 3; ++channel)
-                onTheWay = onTheWay && qAbs(away[channel] - qMin(coverage, 1.0) * towards[channel]) <= 28;
-            if (onTheWay) {
-                ++found.pixels;
-                found.left = qMin(found.left, x);
-                found.right = qMax(found.right, x);
-            }
-        }
-    }
-    return found;
-}
-
-// The pixels of a region that stand out from its background (text of any
-// colour, an icon).
-int marksIn(const QImage &image, const QRect &region)
-{
-    const QRgb background = backgroundOf(image, region);
-    int marks = 0;
-    const QRect inside = region & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAbs(qRed(pixel) - qRed(background)) >= 64 || qAbs(qGreen(pixel) - qGreen(background)) >= 64
-                || qAbs(qBlue(pixel) - qBlue(background)) >= 64)
-                ++marks;
-        }
-    }
-    return marks;
-}
-
-// The colours a password is drawn in: digits, letters, everything else.
-const QColor kDigitInk(0x18, 0x67, 0xC4);
-const QColor kLetterInk(Qt::black);
-const QColor kOtherInk(0xCD, 0x0A, 0x0A);
-
-// The password is drawn in the field: each of its classes of characters in
-// its colour, and no colour of a class it does not have.
-void checkPasswordDrawn(const QImage &image, const QRect &field, const QString &password)
-{
-    bool digits = false;
-    bool letters = false;
-    bool others = false;
-    for (const QChar c : password) {
-        if (c.isDigit())
-            digits = true;
-        else if (c.isLower() || c.isUpper())
-            letters = true;
-        else if (!c.isSpace())
-            others = true;
-    }
-    const struct
-    {
-        const char *what;
-        QColor ink;
-        bool drawn;
-    } classes[] = {{"digits", kDigitInk, digits}, {"letters", kLetterInk, letters}, {"others", kOtherInk, others}};
-    for (const auto &characters : classes) {
-        const int pixels = inkOf(image, field, characters.ink).pixels;
-        const QString what = QStringLiteral("%1 of \"%2\": %3 pixels").arg(characters.what, password).arg(pixels);
-        if (characters.drawn)
-            QVERIFY2(pixels >= 4, qPrintable(what));
-        else
-            QVERIFY2(pixels == 0, qPrintable(what));
-    }
-}
-
-// The strip's bar is filled from its left, in the colour of the rating, as
-// far as the rating goes (20 a step for the scores 0 to 4); the label is
-// written in that colour.
-void checkStrip(const QImage &image, const PasswordStrengthWidget *strip, const QWidget *grabbed)
-{
-    static const QHash<int, QColor> colours{{20, QColor(0xB7, 0x01, 0x01)},
-                                            {40, QColor(0xEF, 0x48, 0x00)},
-                                            {60, QColor(0xF0, 0x90, 0x09)},
-                                            {80, QColor(0x6A, 0xB0, 0x14)},
-                                            {100, QColor(0x00, 0x6C, 0x24)}};
-    const int value = strip->bar()->value();
-    QVERIFY2(colours.contains(value), qPrintable(QString::number(value)));
-    const QColor colour = colours.value(value);
-    const QRect bar = placeIn(strip->bar(), grabbed);
-    QVERIFY(image.rect().contains(bar));
-    // Along the bar's middle, inside its border and padding of a pixel each.
-    const QRect middle(bar.left() + 2, bar.center().y(), bar.width() - 4, 1);
-    const Ink fill = pixelsOf(image, middle, colour, 16);
-    const int expected = middle.width() * value / 100;
-    const QString what = QStringLiteral("value %1: %2 pixels from x %3, %4 expected from x %5")
-                             .arg(value)
-                             .arg(fill.pixels)
-                             .arg(fill.left)
-                             .arg(expected)
-                             .arg(middle.left());
-    QVERIFY2(qAbs(fill.pixels - expected) <= 3, qPrintable(what));
-    QVERIFY2(fill.left <= middle.left() + 1 && fill.right - fill.left + 1 == fill.pixels, qPrintable(what));
-    QVERIFY2(inkOf(image, placeIn(strip->label(), grabbed), colour).pixels >= 4, qPrintable(strip->label()->text()));
-}
-
-// The switch's white knob stands on the right when it is on, over the blue
-// of the on state, and on the left over grey when it is off.
-void checkKnob(const QImage &image, const DSwitch *toggle, const QWidget *grabbed)
-{
-    const QRect place = placeIn(toggle, grabbed);
-    QVERIFY(image.rect().contains(place));
-    const QRect middle(place.left() + 2, place.center().y(), place.width() - 4, 1);
-    const Ink knob = pixelsOf(image, middle, Qt::white, 8);
-    const QString what = QStringLiteral("%1, %2: knob from x %3 to %4 in %5 to %6")
-                             .arg(toggle->objectName(), toggle->on ? "on" : "off")
-                             .arg(knob.left)
-                             .arg(knob.right)
-                             .arg(place.left())
-                             .arg(place.right());
-    QVERIFY2(knob.pixels >= place.width() / 3, qPrintable(what));
-    const int knobMiddle = (knob.left + knob.right) / 2;
-    QVERIFY2(toggle->on ? knobMiddle > place.center().x() : knobMiddle < place.center().x(), qPrintable(what));
-    QVERIFY2((pixelsOf(image, middle, QColor(33, 150, 243), 24).pixels > 0) == toggle->on, qPrintable(what));
-}
-
-} // namespace Shot
 
 QJsonObject settingsReport()
 {
@@ -1104,16 +903,16 @@ void TestPasswordGeneratorMenu::screenshots()
             GeneratePasswordWidget *shown = formIn(menu);
             auto *field = inMenu<QTextBrowser>(menu, "passwordTextEdit");
             QVERIFY(shown && field);
-            const QRect inField = Shot::placeIn(field->viewport(), menu);
+            const QRect inField = Screenshot::placeIn(field->viewport(), menu);
             QVERIFY(image.rect().contains(inField));
-            Shot::checkPasswordDrawn(image, inField, shown->password());
-            Shot::checkStrip(image, shown->strengthWidget(), menu);
+            GeneratorShots::checkPasswordDrawn(image, inField, shown->password());
+            GeneratorShots::checkStrip(image, shown->strengthWidget(), menu);
             QCOMPARE(inMenu<DSwitch>(menu, "pronounceable")->on, words);
             int switches = 0;
             for (const DSwitch *toggle : menu->findChildren<DSwitch *>()) {
                 if (!toggle->isVisible())
                     continue;
-                Shot::checkKnob(image, toggle, menu);
+                GeneratorShots::checkKnob(image, toggle, menu);
                 ++switches;
             }
             // The mode; in the recipe, look-alikes or digits and capitals.
@@ -1131,12 +930,12 @@ void TestPasswordGeneratorMenu::screenshots()
         for (int i = 0; i < rows.size(); ++i) {
             const BuiltRow &row = rows.at(i);
             QCOMPARE(row.password->toPlainText(), passwords.at(i));
-            const QRect site = Shot::placeIn(row.password->parentWidget()->findChild<QLabel *>(), menu);
+            const QRect site = Screenshot::placeIn(row.password->parentWidget()->findChild<QLabel *>(), menu);
             QVERIFY(image.rect().contains(site));
-            QVERIFY(Shot::marksIn(image, site) > 0);
-            const QRect inLabel = Shot::placeIn(row.password->viewport(), menu);
+            QVERIFY(Screenshot::marksIn(image, site) > 0);
+            const QRect inLabel = Screenshot::placeIn(row.password->viewport(), menu);
             QVERIFY(image.rect().contains(inLabel));
-            Shot::checkPasswordDrawn(image, inLabel, row.password->toPlainText());
+            GeneratorShots::checkPasswordDrawn(image, inLabel, row.password->toPlainText());
         }
         // Masked, each row shows dots: ink of the text's colour and none of
         // a password's digits or symbols.
@@ -1147,10 +946,10 @@ void TestPasswordGeneratorMenu::screenshots()
         const QImage masked = grab(menu);
         QVERIFY(!masked.isNull());
         for (const BuiltRow &row : rows) {
-            const QRect inLabel = Shot::placeIn(row.password->viewport(), menu);
-            QVERIFY(Shot::inkOf(masked, inLabel, row.password->palette().color(QPalette::Text)).pixels >= 4);
-            QCOMPARE(Shot::inkOf(masked, inLabel, Shot::kDigitInk).pixels, 0);
-            QCOMPARE(Shot::inkOf(masked, inLabel, Shot::kOtherInk).pixels, 0);
+            const QRect inLabel = Screenshot::placeIn(row.password->viewport(), menu);
+            QVERIFY(Screenshot::inkOf(masked, inLabel, row.password->palette().color(QPalette::Text)).pixels >= 4);
+            QCOMPARE(Screenshot::inkOf(masked, inLabel, GeneratorShots::kDigitInk).pixels, 0);
+            QCOMPARE(Screenshot::inkOf(masked, inLabel, GeneratorShots::kOtherInk).pixels, 0);
         }
     };
     MenuDriver driver({steps({form(false, false), toggleRecipe}), steps({form(false, true), switchMode}),

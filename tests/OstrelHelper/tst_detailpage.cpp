@@ -4,6 +4,7 @@
 // left of the page when the popup locks.
 #include "duetimers.h"
 #include "inprocesshelper.h"
+#include "screenshot.h"
 #include "referencetotp.h"
 #include "testmessages.h"
 
@@ -34,10 +35,10 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 
 using namespace TestMessages;
 using namespace InProcess;
+using namespace Screenshot;
 
 namespace {
 
@@ -301,92 +302,6 @@ bool viewCoveredByRows()
     return true;
 }
 
-// Dark enough to be text on the page's white.
-bool isInk(const QColor &c)
-{
-    return qGray(c.rgb()) < 110;
-}
-
-// Far from any grey: a coloured pixel, not black text on white.
-bool isColourful(const QColor &c)
-{
-    return qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 60;
-}
-
-std::function<bool(const QColor &)> closeTo(const QColor &colour, int tolerance)
-{
-    return [colour, tolerance](const QColor &c) {
-        return qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
-            && qAbs(c.blue() - colour.blue()) <= tolerance;
-    };
-}
-
-// A grab of the popup, looked at in the popup's own coordinates.
-class Shot
-{
-public:
-    explicit Shot(const QPixmap &pixmap)
-        : m_image(pixmap.toImage().convertToFormat(QImage::Format_RGB32))
-        , m_ratio(pixmap.devicePixelRatio())
-    {
-    }
-
-    // Where the widget is drawn in the image.
-    QRect placeOf(const QWidget *widget) const
-    {
-        const QRect logical(widget->mapTo(popup(), QPoint(0, 0)), widget->size());
-        return QRect(QPoint(qRound(logical.left() * m_ratio), qRound(logical.top() * m_ratio)),
-                     logical.size() * m_ratio)
-            & m_image.rect();
-    }
-
-    // The pixels of the region the predicate accepts.
-    int count(const QRect &region, const std::function<bool(const QColor &)> &accept) const
-    {
-        int n = 0;
-        for (int y = region.top(); y <= region.bottom(); ++y) {
-            for (int x = region.left(); x <= region.right(); ++x)
-                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-    // The share of the region's outermost pixels that the predicate accepts.
-    double outlineShare(const QRect &region, const std::function<bool(const QColor &)> &accept) const
-    {
-        int n = 0;
-        int all = 0;
-        for (int y = region.top(); y <= region.bottom(); ++y) {
-            for (int x = region.left(); x <= region.right(); ++x) {
-                if (y != region.top() && y != region.bottom() && x != region.left() && x != region.right())
-                    continue;
-                ++all;
-                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
-            }
-        }
-        return all ? double(n) / all : 0;
-    }
-
-    // The runs of columns of the region that hold ink, as glyphs set apart
-    // make them.
-    int inkRuns(const QRect &region) const
-    {
-        int runs = 0;
-        bool inRun = false;
-        for (int x = region.left(); x <= region.right(); ++x) {
-            bool inked = false;
-            for (int y = region.top(); y <= region.bottom() && !inked; ++y)
-                inked = isInk(m_image.pixelColor(x, y));
-            runs += inked && !inRun ? 1 : 0;
-            inRun = inked;
-        }
-        return runs;
-    }
-
-private:
-    QImage m_image;
-    qreal m_ratio;
-};
 
 } // namespace
 
@@ -1553,7 +1468,7 @@ void TestDetailPage::screenshot()
     const QString target = qEnvironmentVariable("OSTREL_DETAIL_SCREENSHOT");
     if (!target.isEmpty())
         QVERIFY(shot.save(target));
-    const Shot image(shot);
+    const Shot image(shot, popup());
     QWidget *viewport = child<QScrollArea>("detailScrollArea")->viewport();
     const QRect view = image.placeOf(viewport);
     const QList<QWidget *> rows = popup()->detailRows();

@@ -1,4 +1,5 @@
 #include "inprocesshelper.h"
+#include "screenshot.h"
 #include "testmessages.h"
 
 #include "extensioncardlistview.h"
@@ -21,10 +22,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 using namespace TestMessages;
 using namespace InProcess;
+using namespace Screenshot;
 
 namespace {
 // The bound of every wait for something the helper does: generous, for a
@@ -72,58 +73,6 @@ void hidePopup()
     // What the hide posted runs before the next test shows the popup.
     QVERIFY(flush());
 }
-// Dark enough to be text on the popup's white.
-bool isInk(const QColor &c)
-{
-    return qGray(c.rgb()) < 110;
-}
-
-std::function<bool(const QColor &)> closeTo(const QColor &colour, int tolerance)
-{
-    return [colour, tolerance](const QColor &c) {
-        return qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
-            && qAbs(c.blue() - colour.blue()) <= tolerance;
-    };
-}
-
-// A grab of the popup, looked at in the popup's own coordinates.
-class Shot
-{
-public:
-    explicit Shot(const QPixmap &pixmap)
-        : m_image(pixmap.toImage().convertToFormat(QImage::Format_RGB32))
-        , m_ratio(pixmap.devicePixelRatio())
-    {
-    }
-
-    // Where the rectangle of the widget (the whole widget by default) is
-    // drawn in the image.
-    QRect placeOf(const QWidget *widget, const QRect &part = QRect()) const
-    {
-        const QRect local = part.isNull() ? widget->rect() : part;
-        const QRect logical(widget->mapTo(popup(), local.topLeft()), local.size());
-        return QRect(QPoint(qRound(logical.left() * m_ratio), qRound(logical.top() * m_ratio)),
-                     logical.size() * m_ratio)
-            & m_image.rect();
-    }
-
-    QColor pixelAt(const QPoint &point) const { return m_image.pixelColor(point); }
-
-    // The pixels of the region the predicate accepts.
-    int count(const QRect &region, const std::function<bool(const QColor &)> &accept) const
-    {
-        int n = 0;
-        for (int y = region.top(); y <= region.bottom(); ++y) {
-            for (int x = region.left(); x <= region.right(); ++x)
-                n += accept(m_image.pixelColor(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    QImage m_image;
-    qreal m_ratio;
-};
 } // namespace
 
 class TestPluginWindow : public QObject
@@ -720,7 +669,7 @@ void TestPluginWindow::screenshot()
     const QString target = qEnvironmentVariable("OSTREL_POPUP_SCREENSHOT");
     if (!target.isEmpty())
         QVERIFY(shot.save(target));
-    const Shot image(shot);
+    const Shot image(shot, popup());
 
     const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
     const QColor highlightedText = view->palette().color(QPalette::Active, QPalette::HighlightedText);
