@@ -96,8 +96,15 @@ void TestWindowsE2E::init()
 
 void TestWindowsE2E::cleanup()
 {
-    if (m_helper)
-        QVERIFY(m_helper->quit(kTimeoutMs));
+    // Each test function ends with "QuitHelper": the helper ends cleanly
+    // within the bound.
+    if (m_helper) {
+        StandInMain &standIn = m_helper->standIn();
+        standIn.send(action(QStringLiteral("QuitHelper")));
+        QVERIFY2(standIn.waitForHelperFinished(kTimeoutMs), "\"QuitHelper\" was not obeyed within the bound");
+        QCOMPARE(standIn.process()->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(standIn.process()->exitCode(), 0);
+    }
     m_helper.reset();
     m_input.reset();
 }
