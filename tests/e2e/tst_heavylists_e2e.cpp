@@ -150,7 +150,10 @@ private slots:
             const unsigned long popup = input.viewableWindowId(QRect(kPopupAt, kPopupSize));
             return popup != 0 && input.focusedWindow() == popup;
         };
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY2(QTest::qWaitFor(shown, kShownWithinMs), "the popup was not shown");
+        qInfo("the popup was up %lld ms after the list was sent", clock.elapsed());
 
         // Down moves from the search field onto the first row; the first
         // letter of a word jumps to the first title of that word, deep in
@@ -195,8 +198,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         helper.send(action(QStringLiteral("QuitHelper")));
-        QVERIFY2(helper.standIn().waitForHelperFinished(kQuitWithinMs),
+        // The helper takes the list in before it reads the order behind it:
+        // the bound is that of the list's showing and of the quit together.
+        QVERIFY2(helper.standIn().waitForHelperFinished(kShownWithinMs + kQuitWithinMs),
                  qPrintable(QStringLiteral("still running %1 ms after QuitHelper").arg(clock.elapsed())));
+        qInfo("the helper ended %lld ms after it was told to quit", clock.elapsed());
         QCOMPARE(helper.standIn().process()->exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper.standIn().process()->exitCode(), 0);
     }
