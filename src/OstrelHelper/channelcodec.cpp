@@ -48,7 +48,7 @@ QList<QJsonObject> ChannelCodec::readFrame(const QString &frame)
     // what remains may well parse, and a message cut short or damaged must
     // never be obeyed.
     QByteArray plain;
-    if (!m_cipher->decryptWhole(decodeBase64(frame), plain))
+    if (!m_cipher->decryptBase64Whole(frame, plain))
         return objects;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(plain, &error);

@@ -225,18 +225,18 @@ int sextet(unsigned unit)
     return unit < 256 ? kBase64Table[unit] : -1;
 }
 
-// Decodes canonical base64 (whole groups of four alphabet characters, one or
-// two "=" only at the very end) from UTF-16 code units; false for anything
-// else.
-bool decodeCanonicalBase64(const ushort *in, int n, QByteArray &out)
+// Decodes n code units of canonical base64 (whole groups of four alphabet
+// characters; one or two "=" only at the very end of the text, which `last`
+// says this is) from UTF-16 code units into out, which has room for n / 4 * 3
+// bytes. Returns the bytes written, or -1 for anything that is not canonical.
+int decodeCanonicalSlice(const ushort *in, int n, bool last, unsigned char *out)
 {
     if (n % 4 != 0)
-        return false;
+        return -1;
     int padding = 0;
-    if (n >= 4 && in[n - 1] == '=')
+    if (last && n >= 4 && in[n - 1] == '=')
         padding = in[n - 2] == '=' ? 2 : 1;
-    out = QByteArray(n / 4 * 3, Qt::Uninitialized);
-    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    unsigned char *o = out;
     const int body = padding ? n - 4 : n;
     int invalid = 0;
     for (int i = 0; i < body; i += 4) {
@@ -263,8 +263,20 @@ bool decodeCanonicalBase64(const ushort *in, int n, QByteArray &out)
             *o++ = static_cast<unsigned char>(v >> 8);
     }
     if (invalid < 0)
+        return -1;
+    return static_cast<int>(o - out);
+}
+
+// The whole text as canonical base64 into out; false for anything else.
+bool decodeCanonicalBase64(const ushort *in, int n, QByteArray &out)
+{
+    if (n % 4 != 0)
         return false;
-    out.truncate(static_cast<int>(o - reinterpret_cast<unsigned char *>(out.data())));
+    out = QByteArray(n / 4 * 3, Qt::Uninitialized);
+    const int written = decodeCanonicalSlice(in, n, true, reinterpret_cast<unsigned char *>(out.data()));
+    if (written < 0)
+        return false;
+    out.truncate(written);
     return true;
 }
 } // namespace
@@ -279,6 +291,54 @@ QByteArray decodeBase64(const QString &text)
     if (decodeCanonicalBase64(text.utf16(), text.size(), out))
         return out;
     return QByteArray::fromBase64(text.toUtf8());
+}
+
+bool Crypto::decryptBase64Whole(const QString &text, QByteArray &plain)
+{
+    plain.clear();
+    const int n = text.size();
+    if (!m_decryptContext || n == 0 || n % 4 != 0)
+        return decryptWhole(decodeBase64(text), plain);
+    // Canonical text is decoded a slice at a time straight into the cipher:
+    // a long message is then held once, as its plaintext, instead of also as
+    // its decoded ciphertext, whose fresh pages cost as much as the
+    // decryption itself. Any other text takes the whole road.
+    const ushort *in = text.utf16();
+    constexpr int kSliceUnits = 4 * 4096;
+    unsigned char slice[kSliceUnits / 4 * 3];
+    QByteArray out(n / 4 * 3 + EVP_MAX_BLOCK_LENGTH, Qt::Uninitialized);
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    EVP_DecryptInit_ex(m_decryptContext, nullptr, nullptr, nullptr, nullptr);
+    int written = 0;
+    bool canonical = true;
+    bool ok = true;
+    for (int at = 0; at < n; at += kSliceUnits) {
+        const int units = qMin(kSliceUnits, n - at);
+        const int bytes = decodeCanonicalSlice(in + at, units, at + units == n, slice);
+        if (bytes < 0) {
+            canonical = false;
+            break;
+        }
+        int updated = 0;
+        if (EVP_DecryptUpdate(m_decryptContext, o + written, &updated, slice, bytes) != 1) {
+            ok = false;
+            break;
+        }
+        written += updated;
+    }
+    int finished = 0;
+    if (canonical && ok && EVP_DecryptFinal_ex(m_decryptContext, o + written, &finished) != 1)
+        ok = false;
+    scrubBlockBuffer(m_decryptContext, false);
+    if (!canonical || !ok) {
+        wipeBuffer(out.data(), static_cast<std::size_t>(written));
+        if (!canonical)
+            return decryptWhole(decodeBase64(text), plain);
+        return false;
+    }
+    out.truncate(written + finished);
+    plain = out;
+    return true;
 }
 
 namespace {

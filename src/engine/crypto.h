@@ -38,6 +38,10 @@ public:
     // number of blocks, an empty input). What came out before the failure
     // is wiped, never handed back. The channel reads its frames with this.
     bool decryptWhole(const QByteArray &cipherText, QByteArray &plain);
+    // The same for the base64 text of the ciphertext, decoded as
+    // decodeBase64() decodes it. Canonical text goes into the cipher a slice
+    // at a time, so that a long message is held once, as its plaintext.
+    bool decryptBase64Whole(const QString &text, QByteArray &plain);
     // Like decrypt(), through a working buffer held in locked memory and
     // wiped afterwards.
     void decryptLocked(const QByteArray &cipherText, QByteArray &result);

@@ -77,6 +77,8 @@ private slots:
     void base64_data();
     void base64();
     void base64MatchesTheToolkitOnRandomText();
+    void decryptingBase64Text_data();
+    void decryptingBase64Text();
 
     void sha256();
     void hexDump_data();
@@ -296,6 +298,9 @@ void TestCrypto::damagedInput()
     QByteArray whole("stale");
     QVERIFY(!crypto.decryptWhole(cipherText, whole));
     QCOMPARE(whole, QByteArray());
+    QByteArray fromText("stale");
+    QVERIFY(!crypto.decryptBase64Whole(QString::fromLatin1(cipherText.toBase64()), fromText));
+    QCOMPARE(fromText, QByteArray());
     // The cipher reads the next message as usual.
     QVERIFY(crypto.decryptWhole(crypto.encrypt(plain), whole));
     QCOMPARE(whole, plain);
@@ -405,6 +410,56 @@ void TestCrypto::base64MatchesTheToolkitOnRandomText()
         const QString asText = QString::fromLatin1(text);
         QCOMPARE(decodeBase64(asText), QByteArray::fromBase64(asText.toUtf8()));
     }
+}
+
+void TestCrypto::decryptingBase64Text_data()
+{
+    // The text of a frame is decoded in slices of 16,384 characters straight
+    // into the cipher: plaintexts whose text ends just before, at and after
+    // the ends of slices, with each kind of padding, and texts that are not
+    // canonical base64 only further on, once slices have gone into the
+    // cipher.
+    QTest::addColumn<int>("plainSize");
+    QTest::addColumn<QString>("change");
+    for (const int size : {0, 1, 15, 16, 47, 12271, 12272, 12287, 12288, 12300, 24560, 24576, 24600, 100000})
+        QTest::addRow("%d bytes", size) << size << QString();
+    QTest::newRow("line breaks in the second slice") << 30000 << QStringLiteral("break 20000");
+    QTest::newRow("line breaks at the end") << 30000 << QStringLiteral("break end");
+    QTest::newRow("padding left out") << 30001 << QStringLiteral("unpad");
+    QTest::newRow("spaces in the last group") << 30000 << QStringLiteral("space");
+    QTest::newRow("stray characters in the second slice") << 30000 << QStringLiteral("stray 16390");
+}
+
+void TestCrypto::decryptingBase64Text()
+{
+    QFETCH(int, plainSize);
+    QFETCH(QString, change);
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    QByteArray plain(plainSize, Qt::Uninitialized);
+    for (int i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<char>((i * 131 + 7) % 256);
+    QString text = QString::fromLatin1(crypto.encrypt(plain).toBase64());
+    // Four characters at a time, so that the text still has a length that
+    // canonical base64 could have.
+    if (change.startsWith(QLatin1String("break ")))
+        text.insert(change == QLatin1String("break end") ? text.size() : change.mid(6).toInt(),
+                    QStringLiteral("\r\n\r\n"));
+    else if (change == QLatin1String("unpad"))
+        text.remove(QLatin1Char('='));
+    else if (change == QLatin1String("space"))
+        text.insert(text.size() - 2, QStringLiteral("    "));
+    else if (change.startsWith(QLatin1String("stray ")))
+        text.insert(change.mid(6).toInt(), QStringLiteral("*-_*"));
+    // Whatever the text, the same as decoding it whole and decrypting that.
+    QByteArray whole("stale");
+    const bool wholeRead = crypto.decryptWhole(decodeBase64(text), whole);
+    QByteArray fromText("stale");
+    QCOMPARE(crypto.decryptBase64Whole(text, fromText), wholeRead);
+    QCOMPARE(fromText, whole);
+    // Characters outside the alphabet are skipped, as the toolkit's decoder
+    // skips them: every one of these reads the plaintext.
+    QVERIFY(wholeRead);
+    QCOMPARE(fromText, plain);
 }
 
 void TestCrypto::sha256()

@@ -23,6 +23,7 @@ namespace {
 const char kSecret[] = "ostrel fuzzing channel secret";
 
 ChannelCodec *g_codec = nullptr;
+Crypto *g_cipher = nullptr;
 std::size_t g_sink = 0;
 
 void readLikeTheReceivers(const OstrelRequest &request)
@@ -64,6 +65,7 @@ void feed(const QString &frame)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     g_codec = new ChannelCodec(Crypto::forChannel(QString::fromLatin1(kSecret)));
+    g_cipher = Crypto::forChannel(QString::fromLatin1(kSecret)).release();
     return 0;
 }
 
@@ -73,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The frame decoder's fast path must agree with the toolkit's decoder.
     const QString frame = QString::fromUtf8(bytes);
     if (decodeBase64(frame) != QByteArray::fromBase64(frame.toUtf8()))
+        std::abort();
+    // Decoding the text slice by slice into the cipher reads what decoding
+    // it whole and decrypting that reads.
+    QByteArray whole;
+    QByteArray sliced;
+    const bool wholeRead = g_cipher->decryptWhole(decodeBase64(frame), whole);
+    if (g_cipher->decryptBase64Whole(frame, sliced) != wholeRead || sliced != whole)
         std::abort();
     feed(frame);
     feed(g_codec->encryptToText(bytes));
