@@ -51,9 +51,10 @@ const int kBurstBoundMs = 180000;
 // waiting first would spend it there.
 const double kQuitProcessorSeconds = 5;
 // How long the end may take at all: a sanitizer build under load takes a
-// few seconds; each wait still open that the helper sat out before it ended
-// would add up to a second.
-const int kQuitBoundMs = 30000;
+// few seconds, and a thread that is ready to run was seen to wait most of a
+// minute for a processor on a loaded machine; each wait still open that the
+// helper sat out before it ended would add up to a second.
+const int kQuitBoundMs = 120000;
 
 // Resident memory is bounded only in a normal build: a sanitizer build
 // keeps freed memory in quarantine for a while and adds shadow memory.
@@ -268,14 +269,15 @@ private slots:
             setups << action(QStringLiteral("DBNotFound"));
         const int from = helper.sentCount();
         helper.standIn().sendPaced(setups, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(input.viewableWindows().size(), 1, 30000);
+        QVERIFY(QTest::qWaitFor([&] { return !input.viewableWindows().isEmpty(); }, kAnswerBoundMs));
+        QCOMPARE(input.viewableWindows().size(), 1);
         const QRect box = input.viewableWindows().constFirst();
         // The unlock dialog, asked for behind the stream, comes up after
         // every box the stream could have brought: once the display shows
         // it, it shows whatever else the helper made before. The box is
         // the only other window.
         helper.standIn().send(action(QStringLiteral("lockAppDialog"), {{"type", kMaster}}));
-        QVERIFY(QTest::qWaitFor([&] { return !input.frontWindowBesides(box).isNull(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !input.frontWindowBesides(box).isNull(); }, kAnswerBoundMs));
         const QList<QRect> windows = input.viewableWindows();
         QCOMPARE(windows.size(), 2);
         QVERIFY(windows.contains(box));

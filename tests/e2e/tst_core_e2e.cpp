@@ -20,8 +20,9 @@ using TestMessages::action;
 
 namespace {
 // Generous: a sanitizer build on a loaded machine takes seconds where a
-// quiet one takes milliseconds.
-const int kTimeout = 30000;
+// quiet one takes milliseconds, and a thread that is ready to run was seen
+// to wait most of a minute for a processor on a loaded machine.
+const int kTimeout = 120000;
 
 // A number from the process's status file ("VmRSS:" gives the resident set
 // in kB); -1 when it cannot be read.
@@ -384,7 +385,7 @@ private slots:
                 standIn.send(TestMessages::settings(QJsonObject{{QStringLiteral("language"),
                                                                  languages.at(i % languages.size())}}));
             }
-            return roundTrip(standIn, 60000);
+            return roundTrip(standIn, kTimeout);
         };
         QVERIFY(sendSettings(40));
         const long before = statusValue(pid, "VmRSS:");

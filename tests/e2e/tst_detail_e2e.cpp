@@ -33,8 +33,9 @@ const QString kItemUuid = QStringLiteral("c0ffee00-bank");
 const QString kPassword = QStringLiteral("Tr0ub4dor&3");
 
 // Generous: a sanitizer build on a loaded machine takes seconds where a
-// quiet one takes milliseconds.
-const int kTimeoutMs = 30000;
+// quiet one takes milliseconds, and a thread that is ready to run was seen
+// to wait most of a minute for a processor on a loaded machine.
+const int kTimeoutMs = 120000;
 
 // The pages as the display shows them: the list's row has the item's round
 // icon (a bank's is brown) at its left, which neither the detail page nor

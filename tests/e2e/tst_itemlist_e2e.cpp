@@ -15,8 +15,9 @@ namespace {
 const QPoint kPopupAt(120, 80);
 const QSize kPopupSize(300, 306);
 // Generous: a sanitizer build on a loaded machine takes seconds where a
-// quiet one takes milliseconds.
-const int kTimeoutMs = 30000;
+// quiet one takes milliseconds, and a thread that is ready to run was seen
+// to wait most of a minute for a processor on a loaded machine.
+const int kTimeoutMs = 120000;
 } // namespace
 
 class TestItemListE2E : public QObject

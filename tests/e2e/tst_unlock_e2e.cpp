@@ -27,8 +27,9 @@ const QPoint kPopupAt(120, 80);
 const QSize kPopupSize(300, 306);
 
 // Generous: a sanitizer build on a loaded machine takes seconds where a
-// quiet one takes milliseconds.
-const int kTimeoutMs = 30000;
+// quiet one takes milliseconds, and a thread that is ready to run was seen
+// to wait most of a minute for a processor on a loaded machine.
+const int kTimeoutMs = 120000;
 
 // The unlock page as the display shows it. The Unlock button and the dot in
 // the lock are filled with the accent colour; the dot turns green for

@@ -43,8 +43,10 @@ const QString kItemUuid = QStringLiteral("c0ffee00-long");
 // takes a second or two. Processor time, unlike the wall time, does not grow
 // with the load beside the helper.
 const double kAnswerSeconds = 10;
-// How long any of those may take at all, with the load beside it.
-const int kTimeoutMs = 60000;
+// How long any of those, and any step, may take at all, with the load
+// beside it: a thread that is ready to run was seen to wait most of a
+// minute for a processor on a loaded machine.
+const int kTimeoutMs = 120000;
 // Values far longer than anything the helper can show.
 const int kLong = 2000000;
 
