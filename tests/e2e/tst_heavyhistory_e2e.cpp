@@ -32,9 +32,10 @@ const int kEntries = 20000;
 // second; a helper that builds every row before it shows the page takes
 // minutes for this history.
 const int kPageMs = 60000;
-const int kQuitMs = 30000;
-// Any other step, for a sanitizer build on a loaded machine.
-const int kTimeoutMs = 30000;
+const int kQuitMs = 60000;
+// Any other step, for a sanitizer build on a loaded machine, where a
+// process ready to run has been seen to wait some 25 s for a core.
+const int kTimeoutMs = 60000;
 // Whether the helper sits idle is read from its processor time over
 // stretches of wall time. Idle, it uses next to nothing of a core (under
 // 1 %, in a sanitizer build too); spinning, it takes a whole core on a quiet

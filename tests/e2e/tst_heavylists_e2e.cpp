@@ -35,9 +35,10 @@ const bool kMemoryBounded = true;
 #endif
 
 // How long the helper may take to put a list on the screen or to end, for a
-// sanitizer build on a loaded machine.
+// sanitizer build on a loaded machine, where a process ready to run has been
+// seen to wait some 25 s for a core.
 const int kShownWithinMs = 60000;
-const int kQuitWithinMs = 30000;
+const int kQuitWithinMs = 60000;
 
 // Where the popup is asked to open, and its size: its top-left corner lands
 // there on the virtual display.

@@ -38,8 +38,9 @@ const QPoint kLockButton(69, 285);
 const QPoint kMoreButton(280, 285);
 
 // Generous: a sanitizer build on a loaded machine takes seconds where a
-// quiet one takes milliseconds.
-const int kTimeoutMs = 30000;
+// quiet one takes milliseconds, and there a process ready to run has been
+// seen to wait some 25 s for a core.
+const int kTimeoutMs = 60000;
 // The X11 platform reports the deactivation 400 ms after the focus left the
 // helper's windows, when no focus came back meanwhile: long enough for that
 // report on a quiet machine.
@@ -202,7 +203,7 @@ void TestPopupE2E::typingSendsSearch()
     m_input->type("ab");
     QCOMPARE(waitForActions(from, 2).size(), 2);
     // One search for each letter, and nothing else.
-    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from);
+    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from, kTimeoutMs);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("search"));
     QCOMPARE(sent.at(0).value("data").toObject(), (QJsonObject{{"searchText", "a"}}));
@@ -332,7 +333,7 @@ void TestPopupE2E::escapeSendsEachNoticeOnce()
     QVERIFY(QTest::qWaitFor([&] { return noticesOf(m_standIn->actions().mid(from)).size() >= expected.size(); },
                             kTimeoutMs));
     QVERIFY(awaitDeactivation());
-    QCOMPARE(noticesOf(m_helper->actionsToTheEnd(from)), expected);
+    QCOMPARE(noticesOf(m_helper->actionsToTheEnd(from, kTimeoutMs)), expected);
 }
 
 void TestPopupE2E::lockButton()
@@ -343,7 +344,7 @@ void TestPopupE2E::lockButton()
     m_input->click(kPopupAt + kLockButton);
     QCOMPARE(waitForActions(from, 1).size(), 1);
     // The lock request alone.
-    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from);
+    const QList<QJsonObject> sent = m_helper->messagesToTheEnd(from, kTimeoutMs);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).value("action").toString(), QStringLiteral("lockApp"));
     QCOMPARE(sent.at(0).value("type").toString(), QStringLiteral("login"));
@@ -374,7 +375,7 @@ void TestPopupE2E::moreMenuEntries()
     // popup, the deactivation that follows is let come first.
     if (expected.contains(QStringLiteral("PluginWindowHidden")))
         QVERIFY(awaitDeactivation());
-    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
+    QCOMPARE(m_helper->actionsToTheEnd(from, kTimeoutMs), expected);
 }
 
 void TestPopupE2E::popupReportsItsHiding_data()
@@ -404,7 +405,7 @@ void TestPopupE2E::popupReportsItsHiding()
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, from) >= 0);
     // The report came of the deactivation itself: what follows it is read
     // up to the marker's answer.
-    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
+    QCOMPARE(m_helper->actionsToTheEnd(from, kTimeoutMs), expected);
     QCOMPARE(m_standIn->undecodableFrames(), 0);
 }
 
@@ -445,7 +446,7 @@ void TestPopupE2E::hideOrderedByTheMainApplicationSendsNothing()
     m_input->takeFocusAway();
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, shownAgain) >= 0);
     // Everything since the order: the leaving's report alone.
-    QCOMPARE(m_helper->actionsToTheEnd(from), expected);
+    QCOMPARE(m_helper->actionsToTheEnd(from, kTimeoutMs), expected);
 }
 
 void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
@@ -455,7 +456,7 @@ void TestPopupE2E::hiddenPopupTakesNoPopupRequests()
     const int from = m_helper->sentCount();
     m_standIn->send(action("unlockApp"));
     m_standIn->send(action("hideWindow"));
-    QCOMPARE(m_helper->actionsToTheEnd(from), QStringList());
+    QCOMPARE(m_helper->actionsToTheEnd(from, kTimeoutMs), QStringList());
 }
 
 void TestPopupE2E::quitsAfterPopupUse()

@@ -35,7 +35,9 @@ const long kHintsDecorations = 2;
 const long kDecorBorder = 2;
 const long kDecorTitle = 8;
 
-const int kTimeoutMs = 30000;
+// Generous: on a loaded machine a process ready to run has been seen to
+// wait some 25 s for a core.
+const int kTimeoutMs = 60000;
 
 QString nameOf(const QRect &screen)
 {
