@@ -88,7 +88,7 @@ class TestUnlockE2E : public DisplayTest
     Q_OBJECT
 public:
     TestUnlockE2E()
-        : DisplayTest(QJsonObject{{"language", "default"}, {"mac_touch_id", false}}, InputRequired | QuitAfterEachTest)
+        : DisplayTest(QJsonObject{{"language", "default"}, {"mac_touch_id", false}}, InputRequired)
     {
     }
 
@@ -120,6 +120,9 @@ private:
     // way.
     QList<QJsonObject> messagesWithAction(const QString &name, int from, int count);
     QString secretOf(const QJsonObject &unlock) const;
+    // Each test ends with "QuitHelper", which ends the helper with status 0
+    // (within this suite's bound, which leaves room for a loaded machine).
+    void quitsCleanly();
 };
 
 void TestUnlockE2E::showUnlockPage(const QString &kind)
@@ -192,6 +195,11 @@ QString TestUnlockE2E::secretOf(const QJsonObject &unlock) const
     return QString::fromUtf8(m_standIn->decrypt(unlock.value("data").toObject().value("masterpassword").toString()));
 }
 
+void TestUnlockE2E::quitsCleanly()
+{
+    QVERIFY2(m_helper->quit(kTimeoutMs), "the helper did not end with status 0 after QuitHelper");
+}
+
 void TestUnlockE2E::unlockSendsTheTypedSecret_data()
 {
     QTest::addColumn<QString>("kind");
@@ -222,6 +230,7 @@ void TestUnlockE2E::unlockSendsTheTypedSecret()
     QVERIFY(m_standIn->waitForAction("PluginWindowHidden", kTimeoutMs, from) >= 0);
     QCOMPARE(m_helper->actionsToTheEnd(from), (QStringList{"unlock", "ApplicationInactive", "PluginWindowHidden"}));
     QCOMPARE(m_standIn->undecodableFrames(), 0);
+    quitsCleanly();
 }
 
 void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
@@ -238,6 +247,7 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
     const QJsonObject unlock = submit("masterpw");
     QCOMPARE(unlock.value("type").toString(), kMaster);
     QCOMPARE(secretOf(unlock), QStringLiteral("masterpw"));
+    quitsCleanly();
 }
 
 void TestUnlockE2E::successShowsTheMainPageAfterASecond()
@@ -262,6 +272,7 @@ void TestUnlockE2E::successShowsTheMainPageAfterASecond()
     QVERIFY2(firstSearch >= 1000, qPrintable(QString::number(firstSearch)));
     const QList<QJsonObject> searches = messagesWithAction("search", from, 1);
     QCOMPARE(searches.at(0).value("data").toObject(), (QJsonObject{{"searchText", "w"}}));
+    quitsCleanly();
 }
 
 void TestUnlockE2E::lockDuringTheSuccessWait()
@@ -289,6 +300,7 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     QCOMPARE(secretOf(unlock), QStringLiteral("2580"));
     // No main page came up to take the keys.
     QCOMPARE(m_helper->actionsToTheEnd(from), QStringList{"unlock"});
+    quitsCleanly();
 }
 
 void TestUnlockE2E::saveDialogReplies_data()
@@ -332,6 +344,7 @@ void TestUnlockE2E::saveDialogReplies()
     QCOMPARE(others.removeAll(reply), 1);
     others.removeAll(QStringLiteral("PluginWindowHidden"));
     QCOMPARE(others, QStringList());
+    quitsCleanly();
 }
 
 void TestUnlockE2E::saveDialogUnlockRoad()
@@ -374,6 +387,7 @@ void TestUnlockE2E::saveDialogUnlockRoad()
     // The keys came to the helper in order, each Return handled before the
     // keys behind it: two unlocks in all, one for each.
     QCOMPARE(m_helper->actionsToTheEnd(start), (QStringList{"unlock", "unlock", "ApplicationInactive", "PluginWindowHidden"}));
+    quitsCleanly();
 }
 
 QTEST_MAIN(TestUnlockE2E)
