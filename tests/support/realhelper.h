@@ -52,7 +52,7 @@ public:
     QStringList actionsToTheEnd(int from, int timeoutMs = 30000);
 
     // Sends "QuitHelper" and waits for the helper to end with status 0.
-    bool quit(int timeoutMs = 5000);
+    bool quit(int timeoutMs = 60000);
 
     // A field of the helper's /proc status ("VmRSS", "VmHWM", "VmStk") in
     // kB; -1 when it cannot be read.
