@@ -4,6 +4,7 @@
 // page's copies and keys come back as the messages the main application
 // acts on.
 #include "displaytest.h"
+#include "popupscreen.h"
 #include "realhelper.h"
 #include "referencetotp.h"
 #include "screengrab.h"
@@ -36,42 +37,6 @@ const QString kPassword = QStringLiteral("Tr0ub4dor&3");
 // quiet one takes milliseconds, and a thread that is ready to run was seen
 // to wait most of a minute for a processor on a loaded machine.
 const int kTimeoutMs = 120000;
-
-// The pages as the display shows them: the list's row has the item's round
-// icon (a bank's is brown) at its left, which neither the detail page nor
-// the unlock page has; the unlock page has the Unlock button, filled with
-// the accent colour, low in the middle.
-const QRect kListIcon(8, 70, 44, 42);
-const QRgb kBankBrown = qRgb(168, 103, 25);
-const QRect kUnlockButtonBand(0, 205, 300, 50);
-const QRgb kAccent = qRgb(255, 82, 0);
-// Most of the icon's disc (about 500 pixels) and of the button's face
-// (about 1,600).
-const int kIconPixels = 300;
-const int kButtonPixels = 1000;
-
-int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
-{
-    int count = 0;
-    const QRect within = area.intersected(image.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool listShown(const QImage &popup)
-{
-    return pixelsOf(popup, kListIcon, kBankBrown) > kIconPixels;
-}
-
-bool unlockPageShown(const QImage &popup)
-{
-    return pixelsOf(popup, kUnlockButtonBand, kAccent) > kButtonPixels;
-}
 
 QByteArray randomKey()
 {
@@ -119,7 +84,7 @@ void TestDetailE2E::openItem(const QByteArray &key)
             return window != 0 && m_input->focusedWindow() == window;
         },
         kTimeoutMs));
-    QVERIFY2(waitForPopup(listShown), "the list was not drawn");
+    QVERIFY2(waitForPopup(PopupScreen::listShown), "the list was not drawn");
     // A letter typed into its search field comes back as a search; the
     // search is then cleared again.
     const auto searchFor = [](const QString &text) {
@@ -149,17 +114,12 @@ void TestDetailE2E::openItem(const QByteArray &key)
     m_standIn->send(gotCard(cardRecord(kItemUuid, fields, QString(), 5)));
     // The page, made whole as the record is handled, replaces the list; it
     // has the keys from then on.
-    QVERIFY2(waitForPopup([](const QImage &shown) { return !listShown(shown); }), "the detail page did not come up");
+    QVERIFY2(waitForPopup([](const QImage &shown) { return !PopupScreen::listShown(shown); }), "the detail page did not come up");
 }
 
 bool TestDetailE2E::waitForPopup(const std::function<bool(const QImage &)> &shows)
 {
-    return QTest::qWaitFor(
-        [this, &shows] {
-            const QImage shown = grabScreen(m_xserver, QRect(kPopupAt, kPopupSize));
-            return !shown.isNull() && shows(shown);
-        },
-        kTimeoutMs);
+    return waitForScreen(m_xserver, QRect(kPopupAt, kPopupSize), shows, kTimeoutMs);
 }
 
 void TestDetailE2E::copiedCodeIsTheCodeOfTheSecret()
@@ -225,9 +185,9 @@ void TestDetailE2E::unlockAfterLockShowsTheList()
     // Locked while the item is up, then unlocked: the list comes back, and
     // its keys work again.
     m_standIn->send(action(QStringLiteral("lockApp"), {{"type", "LOCKTYPEMASTERPASSWORD"}}));
-    QVERIFY2(waitForPopup(unlockPageShown), "the popup did not lock");
+    QVERIFY2(waitForPopup(PopupScreen::unlockButtonShown), "the popup did not lock");
     m_standIn->send(action(QStringLiteral("unlockApp")));
-    QVERIFY2(waitForPopup([](const QImage &shown) { return listShown(shown) && !unlockPageShown(shown); }),
+    QVERIFY2(waitForPopup([](const QImage &shown) { return PopupScreen::listShown(shown) && !PopupScreen::unlockButtonShown(shown); }),
              "the list did not come back");
     const int from = m_standIn->messages().size();
     m_input->key("Down");

@@ -5,8 +5,8 @@
 // page is on its way, and the last entry is reached with the scroll bar and
 // copied whole.
 #include "displaytest.h"
-#include "processortime.h"
 #include "realhelper.h"
+#include "restingprocess.h"
 #include "screengrab.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -48,9 +48,6 @@ const int kTimeoutMs = 60000;
 const int kIdleWindowMs = 5000;
 const double kIdleCoreShare = 0.1;
 const int kSettleMs = 60000;
-// How often the screen is read while a change is awaited: each read is a
-// process of its own.
-const int kGrabEveryMs = 200;
 
 QString passwordOf(int index)
 {
@@ -109,18 +106,6 @@ private:
     // out; returns it.
     template<typename Accept>
     QRect waitForFront(Accept accept, int timeoutMs);
-    // Waits until the helper sits idle: a stretch of kIdleWindowMs in which
-    // it used less than kIdleCoreShare of a core, within kSettleMs. The
-    // share of the last stretch is left in `share`.
-    bool comesToRest(double &share);
-    // What the area of the screen shows now: read again where a read
-    // failed (the reader is a process of its own, with a bound of its own,
-    // which a busy machine may run out); a null image when none succeeded
-    // within the bound.
-    QImage readScreen(const QRect &area);
-    // Waits until the area of the screen shows something else than
-    // `before`.
-    bool waitForChange(const QRect &area, const QImage &before);
 
     QRect m_popup;
 };
@@ -136,56 +121,6 @@ QRect TestHeavyHistoryE2E::waitForFront(Accept accept, int timeoutMs)
         },
         timeoutMs));
     return front;
-}
-
-bool TestHeavyHistoryE2E::comesToRest(double &share)
-{
-    const qint64 pid = m_standIn->process()->processId();
-    QElapsedTimer bound;
-    bound.start();
-    for (;;) {
-        const double before = processorSeconds(pid);
-        QElapsedTimer stretch;
-        stretch.start();
-        // A wait for time itself: processor time is read over wall time.
-        StandInMain::pump(kIdleWindowMs);
-        const double after = processorSeconds(pid);
-        if (before < 0 || after < 0)
-            return false;
-        share = (after - before) / (stretch.elapsed() / 1000.0);
-        if (share < kIdleCoreShare)
-            return true;
-        if (bound.elapsed() >= kSettleMs)
-            return false;
-    }
-}
-
-QImage TestHeavyHistoryE2E::readScreen(const QRect &area)
-{
-    QImage image;
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            image = grabScreen(m_xserver, area);
-            return !image.isNull();
-        },
-        kTimeoutMs));
-    return image;
-}
-
-bool TestHeavyHistoryE2E::waitForChange(const QRect &area, const QImage &before)
-{
-    // The stand-in's channel runs while the events are pumped between the
-    // reads, not while the screen is read.
-    QElapsedTimer sinceRead;
-    return QTest::qWaitFor(
-        [&] {
-            if (sinceRead.isValid() && sinceRead.elapsed() < kGrabEveryMs)
-                return false;
-            sinceRead.start();
-            const QImage now = grabScreen(m_xserver, area);
-            return !now.isNull() && now != before;
-        },
-        kTimeoutMs);
 }
 
 QRect TestHeavyHistoryE2E::pressHistoryButton()
@@ -227,7 +162,7 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
 
     // Up, the page costs the helper (almost) nothing: it comes to rest.
     double share = 1;
-    QVERIFY2(comesToRest(share),
+    QVERIFY2(comesToRest(m_standIn->process()->processId(), kIdleWindowMs, kIdleCoreShare, kSettleMs, share),
              qPrintable(QStringLiteral("the helper still took %1 % of a core after %2 s while the page sat there")
                             .arg(share * 100, 0, 'f', 1)
                             .arg(kSettleMs / 1000)));
@@ -235,13 +170,13 @@ void TestHeavyHistoryE2E::pageComesUpAndLastEntryIsCopied()
 
     // The middle button puts the scroll bar's handle where it is pressed:
     // at the bottom of the groove the page shows its end.
-    const QImage top = readScreen(history);
+    const QImage top = readScreen(m_xserver, history, kTimeoutMs);
     QVERIFY(!top.isNull());
     m_input->middleClick(scrollBarBottom(history));
-    QVERIFY2(waitForChange(history, top), "the page did not scroll");
+    QVERIFY2(waitForScreenChange(m_xserver, history, top, kTimeoutMs), "the page did not scroll");
     // The rows that came into view are built once the helper is at rest
     // again.
-    QVERIFY2(comesToRest(share),
+    QVERIFY2(comesToRest(m_standIn->process()->processId(), kIdleWindowMs, kIdleCoreShare, kSettleMs, share),
              qPrintable(QStringLiteral("the helper still took %1 % of a core after the page scrolled")
                             .arg(share * 100, 0, 'f', 1)));
 

@@ -5,9 +5,9 @@
 // bounds only catch a helper that never catches up or that builds the whole
 // record at once; the figures themselves are measured apart.
 #include "displaytest.h"
-#include "processortime.h"
 #include "realhelper.h"
 #include "referencetotp.h"
+#include "restingprocess.h"
 #include "screengrab.h"
 #include "standinmain.h"
 #include "testmessages.h"
@@ -48,9 +48,6 @@ const int kAnswerMs = 60000;
 const int kSittingMs = 5000;
 const double kSittingCoreShare = 0.1;
 const int kSettleMs = 60000;
-// How often the screen is read while a change is awaited: each read is a
-// process of its own.
-const int kGrabEveryMs = 200;
 
 // Resident memory is bounded only in a normal build: a sanitizer build
 // keeps freed memory in quarantine for a while and adds shadow memory.
@@ -128,17 +125,6 @@ private:
     // Shows the popup with the item and waits until it stands at its place
     // and takes the keys; returns where it is.
     QRect showPopup();
-    // What the area of the screen shows now: read again where a read
-    // failed (the reader is a process of its own, with a bound of its own,
-    // which a busy machine may run out); a null image when none succeeded
-    // within the bound.
-    QImage readScreen(const QRect &area);
-    // Waits until the page area shows something else than `before`.
-    bool waitForChange(const QRect &area, const QImage &before);
-    // Waits until the helper sits idle: a stretch of kSittingMs in which it
-    // used less than kSittingCoreShare of a core, within kSettleMs. The
-    // share of the last stretch is left in `share`.
-    bool comesToRest(double &share);
     qint64 pid() const { return m_standIn->process()->processId(); }
 };
 
@@ -173,55 +159,6 @@ QRect TestHeavyRecordsE2E::showPopup()
     return popup;
 }
 
-QImage TestHeavyRecordsE2E::readScreen(const QRect &area)
-{
-    QImage image;
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            image = grabScreen(m_xserver, area);
-            return !image.isNull();
-        },
-        kAnswerMs));
-    return image;
-}
-
-bool TestHeavyRecordsE2E::waitForChange(const QRect &area, const QImage &before)
-{
-    // The stand-in's channel runs while the events are pumped between the
-    // reads, not while the screen is read.
-    QElapsedTimer sinceRead;
-    return QTest::qWaitFor(
-        [&] {
-            if (sinceRead.isValid() && sinceRead.elapsed() < kGrabEveryMs)
-                return false;
-            sinceRead.start();
-            const QImage now = grabScreen(m_xserver, area);
-            return !now.isNull() && now != before;
-        },
-        kAnswerMs);
-}
-
-bool TestHeavyRecordsE2E::comesToRest(double &share)
-{
-    QElapsedTimer bound;
-    bound.start();
-    for (;;) {
-        const double before = processorSeconds(pid());
-        QElapsedTimer stretch;
-        stretch.start();
-        // A wait for time itself: processor time is read over wall time.
-        StandInMain::pump(kSittingMs);
-        const double after = processorSeconds(pid());
-        if (before < 0 || after < 0)
-            return false;
-        share = (after - before) / (stretch.elapsed() / 1000.0);
-        if (share < kSittingCoreShare)
-            return true;
-        if (bound.elapsed() >= kSettleMs)
-            return false;
-    }
-}
-
 void TestHeavyRecordsE2E::heavyRecord_data()
 {
     QTest::addColumn<QString>("kind");
@@ -238,7 +175,7 @@ void TestHeavyRecordsE2E::heavyRecord()
     QVERIFY2(popup.isValid(), "the popup did not come up and take the keys");
     // Below the search field, whose caret blinks.
     const QRect page(popup.left(), popup.top() + 40, popup.width(), popup.height() - 40);
-    const QImage list = readScreen(page);
+    const QImage list = readScreen(m_xserver, page, kAnswerMs);
     QVERIFY2(!list.isNull(), "the virtual display could not be read");
     const qint64 residentBefore = m_helper->statusKilobytes("VmRSS");
     QVERIFY2(residentBefore > 0, "the helper's resident memory could not be read");
@@ -247,13 +184,13 @@ void TestHeavyRecordsE2E::heavyRecord()
     QElapsedTimer clock;
     clock.start();
     m_standIn->send(record);
-    QVERIFY2(waitForChange(page, list), qPrintable(QStringLiteral("the page was not shown within %1 s").arg(kAnswerMs / 1000)));
+    QVERIFY2(waitForScreenChange(m_xserver, page, list, kAnswerMs), qPrintable(QStringLiteral("the page was not shown within %1 s").arg(kAnswerMs / 1000)));
     qInfo("the page was up %lld ms after the record was sent", clock.elapsed());
 
     // Once the page is up the helper comes to sit idle, the codes' refresh
     // included.
     double share = 1;
-    QVERIFY2(comesToRest(share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
+    QVERIFY2(comesToRest(pid(), kSittingMs, kSittingCoreShare, kSettleMs, share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
                                                 .arg(share * 100, 0, 'f', 1)
                                                 .arg(kSettleMs / 1000)));
     qInfo("while the page sat the helper used %.1f %% of a core", share * 100);
@@ -291,16 +228,16 @@ void TestHeavyRecordsE2E::heavyRecord()
 
     // The same record again, after the list: the new page replaces the
     // first one, whose memory goes with it.
-    const QImage detail = readScreen(page);
+    const QImage detail = readScreen(m_xserver, page, kAnswerMs);
     QVERIFY2(!detail.isNull(), "the virtual display could not be read");
     m_standIn->send(showItems(QStringLiteral("search"), QJsonArray{item("Heavy", kItemUuid, 5, "jane")}));
-    QVERIFY2(waitForChange(page, detail), "the list did not come back");
-    const QImage listAgain = readScreen(page);
+    QVERIFY2(waitForScreenChange(m_xserver, page, detail, kAnswerMs), "the list did not come back");
+    const QImage listAgain = readScreen(m_xserver, page, kAnswerMs);
     QVERIFY2(!listAgain.isNull(), "the virtual display could not be read");
     m_standIn->send(record);
-    QVERIFY2(waitForChange(page, listAgain), "the page was not shown again");
+    QVERIFY2(waitForScreenChange(m_xserver, page, listAgain, kAnswerMs), "the page was not shown again");
     // What the page holds is read once it is built again.
-    QVERIFY2(comesToRest(share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
+    QVERIFY2(comesToRest(pid(), kSittingMs, kSittingCoreShare, kSettleMs, share), qPrintable(QStringLiteral("the helper still used %1 % of a core after %2 s")
                                                 .arg(share * 100, 0, 'f', 1)
                                                 .arg(kSettleMs / 1000)));
     const qint64 addedAgain = m_helper->statusKilobytes("VmRSS") - residentBefore;

@@ -3,6 +3,7 @@
 // real keys. The secret in every "unlock" is decrypted here with the channel
 // key and compared with what was typed.
 #include "displaytest.h"
+#include "popupscreen.h"
 #include "realhelper.h"
 #include "screengrab.h"
 #include "standinmain.h"
@@ -30,42 +31,6 @@ const QSize kPopupSize(300, 306);
 // quiet one takes milliseconds, and a thread that is ready to run was seen
 // to wait most of a minute for a processor on a loaded machine.
 const int kTimeoutMs = 120000;
-
-// The unlock page as the display shows it. The Unlock button and the dot in
-// the lock are filled with the accent colour; the dot turns green for
-// "Unlocked" and red for a failure. While a secret is validated the button
-// is hidden and the field is disabled; it is enabled again once the failure
-// has passed, when the dot takes the accent colour again beside the button.
-const QRgb kAccent = qRgb(255, 82, 0);
-const QRect kButtonBand(0, 205, 300, 50);
-const QRect kDot(100, 70, 100, 45);
-// Most of the button's face (about 1,600 pixels) and of the dot's disc
-// (about 400).
-const int kButtonPixels = 1000;
-const int kDotPixels = 300;
-
-int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
-{
-    int count = 0;
-    const QRect within = area.intersected(image.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool buttonShown(const QImage &page)
-{
-    return pixelsOf(page, kButtonBand, kAccent) > kButtonPixels;
-}
-
-bool dotInAccent(const QImage &page)
-{
-    return pixelsOf(page, kDot, kAccent) > kDotPixels;
-}
 
 // Text in red (the dialog's failure report): its pixels, the edges blended
 // with the background left out.
@@ -137,23 +102,18 @@ void TestUnlockE2E::showUnlockPage(const QString &kind)
             return window != 0 && m_input->focusedWindow() == window;
         },
         kTimeoutMs));
-    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
              "the unlock page was not drawn");
 }
 
 bool TestUnlockE2E::waitForPage(const std::function<bool(const QImage &)> &shows)
 {
-    return QTest::qWaitFor(
-        [this, &shows] {
-            const QImage page = grabScreen(m_xserver, QRect(kPopupAt, kPopupSize));
-            return !page.isNull() && shows(page);
-        },
-        kTimeoutMs);
+    return waitForScreen(m_xserver, QRect(kPopupAt, kPopupSize), shows, kTimeoutMs);
 }
 
 void TestUnlockE2E::waitForValidating()
 {
-    QVERIFY2(waitForPage([](const QImage &page) { return !buttonShown(page); }), "the page did not validate");
+    QVERIFY2(waitForPage([](const QImage &page) { return !PopupScreen::unlockButtonShown(page); }), "the page did not validate");
 }
 
 void TestUnlockE2E::typeSecret(const QString &secret)
@@ -242,7 +202,7 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
     // The field takes keys again once the failure has passed: the button is
     // back and the dot has left the failure's red.
     m_standIn->send(TestMessages::unlockVerdict(false));
-    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
              "the failure did not pass");
     const QJsonObject unlock = submit("masterpw");
     QCOMPARE(unlock.value("type").toString(), kMaster);
@@ -290,7 +250,7 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     m_standIn->send(TestMessages::lock(QStringLiteral("lockApp"), kQuick));
     // Neither "Unlocked" nor the check before it has the button: the fresh
     // view does.
-    QVERIFY2(waitForPage([](const QImage &page) { return buttonShown(page) && dotInAccent(page); }),
+    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
              "no fresh unlock view");
     QCOMPARE(m_standIn->process()->state(), QProcess::Running);
 

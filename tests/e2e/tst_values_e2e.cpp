@@ -5,6 +5,7 @@
 // popup wholly on the screen; characters that reorder text cannot turn the
 // text around them, on the list, in the save dialog and on the detail page.
 #include "displaytest.h"
+#include "popupscreen.h"
 #include "processortime.h"
 #include "realhelper.h"
 #include "screengrab.h"
@@ -52,33 +53,8 @@ const int kLong = 2000000;
 
 const QString kBankUrl = QStringLiteral("https://online.bank.example.com/start");
 
-// What the display shows: the list's row has the item's round icon (a
-// bank's is brown) at its left, which the detail page does not have; the
-// save dialog has its key in the accent colour.
-const QRect kListIcon(8, 70, 44, 42);
-const QRgb kBankBrown = qRgb(168, 103, 25);
-const QRgb kAccent = qRgb(255, 82, 0);
-// Most of the icon's disc (about 500 pixels) and of the key (about 3,000).
-const int kIconPixels = 300;
+// The save dialog has its key in the accent colour (about 3,000 pixels).
 const int kDialogKeyPixels = 2000;
-
-int pixelsOf(const QImage &image, const QRect &area, QRgb colour)
-{
-    int count = 0;
-    const QRect within = area.intersected(image.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool listShown(const QImage &popup)
-{
-    return pixelsOf(popup, kListIcon, kBankBrown) > kIconPixels;
-}
 
 QJsonObject askToSaveUrl(const QString &title, const QString &url = kBankUrl)
 {
@@ -161,7 +137,7 @@ QRect TestValuesE2E::showPopup(bool tray, const QString &site)
         }
         return popup.topLeft() == kPopupAt && m_input->focusedWindow() == m_input->viewableWindowId(popup);
     };
-    if (!QTest::qWaitFor(placed, kTimeoutMs) || !waitForImage(popup, listShown))
+    if (!QTest::qWaitFor(placed, kTimeoutMs) || !waitForImage(popup, PopupScreen::listShown))
         return QRect();
     return popup;
 }
@@ -174,16 +150,7 @@ QRect TestValuesE2E::windowBesides(const QRect &other)
 
 bool TestValuesE2E::waitForImage(const QRect &area, const std::function<bool(const QImage &)> &passes, QImage *shown)
 {
-    return QTest::qWaitFor(
-        [&] {
-            const QImage image = grabScreen(m_xserver, area);
-            if (image.isNull() || !passes(image))
-                return false;
-            if (shown)
-                *shown = image;
-            return true;
-        },
-        kTimeoutMs);
+    return waitForScreen(m_xserver, area, passes, kTimeoutMs, shown);
 }
 
 double TestValuesE2E::processorTime() const
@@ -240,7 +207,7 @@ void TestValuesE2E::longPasswordOnTheDetailPage()
     m_standIn->send(record);
     // The detail page, made whole as the record is handled, replaces the
     // list.
-    QVERIFY2(waitForImage(popup, [](const QImage &shown) { return !listShown(shown); }), "the page did not come up");
+    QVERIFY2(waitForImage(popup, [](const QImage &shown) { return !PopupScreen::listShown(shown); }), "the page did not come up");
     spentLittleSince(since, "the page was up");
     const int from = m_standIn->messages().size();
     since = processorTime();
@@ -441,7 +408,7 @@ void TestValuesE2E::pointsAnywhereShowThePopupOnTheScreen()
             return QImage();
         const QRect read = popup;
         const QImage shown = grabScreen(m_xserver, read);
-        if (shown.isNull() || !listShown(shown) || m_input->viewableWindowId(read) == 0)
+        if (shown.isNull() || !PopupScreen::listShown(shown) || m_input->viewableWindowId(read) == 0)
             return QImage();
         return shown.copy(kResultLine);
     };
@@ -515,7 +482,7 @@ void TestValuesE2E::titleCannotReorderTheSaveDialogsSentence()
                 if (focused == 0 || focused == previous || m_input->viewableWindowId(dialog) != focused)
                     return false;
                 const QImage now = grabScreen(m_xserver, dialog);
-                if (now.isNull() || (before.isNull() ? pixelsOf(now, now.rect(), kAccent) < kDialogKeyPixels
+                if (now.isNull() || (before.isNull() ? PopupScreen::pixelsOf(now, now.rect(), PopupScreen::kAccent) < kDialogKeyPixels
                                                      : now == before))
                     return false;
                 previous = focused;
@@ -588,7 +555,7 @@ void TestValuesE2E::detailPageReadsAsWritten()
         const bool drawn = QTest::qWaitFor(
             [&] {
                 const QImage whole = grabScreen(m_xserver, popup);
-                if (whole.isNull() || listShown(whole))
+                if (whole.isNull() || PopupScreen::listShown(whole))
                     return false;
                 const QImage now = whole.copy(page);
                 if (!before.isNull() && now == before)

@@ -2,8 +2,16 @@
 
 #include "xvfbserver.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// How often the screen is read while a change is awaited: each read is a
+// process of its own.
+const int kReadEveryMs = 200;
+} // namespace
 
 QImage grabScreen(const XvfbServer &display, const QRect &area)
 {
@@ -19,6 +27,45 @@ QImage grabScreen(const XvfbServer &display, const QRect &area)
     if (!grabber.waitForFinished(10000) || grabber.exitStatus() != QProcess::NormalExit || grabber.exitCode() != 0)
         return QImage();
     return QImage(file);
+}
+
+QImage readScreen(const XvfbServer &display, const QRect &area, int timeoutMs)
+{
+    QImage image;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            image = grabScreen(display, area);
+            return !image.isNull();
+        },
+        timeoutMs));
+    return image;
+}
+
+bool waitForScreen(const XvfbServer &display, const QRect &area, const std::function<bool(const QImage &)> &passes,
+                   int timeoutMs, QImage *shown)
+{
+    // The stand-in's channel runs while the events are handled between the
+    // reads, not while the screen is read.
+    QElapsedTimer sinceRead;
+    return QTest::qWaitFor(
+        [&] {
+            if (sinceRead.isValid() && sinceRead.elapsed() < kReadEveryMs)
+                return false;
+            sinceRead.start();
+            const QImage now = grabScreen(display, area);
+            if (now.isNull() || !passes(now))
+                return false;
+            if (shown)
+                *shown = now;
+            return true;
+        },
+        timeoutMs);
+}
+
+bool waitForScreenChange(const XvfbServer &display, const QRect &area, const QImage &before, int timeoutMs)
+{
+    return waitForScreen(
+        display, area, [&before](const QImage &now) { return now != before; }, timeoutMs);
 }
 
 QList<QRect> displayScreens(const XvfbServer &display)
