@@ -78,12 +78,7 @@ void TestDetailE2E::openItem(const QByteArray &key)
                               QString(), kPopupAt));
     // The popup at its place with the keys, its list drawn.
     const QRect popup(kPopupAt, kPopupSize);
-    QVERIFY(QTest::qWaitFor(
-        [this, &popup] {
-            const unsigned long window = m_input->viewableWindowId(popup);
-            return window != 0 && m_input->focusedWindow() == window;
-        },
-        kTimeoutMs));
+    QVERIFY(QTest::qWaitFor([this, &popup] { return m_input->isFocusedAt(popup); }, kTimeoutMs));
     QVERIFY2(waitForPopup(PopupScreen::listShown), "the list was not drawn");
     // A letter typed into its search field comes back as a search; the
     // search is then cleared again.

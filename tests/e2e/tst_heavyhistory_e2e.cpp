@@ -133,10 +133,7 @@ QRect TestHeavyHistoryE2E::pressHistoryButton()
     // The popup comes up at its place once the history is taken in, and is
     // made key there.
     m_popup = QRect(kPopupAt, kPopupSize);
-    const auto placed = [this] {
-        const unsigned long popup = m_input->viewableWindowId(m_popup);
-        return popup != 0 && m_input->focusedWindow() == popup;
-    };
+    const auto placed = [this] { return m_input->isFocusedAt(m_popup); };
     if (!QTest::qWaitFor(placed, kPageMs))
         return QRect();
     m_input->click(kPopupAt + kGeneratorButton);

@@ -147,10 +147,7 @@ private slots:
         // The popup is up with the list once it stands at its place and has
         // the keyboard focus (the helper shows it, moves it there and makes
         // it key): the keys below go to it.
-        const auto shown = [&input] {
-            const unsigned long popup = input.viewableWindowId(QRect(kPopupAt, kPopupSize));
-            return popup != 0 && input.focusedWindow() == popup;
-        };
+        const auto shown = [&input] { return input.isFocusedAt(QRect(kPopupAt, kPopupSize)); };
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(QTest::qWaitFor(shown, kShownWithinMs), "the popup was not shown");

@@ -134,10 +134,7 @@ QRect TestHeavyRecordsE2E::showPopup()
                               kPopupAt));
     // The helper shows the popup, moves it to its place and makes it key.
     const QRect popup(kPopupAt, kPopupSize);
-    const auto placed = [&] {
-        const unsigned long window = m_input->viewableWindowId(popup);
-        return window != 0 && m_input->focusedWindow() == window;
-    };
+    const auto placed = [&] { return m_input->isFocusedAt(popup); };
     if (!QTest::qWaitFor(placed, kAnswerMs))
         return QRect();
     // The popup takes the keys once a letter typed into its search field

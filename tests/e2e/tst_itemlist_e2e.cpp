@@ -95,12 +95,7 @@ void TestItemListE2E::titlesSortByTheLocale()
     helper.send(TestMessages::showItems(type, items, QStringLiteral("example.org"), kPopupAt));
     // The popup at its place with the keys.
     const QRect popup(kPopupAt, kPopupSize);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const unsigned long window = input.viewableWindowId(popup);
-            return window != 0 && input.focusedWindow() == window;
-        },
-        kTimeoutMs));
+    QVERIFY(QTest::qWaitFor([&] { return input.isFocusedAt(popup); }, kTimeoutMs));
 
     const int from = helper.sentCount();
     for (int row = 0; row < arrived.size(); ++row) {

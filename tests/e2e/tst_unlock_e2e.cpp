@@ -32,6 +32,13 @@ const QSize kPopupSize(300, 306);
 // to wait most of a minute for a processor on a loaded machine.
 const int kTimeoutMs = 120000;
 
+// The unlock page with nothing tried: its button shown, the dot in the
+// accent colour.
+bool untriedPageShown(const QImage &page)
+{
+    return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page);
+}
+
 // Text in red (the dialog's failure report): its pixels, the edges blended
 // with the background left out.
 int redPixels(const QImage &image)
@@ -96,13 +103,8 @@ void TestUnlockE2E::showUnlockPage(const QString &kind)
     // The window mapped at its place and focused, so that its field takes
     // the keys, and the page drawn.
     const QRect popup(kPopupAt, kPopupSize);
-    QVERIFY(QTest::qWaitFor(
-        [this, &popup] {
-            const unsigned long window = m_input->viewableWindowId(popup);
-            return window != 0 && m_input->focusedWindow() == window;
-        },
-        kTimeoutMs));
-    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
+    QVERIFY(QTest::qWaitFor([this, &popup] { return m_input->isFocusedAt(popup); }, kTimeoutMs));
+    QVERIFY2(waitForPage(untriedPageShown),
              "the unlock page was not drawn");
 }
 
@@ -202,7 +204,7 @@ void TestUnlockE2E::failureTurnsThePinViewIntoAMasterPasswordView()
     // The field takes keys again once the failure has passed: the button is
     // back and the dot has left the failure's red.
     m_standIn->send(TestMessages::unlockVerdict(false));
-    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
+    QVERIFY2(waitForPage(untriedPageShown),
              "the failure did not pass");
     const QJsonObject unlock = submit("masterpw");
     QCOMPARE(unlock.value("type").toString(), kMaster);
@@ -250,7 +252,7 @@ void TestUnlockE2E::lockDuringTheSuccessWait()
     m_standIn->send(TestMessages::lock(QStringLiteral("lockApp"), kQuick));
     // Neither "Unlocked" nor the check before it has the button: the fresh
     // view does.
-    QVERIFY2(waitForPage([](const QImage &page) { return PopupScreen::unlockButtonShown(page) && PopupScreen::unlockDotInAccent(page); }),
+    QVERIFY2(waitForPage(untriedPageShown),
              "no fresh unlock view");
     QCOMPARE(m_standIn->process()->state(), QProcess::Running);
 

@@ -330,6 +330,12 @@ QRect XInput::frontWindowBesides(const QRect &other) const
     return QRect();
 }
 
+bool XInput::isFocusedAt(const QRect &geometry)
+{
+    const unsigned long window = viewableWindowId(geometry);
+    return window != 0 && focusedWindow() == window;
+}
+
 unsigned long XInput::viewableWindowId(const QRect &geometry) const
 {
     if (!m_display || !m_queryTree || !m_windowAttributes || !m_defaultRootWindow || !m_free)

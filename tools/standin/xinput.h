@@ -60,6 +60,9 @@ public:
     QRect frontWindowBesides(const QRect &other) const;
     // The top-level mapped window with exactly this geometry; 0 for none.
     unsigned long viewableWindowId(const QRect &geometry) const;
+    // Whether the top-level mapped window with exactly this geometry has the
+    // keyboard focus, as a window just shown, placed and made key has.
+    bool isFocusedAt(const QRect &geometry);
     // A property of the window in 32-bit items (such as _MOTIF_WM_HINTS);
     // empty when the window does not have it.
     QVector<long> windowProperty(unsigned long window, const char *name) const;
