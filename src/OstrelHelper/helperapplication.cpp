@@ -3,6 +3,7 @@
 #include "autosaveplugindialog.h"
 #include "channelcodec.h"
 #include "crypto.h"
+#include "framereader.h"
 #include "generatedpasswordmeta.h"
 #include "machelper.h"
 #include "ostrelprotocol.h"
@@ -85,6 +86,8 @@ HelperApplication::~HelperApplication()
         delete m_socket;
         m_socket = nullptr;
     }
+    m_frameReader.reset();
+    dropWaitingRequests();
     m_codec.reset();
     if (m_stdinThread && m_stdinThread->isRunning()) {
         m_stdinThread->quit();
@@ -253,6 +256,12 @@ void HelperApplication::setupChannelCrypto(const QString &secret)
     // The cipher derives its key, salt and IV from the secret and keeps only
     // its contexts; the application keeps no copy of the secret.
     m_codec = std::make_unique<ChannelCodec>(Crypto::forChannel(secret));
+    // The reader of long frames has a cipher of its own on the same key.
+    m_frameReader = std::make_unique<FrameReader>(std::make_unique<ChannelCodec>(Crypto::forChannel(secret)), thread(),
+                                                  [this] {
+                                                      QMetaObject::invokeMethod(
+                                                          this, [this] { takeFramesRead(); }, Qt::QueuedConnection);
+                                                  });
 }
 
 QString HelperApplication::encryptString(const QString &text)
@@ -311,12 +320,27 @@ namespace {
 // burst leaves behind (a replaced list, layout and paint requests) is
 // carried out as the burst goes instead of piling up until its end.
 const int kRequestsPerTurn = 16;
+// Frames of this many characters or more are read off the GUI thread: a
+// megabyte takes some milliseconds to read, a hundred megabytes a second or
+// more.
+const int kLongFrameChars = 1 << 20;
+
+bool isQuit(const ChannelCodec::Incoming &incoming)
+{
+    return incoming.request->action == OstrelAction::quitHelper;
+}
 } // namespace
 
 void HelperApplication::processMessageFromOstrel(QString message)
 {
     if (!m_codec || m_quitting)
         return;
+    const bool fromSocket = m_socket && sender() == m_socket;
+    if (fromSocket && m_frameReader && message.size() >= kLongFrameChars) {
+        m_framesInOrder.append(FrameInOrder());
+        m_frameReader->read(message);
+        return;
+    }
     // A frame that does not decode, decrypt or parse holds no objects and
     // is dropped without a reply.
     const QList<QJsonObject> objects = m_codec->readFrame(message);
@@ -328,14 +352,61 @@ void HelperApplication::processMessageFromOstrel(QString message)
             return;
         }
     }
-    for (const QJsonObject &object : objects) {
-        m_pendingRequests.enqueue(object);
-        if (m_holdLoop && holdEndsOn(object)) {
+    QList<ChannelCodec::Incoming> requests = FrameReader::requestsOf(objects);
+    if (!m_framesInOrder.isEmpty()) {
+        // Behind a frame still being read.
+        m_framesInOrder.append(FrameInOrder{true, requests});
+        return;
+    }
+    takeRequests(requests, fromSocket);
+}
+
+void HelperApplication::takeFramesRead()
+{
+    if (!m_frameReader)
+        return;
+    QList<FrameReader::Requests> read = m_frameReader->take();
+    for (FrameReader::Requests &requests : read) {
+        if (m_quitting) {
+            FrameReader::release(requests);
+            continue;
+        }
+        // "QuitHelper" is obeyed as soon as it is read; it drops whatever
+        // still waits.
+        for (int i = 0; i < requests.size(); ++i) {
+            if (isQuit(requests.at(i))) {
+                parseRequest(requests.takeAt(i));
+                break;
+            }
+        }
+        if (m_quitting) {
+            FrameReader::release(requests);
+            continue;
+        }
+        // The reader reads in arrival order: this is the first frame still
+        // being read.
+        for (FrameInOrder &frame : m_framesInOrder) {
+            if (!frame.read) {
+                frame.read = true;
+                frame.requests = requests;
+                break;
+            }
+        }
+    }
+    while (!m_quitting && !m_framesInOrder.isEmpty() && m_framesInOrder.constFirst().read)
+        takeRequests(m_framesInOrder.takeFirst().requests, true);
+}
+
+void HelperApplication::takeRequests(QList<ChannelCodec::Incoming> requests, bool fromSocket)
+{
+    for (const ChannelCodec::Incoming &incoming : qAsConst(requests)) {
+        m_pendingRequests.enqueue(incoming);
+        if (m_holdLoop && holdEndsOn(incoming.request)) {
             m_holdEnded = true;
             m_holdLoop->quit();
         }
     }
-    if (m_socket && sender() == m_socket) {
+    if (fromSocket) {
         // The socket hands over the frames of one read one after another;
         // they are dispatched once it has handed over the last of them, so
         // that a request that waits sees what came right behind it (a lock
@@ -348,6 +419,15 @@ void HelperApplication::processMessageFromOstrel(QString message)
     // once, as a turn of its own.
     m_dispatchedThisTurn = 0;
     dispatchPendingRequests();
+}
+
+void HelperApplication::dropWaitingRequests()
+{
+    while (!m_pendingRequests.isEmpty())
+        delete m_pendingRequests.dequeue().request;
+    for (FrameInOrder &frame : m_framesInOrder)
+        FrameReader::release(frame.requests);
+    m_framesInOrder.clear();
 }
 
 void HelperApplication::dispatchPendingRequests()
@@ -383,9 +463,9 @@ void HelperApplication::startNextDispatchTurn()
     dispatchPendingRequests();
 }
 
-bool HelperApplication::holdEndsOn(const QJsonObject &object) const
+bool HelperApplication::holdEndsOn(const OstrelRequest *request) const
 {
-    const QString action = object.value(QStringLiteral("action")).toString();
+    const QString &action = request->action;
     for (const QString &ending : m_holdEndingActions) {
         if (OstrelAction::is(action, ending))
             return true;
@@ -404,8 +484,8 @@ bool HelperApplication::waitHoldingRequests(int ms, int slice, const QStringList
     QEventLoop *const outerLoop = m_holdLoop;
     const bool outerEnded = m_holdEnded;
     m_holdEndingActions = endingActions;
-    for (const QJsonObject &object : qAsConst(m_pendingRequests)) {
-        if (holdEndsOn(object)) {
+    for (const ChannelCodec::Incoming &incoming : qAsConst(m_pendingRequests)) {
+        if (holdEndsOn(incoming.request)) {
             m_holdEndingActions = outerEndingActions;
             return false;
         }
@@ -436,7 +516,11 @@ bool HelperApplication::waitHoldingRequests(int ms, int slice, const QStringList
 
 void HelperApplication::parseRequest(const QJsonObject &object)
 {
-    const ChannelCodec::Incoming incoming = ChannelCodec::buildRequest(object);
+    parseRequest(ChannelCodec::buildRequest(object));
+}
+
+void HelperApplication::parseRequest(const ChannelCodec::Incoming &incoming)
+{
     if (incoming.hasTrayFlag)
         isWindowOnTrayIcon = incoming.trayFlag;
     dispatchRequest(incoming.request);
@@ -486,7 +570,7 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
     if (action == OstrelAction::quitHelper) {
         // Nothing that still waits for its turn is dispatched any more.
         m_quitting = true;
-        m_pendingRequests.clear();
+        dropWaitingRequests();
         if (m_holdLoop)
             m_holdLoop->quit();
         QCoreApplication::quit();

@@ -1,6 +1,8 @@
 #ifndef HELPERAPPLICATION_H
 #define HELPERAPPLICATION_H
 
+#include "channelcodec.h"
+
 #include <QAbstractSocket>
 #include <QApplication>
 #include <QByteArray>
@@ -19,7 +21,7 @@
 #include <memory>
 
 class AutoSavePluginDialog;
-class ChannelCodec;
+class FrameReader;
 class GeneratedPasswordMeta;
 class OstrelRequest;
 class PluginWindow;
@@ -103,6 +105,8 @@ private slots:
 public:
     // Builds the request for one incoming message object and dispatches it.
     void parseRequest(const QJsonObject &object);
+    // Dispatches a built request, its tray flag taken first.
+    void parseRequest(const ChannelCodec::Incoming &incoming);
     // Routes one incoming request; the request belongs to the dispatcher
     // until it returns unless a receiver keeps it (OstrelRequest::keep).
     void dispatchRequest(OstrelRequest *request);
@@ -155,9 +159,29 @@ private:
     void dispatchPendingRequests();
     void startNextDispatchTurn();
     void scheduleDispatchTurn();
-    bool holdEndsOn(const QJsonObject &object) const;
+    bool holdEndsOn(const OstrelRequest *request) const;
     void handleSetupMessageBoxFinished();
-    QQueue<QJsonObject> m_pendingRequests;
+    // The requests of a frame in arrival order, to be dispatched from the
+    // queue: as a turn of their own when the frame came from the socket,
+    // at once when it was handed over directly.
+    void takeRequests(QList<ChannelCodec::Incoming> requests, bool fromSocket);
+    // Takes what the frame reader has read, in arrival order.
+    void takeFramesRead();
+    // Releases every request that waits for its turn or for a frame before
+    // it to be read.
+    void dropWaitingRequests();
+    QQueue<ChannelCodec::Incoming> m_pendingRequests;
+    // Long frames are read off the GUI thread. A frame that comes behind
+    // one still being read is read at once (so that "QuitHelper" is obeyed
+    // at once) but waits here, in arrival order, for the frames before it;
+    // a frame being read has no requests yet.
+    struct FrameInOrder
+    {
+        bool read = false;
+        QList<ChannelCodec::Incoming> requests;
+    };
+    QList<FrameInOrder> m_framesInOrder;
+    std::unique_ptr<FrameReader> m_frameReader;
     bool m_dispatching = false;
     bool m_turnScheduled = false;
     int m_dispatchedThisTurn = 0;

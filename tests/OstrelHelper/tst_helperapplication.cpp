@@ -915,6 +915,59 @@ private slots:
         QVERIFY(!popup()->isVisible());
     }
 
+    void longFramesKeepTheirPlace()
+    {
+        // Frames of a megabyte and more are read off the GUI thread, the
+        // short ones among them at once: each is still dispatched in the
+        // order the frames came, and what the long ones carry arrives
+        // whole. Each history replaces the one before and each list the
+        // one before, so the last frame of each decides what stays. Several
+        // long frames in a row keep the reader busy when the short one
+        // behind them arrives.
+        const QString padding = QStringLiteral("p").repeated(3 << 20);
+        // A long password is told by its start and whether it is whole, so
+        // that a failure does not print megabytes.
+        const auto history = [&padding] {
+            QStringList passwords;
+            for (const GeneratedPasswordMeta *entry : g_app->passwordHistory()) {
+                const QString password = entry->password();
+                if (password.size() > 64) {
+                    const bool whole = password.endsWith(padding) && password.size() == padding.size() + 3;
+                    passwords << password.left(3) + (whole ? QStringLiteral("+padding") : QStringLiteral("+damaged"));
+                } else {
+                    passwords << password;
+                }
+            }
+            return passwords;
+        };
+        QVERIFY(InProcess::flush());
+        const int from = g_standIn->messages().size();
+        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("first"), 1)}));
+        for (int i = 0; i < 4; ++i) {
+            g_standIn->send(
+                TestMessages::passwordHistory({TestMessages::historyEntry(QString::number(i) + padding, 1)}));
+        }
+        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("last"), 2)}));
+        for (int i = 0; i < 4; ++i) {
+            g_standIn->send(TestMessages::showItems(
+                QStringLiteral("search"), {TestMessages::item(QString::number(i) + padding, QStringLiteral("u-long"))}));
+        }
+        g_standIn->send(TestMessages::showItems(QStringLiteral("search"),
+                                                {TestMessages::item(QStringLiteral("Short"), QStringLiteral("u-short"))}));
+        g_standIn->send(QJsonArray{action(QStringLiteral("lockAppDialog")), action(QStringLiteral("lockApp"))});
+        QVERIFY(g_standIn->waitForAction(QStringLiteral("ApplicationInactive"), 60000, from) >= 0);
+        QCOMPARE(history(), QStringList{QStringLiteral("last")});
+        auto *list = popup()->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(list && list->model());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data(ExtensionListViewModel::TitleRole).toString(), QStringLiteral("Short"));
+
+        // A long frame last: nothing behind it waits for another, and its
+        // content arrives whole.
+        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("end") + padding, 3)}));
+        QTRY_COMPARE_WITH_TIMEOUT(history(), QStringList{QStringLiteral("end+padding")}, 60000);
+    }
+
     void burstFreesWhatItReplaces()
     {
         // Frames read in one go, each showing a list and locking again: the
