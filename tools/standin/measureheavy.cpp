@@ -11,7 +11,11 @@
 //   does it open the unlock dialog and close it again, which it reports as
 //   "ApplicationInactive". "busy" is the time from sending the marker to
 //   that report: how long a message sent right behind the heavy one waits
-//   before it is obeyed. On an idle helper the marker itself takes a few
+//   before it is obeyed. Meanwhile the helper is sent a WebSocket ping every
+//   25 ms, from when the heavy frame has been handed to the system; its
+//   socket lives on the GUI thread, so the longest wait for a pong ("GUI
+//   thread answers within") is how long the GUI thread was kept from
+//   handling events (with what of the heavy frame was still on its way). On an idle helper the marker itself takes a few
 //   tens of milliseconds (the case "idle"). The marker hides the popup,
 //   which closes a menu over it: for the history page, the page's teardown
 //   is part of the wait.
@@ -50,6 +54,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,6 +63,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -456,6 +462,8 @@ struct Result
 {
     QString error;
     qint64 busyMs = -1;
+    // The longest wait for a pong during the busy pass.
+    qint64 pongMs = -1;
     qint64 shownMs = -1;
     // How long the history message took, before the page is opened.
     qint64 historyTakenMs = -1;
@@ -580,9 +588,40 @@ void busyPass(const Case &c, const QJsonObject &heavy, const Options &options, X
     const int from = run.standIn().messages().size();
     QElapsedTimer waited;
     waited.start();
+    // Pings, each numbered, every 25 ms until the marker is answered, once
+    // nothing waits to be written before them; a ping not answered by then
+    // counts with its wait so far.
+    QHash<QByteArray, qint64> sentAt;
+    qint64 longest = 0;
+    int counter = 0;
+    const QMetaObject::Connection pongs
+        = QObject::connect(&run.standIn(), &StandInMain::pongArrived, [&](const QByteArray &payload) {
+              const auto found = sentAt.constFind(payload);
+              if (found == sentAt.constEnd())
+                  return;
+              longest = qMax(longest, waited.elapsed() - found.value());
+              sentAt.erase(found);
+          });
+    QTimer pinger;
+    QObject::connect(&pinger, &QTimer::timeout, [&] {
+        if (counter == 0 && run.standIn().bytesToWrite() > 0)
+            return;
+        const QByteArray payload = QByteArray::number(++counter);
+        sentAt.insert(payload, waited.elapsed());
+        run.standIn().ping(payload);
+    });
+    pinger.start(25);
     run.standIn().send(marker());
-    if (run.waitForAction(QStringLiteral("ApplicationInactive"), options.boundMs, from) >= 0)
-        result.busyMs = waited.elapsed();
+    const bool answered = run.waitForAction(QStringLiteral("ApplicationInactive"), options.boundMs, from) >= 0;
+    const qint64 answeredAt = waited.elapsed();
+    pinger.stop();
+    QObject::disconnect(pongs);
+    for (const qint64 at : qAsConst(sentAt))
+        longest = qMax(longest, answeredAt - at);
+    if (answered) {
+        result.busyMs = answeredAt;
+        result.pongMs = longest;
+    }
     else if (!run.alive())
         result.error = QStringLiteral("busy pass: the helper ended before it answered");
     result.quitMs[0] = run.quit();
@@ -702,6 +741,8 @@ void printRun(QTextStream &out, const Case &c, int runIndex, const Result &r, co
         out << "history taken in " << seconds(r.historyTakenMs) << " s, ";
     out << "busy " << (r.busyMs >= 0 ? seconds(r.busyMs) + QStringLiteral(" s")
                                      : QStringLiteral("> %1 s (no answer)").arg(bound(options.boundMs)));
+    if (r.pongMs >= 0)
+        out << ", GUI thread answers within " << seconds(r.pongMs) << " s";
     if (asksWhenShown(c.kind))
         out << ", shown after "
             << (r.shownMs >= 0 ? seconds(r.shownMs) + QStringLiteral(" s")
@@ -747,10 +788,10 @@ struct Column
 void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::vector<std::vector<Result>> &results,
                   const Options &options)
 {
-    out << "\n| what the main application sends | case | busy | shown after | caught up after | resident memory "
+    out << "\n| what the main application sends | case | busy | GUI thread answers within | shown after | caught up after | resident memory "
            "added | peak (VmHWM) | CPU while shown | QuitHelper after the busy pass | QuitHelper with the page "
            "shown |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     const auto ms = [](qint64 v) { return QString::number(v); };
     const auto s = [](qint64 v) { return seconds(v); };
     const auto mb = [](double v) { return megabytes(v); };
@@ -760,13 +801,14 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
     const QString notObeyed = QStringLiteral("not obeyed within %1 s").arg(bound(options.quitBoundMs));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
-        Column<qint64> busy, shown, caughtUp, quitBusy, quitShown;
+        Column<qint64> busy, pong, shown, caughtUp, quitBusy, quitShown;
         Column<double> added, peak, cpu;
         QStringList errors;
         for (const Result &r : results[i]) {
             if (!r.error.isEmpty())
                 errors << r.error;
             busy.add(r.busyMs, r.busyMs >= 0);
+            pong.add(r.pongMs, r.pongMs >= 0);
             shown.add(r.shownMs, r.shownMs >= 0);
             caughtUp.add(r.caughtUpMs, r.caughtUpMs >= 0);
             added.add(r.rssAfter - r.rssBefore, r.rssAfter >= 0);
@@ -776,6 +818,7 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
             quitShown.add(r.quitMs[1], r.quitMs[1] >= 0);
         }
         out << "| " << describe(c) << " | " << c.name << " | " << busy.text(s, QStringLiteral(" s"), noAnswer) << " | "
+            << pong.text(s, QStringLiteral(" s"), noAnswer) << " | "
             << (asksWhenShown(c.kind) ? shown.text(s, QStringLiteral(" s"), notWithin) : QStringLiteral("-"))
             << " | " << caughtUp.text(s, QStringLiteral(" s"), notWithin) << " | "
             << added.text(mb, QStringLiteral(" MB"), QStringLiteral("-")) << " | "

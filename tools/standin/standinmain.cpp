@@ -95,6 +95,7 @@ void StandInMain::handleNewConnection()
     m_clientOrigin = socket->origin();
     m_clientUrl = socket->requestUrl().toString();
     connect(socket, &QWebSocket::textMessageReceived, this, &StandInMain::handleFrame);
+    connect(socket, &QWebSocket::pong, this, [this](quint64, const QByteArray &payload) { emit pongArrived(payload); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         if (m_client == socket)
             m_client = nullptr;
@@ -223,6 +224,19 @@ void StandInMain::sendRaw(const QString &frame)
         m_client->sendTextMessage(frame);
         m_client->flush();
     }
+}
+
+void StandInMain::ping(const QByteArray &payload)
+{
+    if (m_client) {
+        m_client->ping(payload);
+        m_client->flush();
+    }
+}
+
+qint64 StandInMain::bytesToWrite() const
+{
+    return m_client ? m_client->bytesToWrite() : 0;
 }
 
 void StandInMain::abortConnection()

@@ -80,6 +80,11 @@ public:
     void sendPaced(const QList<QJsonObject> &messages, int intervalMs);
     void sendEncrypted(const QByteArray &plain);
     void sendRaw(const QString &frame);
+    // A WebSocket ping with the payload: the helper's socket answers it
+    // with a pong (pongArrived) as soon as its thread gets to it.
+    void ping(const QByteArray &payload);
+    // The bytes of sent frames not yet handed to the system.
+    qint64 bytesToWrite() const;
     // Drops the connection without a closing handshake.
     void abortConnection();
     // Closes the connection with the closing handshake (a normal close).
@@ -94,6 +99,7 @@ signals:
     // does not decrypt).
     void frameArrived();
     void messageReceived(const QJsonValue &frame);
+    void pongArrived(const QByteArray &payload);
 
 private:
     void handleNewConnection();
