@@ -13,16 +13,21 @@ FrameReader::FrameReader(std::unique_ptr<ChannelCodec> codec, QThread *home, std
 
 FrameReader::~FrameReader()
 {
+    stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    for (Requests &requests : m_read)
+        release(requests);
+}
+
+void FrameReader::stop()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_frames.clear();
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-    for (Requests &requests : m_read)
-        release(requests);
 }
 
 void FrameReader::read(const QString &frame)
@@ -62,6 +67,12 @@ void FrameReader::release(Requests &requests)
     requests.clear();
 }
 
+bool FrameReader::stopping()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopping;
+}
+
 void FrameReader::run()
 {
     for (;;) {
@@ -80,6 +91,9 @@ void FrameReader::run()
             // requests are handed over.
             const QList<QJsonObject> objects = m_codec->readFrame(frame);
             frame.clear();
+            // A helper that ends does not wait for requests nobody takes.
+            if (stopping())
+                return;
             requests = requestsOf(objects);
         }
         for (const ChannelCodec::Incoming &incoming : qAsConst(requests))

@@ -37,8 +37,12 @@ public:
     FrameReader(const FrameReader &) = delete;
     FrameReader &operator=(const FrameReader &) = delete;
 
-    // Hands over a frame to be read after those handed over before.
+    // Hands over a frame to be read after those handed over before; nothing
+    // once stopped.
     void read(const QString &frame);
+    // Reads no more: the frames not yet read are dropped, and the frame
+    // being read is dropped as soon as it is read.
+    void stop();
     // The frames read so far and not yet taken, in order; their requests
     // are the caller's.
     QList<Requests> take();
@@ -51,6 +55,7 @@ public:
 
 private:
     void run();
+    bool stopping();
 
     const std::unique_ptr<ChannelCodec> m_codec;
     QThread *const m_home;

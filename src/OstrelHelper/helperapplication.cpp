@@ -570,6 +570,8 @@ void HelperApplication::dispatchRequest(OstrelRequest *request)
     if (action == OstrelAction::quitHelper) {
         // Nothing that still waits for its turn is dispatched any more.
         m_quitting = true;
+        if (m_frameReader)
+            m_frameReader->stop();
         dropWaitingRequests();
         if (m_holdLoop)
             m_holdLoop->quit();
