@@ -6,12 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class QThread;
 
@@ -31,8 +27,9 @@ public:
     using Requests = QList<ChannelCodec::Incoming>;
 
     FrameReader(std::unique_ptr<ChannelCodec> codec, QThread *home, std::function<void()> notify);
-    // Stops the thread after the frame being read and releases every
-    // request not taken.
+    // Stops reading and releases every request not taken. A frame still
+    // being read is not waited for: the thread finishes it on its own,
+    // drops it and ends, and `notify` is not called any more.
     ~FrameReader();
     FrameReader(const FrameReader &) = delete;
     FrameReader &operator=(const FrameReader &) = delete;
@@ -54,18 +51,13 @@ public:
     static void release(Requests &requests);
 
 private:
-    void run();
-    bool stopping();
+    // What the thread and the reader share; the thread holds it until it
+    // ends, which may be after the reader has gone.
+    struct Shared;
+    static void run(std::shared_ptr<Shared> shared);
 
-    const std::unique_ptr<ChannelCodec> m_codec;
-    QThread *const m_home;
-    const std::function<void()> m_notify;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<QString> m_frames;
-    QList<Requests> m_read;
-    bool m_stopping = false;
-    std::thread m_thread;
+    std::shared_ptr<Shared> m_shared;
+    bool m_started = false;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "framereader.h"
 #include "generatedpasswordmeta.h"
 #include "machelper.h"
+#include "memoryrelief.h"
 #include "ostrelprotocol.h"
 #include "ostrelrequest.h"
 #include "outgoingrequest.h"
@@ -393,8 +394,10 @@ void HelperApplication::takeFramesRead()
             }
         }
     }
-    while (!m_quitting && !m_framesInOrder.isEmpty() && m_framesInOrder.constFirst().read)
+    while (!m_quitting && !m_framesInOrder.isEmpty() && m_framesInOrder.constFirst().read) {
+        m_relieveWhenDispatched = true;
         takeRequests(m_framesInOrder.takeFirst().requests, true);
+    }
 }
 
 void HelperApplication::takeRequests(QList<ChannelCodec::Incoming> requests, bool fromSocket)
@@ -444,8 +447,14 @@ void HelperApplication::dispatchPendingRequests()
         parseRequest(m_pendingRequests.dequeue());
     }
     m_dispatching = false;
-    if (!m_pendingRequests.isEmpty())
+    if (!m_pendingRequests.isEmpty()) {
         scheduleDispatchTurn();
+    } else if (m_relieveWhenDispatched && m_framesInOrder.isEmpty()) {
+        // Once what the last request left to the event loop (layout,
+        // deferred deletions) has run.
+        m_relieveWhenDispatched = false;
+        QTimer::singleShot(0, this, [] { MemoryRelief::relieve(); });
+    }
 }
 
 void HelperApplication::scheduleDispatchTurn()

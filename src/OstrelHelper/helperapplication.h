@@ -181,6 +181,9 @@ private:
         QList<ChannelCodec::Incoming> requests;
     };
     QList<FrameInOrder> m_framesInOrder;
+    // Set while the requests of a long frame wait: once they have been
+    // dispatched, the memory the frame took goes back to the system.
+    bool m_relieveWhenDispatched = false;
     std::unique_ptr<FrameReader> m_frameReader;
     bool m_dispatching = false;
     bool m_turnScheduled = false;

@@ -118,12 +118,14 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("length");
         // What the helper may keep after the list is up, in MB: each item,
-        // its title and subtitle as far as they are drawn, and the small
-        // pieces of the message that the allocator keeps for its reuse; with
-        // short titles some 1.8 kB an item in all. With titles and subtitles
-        // of 1 MB it kept each of them whole, and 93 MB for 20 items.
+        // its title and subtitle as far as they are drawn, and what the
+        // allocator still holds of the message once the helper has handed
+        // its free memory back; with short titles some 1.2 kB an item in
+        // all (1.8 kB while the allocator kept the message's free memory).
+        // With titles and subtitles of 1 MB it kept each of them whole, and
+        // 93 MB for 20 items.
         QTest::addColumn<int>("keptMb");
-        QTest::newRow("100,000 items") << 100000 << 0 << 400;
+        QTest::newRow("100,000 items") << 100000 << 0 << 150;
         QTest::newRow("20 items with titles and subtitles of 1 MB") << 20 << 1000000 << 40;
     }
 
@@ -166,6 +168,7 @@ private slots:
 
         if (kMemoryBounded) {
             const qint64 keptKb = helper.statusKilobytes("VmRSS") - idleKb;
+            qInfo("the list keeps %.1f MB", keptKb / 1000.0);
             QVERIFY2(keptKb <= keptMb * 1000,
                      qPrintable(QStringLiteral("the list keeps %1 MB").arg(keptKb / 1000.0, 0, 'f', 1)));
         }
