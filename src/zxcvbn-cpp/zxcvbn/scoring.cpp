@@ -173,8 +173,8 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
         return !match || match->i < 0 || match->i > match->j || match->j >= n;
     };
     std::vector<size_t> perEnd(password.size() + 1, 0);
-    const auto countWords = [&perEnd](const auto &words) {
-        for (const auto &word : words)
+    const auto countWords = [&perEnd](const auto &wordList) {
+        for (const auto &word : wordList)
             ++perEnd[static_cast<size_t>(word.j) + 1];
     };
     countWords(candidates.dictionaryWords);
@@ -190,10 +190,10 @@ std::shared_ptr<Strength> Scoring::mostGuessableMatchSequence(const std::string 
         perEnd[k] += perEnd[k - 1];
     std::vector<Candidate> byEnd(perEnd.back());
     std::vector<size_t> cursor(3 + candidates.others.size(), 0);
-    const auto placeWords = [&byEnd, &perEnd, &cursor](const auto &words, uint32_t list, int32_t start) {
+    const auto placeWords = [&byEnd, &perEnd, &cursor](const auto &wordList, uint32_t list, int32_t start) {
         size_t &at = cursor[list];
-        for (; at < words.size() && words[at].i == start; ++at) {
-            const auto &word = words[at];
+        for (; at < wordList.size() && wordList[at].i == start; ++at) {
+            const auto &word = wordList[at];
             byEnd[perEnd[static_cast<size_t>(word.j)]++] =
                 Candidate{word.i, word.j, nullptr, list, static_cast<uint32_t>(at), 0};
         }
