@@ -41,15 +41,19 @@ ChannelCodec::ChannelCodec(std::unique_ptr<Crypto> cipher)
 
 ChannelCodec::~ChannelCodec() = default;
 
-QList<QJsonObject> ChannelCodec::readFrame(const QString &frame)
+QList<QJsonObject> ChannelCodec::readFrame(const QString &frame, const std::function<bool()> &stopped)
 {
     QList<QJsonObject> objects;
     // A frame that does not decrypt whole is dropped: without its last block
     // what remains may well parse, and a message cut short or damaged must
     // never be obeyed.
     QByteArray plain;
-    if (!m_cipher->decryptBase64Whole(frame, plain))
+    if (!m_cipher->decryptBase64Whole(frame, plain, stopped))
         return objects;
+    if (stopped && stopped()) {
+        wipe(plain);
+        return objects;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
     wipe(plain);

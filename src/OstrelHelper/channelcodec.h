@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Crypto;
@@ -34,8 +35,10 @@ public:
     // The message objects of one frame, in order: the object, or each element
     // of an array (an element that is not an object gives an empty object).
     // Empty when the frame does not decode, decrypt whole (its padding
-    // checked) or parse. The plaintext is wiped once parsed.
-    QList<QJsonObject> readFrame(const QString &frame);
+    // checked) or parse. The plaintext is wiped once parsed. `stopped`, when
+    // given, is asked between the slices of the decryption and before the
+    // parse: once it answers true the frame is given up, empty.
+    QList<QJsonObject> readFrame(const QString &frame, const std::function<bool()> &stopped = {});
 
     // Builds the request for one message object.
     static Incoming buildRequest(const QJsonObject &object);

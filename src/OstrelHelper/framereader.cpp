@@ -4,38 +4,21 @@
 
 #include <QThread>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
-struct FrameReader::Shared
-{
-    Shared(std::unique_ptr<ChannelCodec> cipherCodec, QThread *homeThread, std::function<void()> notice)
-        : codec(std::move(cipherCodec))
-        , home(homeThread)
-        , notify(std::move(notice))
-    {
-    }
-
-    const std::unique_ptr<ChannelCodec> codec;
-    QThread *const home;
-    const std::function<void()> notify;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<QString> frames;
-    QList<Requests> read;
-    bool stopping = false;
-};
-
 FrameReader::FrameReader(std::unique_ptr<ChannelCodec> codec, QThread *home, std::function<void()> notify)
-    : m_shared(std::make_shared<Shared>(std::move(codec), home, std::move(notify)))
+    : m_codec(std::move(codec))
+    , m_home(home)
+    , m_notify(std::move(notify))
 {
 }
 
 FrameReader::~FrameReader()
 {
     stop();
+    // The thread uses the codec, and may hold requests of its own, until it
+    // ends: it must be gone before either goes, and before the process runs
+    // its exit handlers.
+    if (m_thread.joinable())
+        m_thread.join();
     QList<Requests> untaken = take();
     for (Requests &requests : untaken)
         release(requests);
@@ -43,34 +26,33 @@ FrameReader::~FrameReader()
 
 void FrameReader::stop()
 {
+    std::deque<QString> dropped;
     {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        m_shared->stopping = true;
-        m_shared->frames.clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        dropped.swap(m_frames);
     }
-    m_shared->wake.notify_all();
+    m_wake.notify_all();
 }
 
 void FrameReader::read(const QString &frame)
 {
     {
-        std::lock_guard<std::mutex> lock(m_shared->mutex);
-        if (m_shared->stopping)
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping)
             return;
-        m_shared->frames.push_back(frame);
+        m_frames.push_back(frame);
     }
-    if (!m_started) {
-        m_started = true;
-        std::thread(&FrameReader::run, m_shared).detach();
-    }
-    m_shared->wake.notify_one();
+    if (!m_thread.joinable())
+        m_thread = std::thread(&FrameReader::run, this);
+    m_wake.notify_one();
 }
 
 QList<FrameReader::Requests> FrameReader::take()
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     QList<Requests> read;
-    read.swap(m_shared->read);
+    read.swap(m_read);
     return read;
 }
 
@@ -90,43 +72,50 @@ void FrameReader::release(Requests &requests)
     requests.clear();
 }
 
-void FrameReader::run(std::shared_ptr<Shared> shared)
+void FrameReader::run()
 {
+    const std::function<bool()> stopped = [this] { return m_stopping.load(); };
     for (;;) {
         QString frame;
         {
-            std::unique_lock<std::mutex> lock(shared->mutex);
-            shared->wake.wait(lock, [&shared] { return shared->stopping || !shared->frames.empty(); });
-            if (shared->stopping)
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_frames.empty(); });
+            if (m_stopping)
                 return;
-            frame = std::move(shared->frames.front());
-            shared->frames.pop_front();
+            frame = std::move(m_frames.front());
+            m_frames.pop_front();
         }
         Requests requests;
         {
             // The frame's text and its message objects go before the
             // requests are handed over.
-            const QList<QJsonObject> objects = shared->codec->readFrame(frame);
+            const QList<QJsonObject> objects = m_codec->readFrame(frame, stopped);
             frame.clear();
-            {
-                // A helper that ends does not wait for requests nobody
-                // takes.
-                std::lock_guard<std::mutex> lock(shared->mutex);
-                if (shared->stopping)
-                    return;
+            requests.reserve(objects.size());
+            for (const QJsonObject &object : objects) {
+                if (stopped())
+                    break;
+                requests.append(ChannelCodec::buildRequest(object));
             }
-            requests = requestsOf(objects);
         }
-        for (const ChannelCodec::Incoming &incoming : qAsConst(requests))
-            incoming.request->moveToThread(shared->home);
-        // Handed over and announced under the lock: once the reader has
-        // stopped, nothing more is, and the receiver of the notice may go.
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->stopping) {
+        // Moved, handed over and announced under the lock, and only when
+        // the reader has not stopped: once it has, nothing more is, the
+        // receiver of the notice may go, and what is dropped is released
+        // here, on the thread whose objects the requests still are.
+        bool handedOver = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_stopping) {
+                for (const ChannelCodec::Incoming &incoming : qAsConst(requests))
+                    incoming.request->moveToThread(m_home);
+                m_read.append(requests);
+                m_notify();
+                handedOver = true;
+            }
+        }
+        if (!handedOver) {
             release(requests);
             return;
         }
-        shared->read.append(requests);
-        shared->notify();
     }
 }

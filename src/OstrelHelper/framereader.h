@@ -6,8 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QThread;
 
@@ -16,9 +21,13 @@ class QThread;
 // requests, never holds up the GUI thread. It has a codec of its own on the
 // channel's key, so that it never shares a cipher context with the GUI
 // thread. Frames are read one at a time in the order they were handed over;
-// each read frame is kept until taken, and `notify` is called (from the
-// reader's thread) whenever one is ready. The requests are handed over to
-// `home`, the thread that takes them. The thread starts with the first frame.
+// each read frame is kept until taken, and `notify` is called whenever one
+// is ready. `notify` is called on the reader's thread with the reader's lock
+// held: it must not call back into the reader, and once stop() has returned
+// it is not called any more. The requests of a frame are handed over to
+// `home`, the thread that takes them, once the reader knows that it hands
+// them over; those it drops were never another thread's. The thread starts
+// with the first frame.
 class FrameReader
 {
 public:
@@ -27,9 +36,11 @@ public:
     using Requests = QList<ChannelCodec::Incoming>;
 
     FrameReader(std::unique_ptr<ChannelCodec> codec, QThread *home, std::function<void()> notify);
-    // Stops reading and releases every request not taken. A frame still
-    // being read is not waited for: the thread finishes it on its own,
-    // drops it and ends, and `notify` is not called any more.
+    // Stops reading, waits for the reader's thread to end and releases
+    // every request not taken. The thread looks at the stop between the
+    // slices of a frame's decryption, before the frame's text is parsed and
+    // before each of its requests is built, so a frame of a hundred
+    // megabytes holds this up for no longer than one of those steps.
     ~FrameReader();
     FrameReader(const FrameReader &) = delete;
     FrameReader &operator=(const FrameReader &) = delete;
@@ -37,8 +48,9 @@ public:
     // Hands over a frame to be read after those handed over before; nothing
     // once stopped.
     void read(const QString &frame);
-    // Reads no more: the frames not yet read are dropped, and the frame
-    // being read is dropped as soon as it is read.
+    // Reads no more: the frames not yet read are dropped, the frame being
+    // read is given up at the next point where the stop is looked at, and
+    // the reader's thread then ends. Does not wait for it.
     void stop();
     // The frames read so far and not yet taken, in order; their requests
     // are the caller's.
@@ -51,13 +63,18 @@ public:
     static void release(Requests &requests);
 
 private:
-    // What the thread and the reader share; the thread holds it until it
-    // ends, which may be after the reader has gone.
-    struct Shared;
-    static void run(std::shared_ptr<Shared> shared);
+    void run();
 
-    std::shared_ptr<Shared> m_shared;
-    bool m_started = false;
+    const std::unique_ptr<ChannelCodec> m_codec;
+    QThread *const m_home;
+    const std::function<void()> m_notify;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<QString> m_frames;
+    QList<Requests> m_read;
+    // Set under the lock; read without it while a frame is being read.
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
 };
 
 #endif

@@ -293,12 +293,18 @@ QByteArray decodeBase64(const QString &text)
     return QByteArray::fromBase64(text.toUtf8());
 }
 
-bool Crypto::decryptBase64Whole(const QString &text, QByteArray &plain)
+bool Crypto::decryptBase64Whole(const QString &text, QByteArray &plain, const std::function<bool()> &stopped)
 {
     plain.clear();
+    const auto decryptDecoded = [&] {
+        const QByteArray cipherText = decodeBase64(text);
+        if (stopped && stopped())
+            return false;
+        return decryptWhole(cipherText, plain);
+    };
     const int n = text.size();
     if (!m_decryptContext || n == 0 || n % 4 != 0)
-        return decryptWhole(decodeBase64(text), plain);
+        return decryptDecoded();
     // Canonical text is decoded a slice at a time straight into the cipher:
     // a long message is then held once, as its plaintext, instead of also as
     // its decoded ciphertext, whose fresh pages cost as much as the
@@ -313,6 +319,10 @@ bool Crypto::decryptBase64Whole(const QString &text, QByteArray &plain)
     bool canonical = true;
     bool ok = true;
     for (int at = 0; at < n; at += kSliceUnits) {
+        if (stopped && stopped()) {
+            ok = false;
+            break;
+        }
         const int units = qMin(kSliceUnits, n - at);
         const int bytes = decodeCanonicalSlice(in + at, units, at + units == n, slice);
         if (bytes < 0) {
@@ -333,7 +343,7 @@ bool Crypto::decryptBase64Whole(const QString &text, QByteArray &plain)
     if (!canonical || !ok) {
         wipeBuffer(out.data(), static_cast<std::size_t>(written));
         if (!canonical)
-            return decryptWhole(decodeBase64(text), plain);
+            return decryptDecoded();
         return false;
     }
     out.truncate(written + finished);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
@@ -41,7 +42,11 @@ public:
     // The same for the base64 text of the ciphertext, decoded as
     // decodeBase64() decodes it. Canonical text goes into the cipher a slice
     // at a time, so that a long message is held once, as its plaintext.
-    bool decryptBase64Whole(const QString &text, QByteArray &plain);
+    // `stopped`, when given, is asked before each slice (and, for other
+    // text, before the decryption): once it answers true the decryption
+    // ends as one that failed, so that a reader told to stop does not go
+    // on through a message of a hundred megabytes.
+    bool decryptBase64Whole(const QString &text, QByteArray &plain, const std::function<bool()> &stopped = {});
     // Like decrypt(), through a working buffer held in locked memory and
     // wiped afterwards.
     void decryptLocked(const QByteArray &cipherText, QByteArray &result);

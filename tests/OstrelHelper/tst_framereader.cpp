@@ -1,7 +1,7 @@
 // The reader of long frames: frames handed over are read on its own thread
 // in the order they came, each into the requests the codec builds, handed
 // over to the thread that takes them; a stopped reader reads nothing more,
-// and what nobody took is released with it.
+// and a reader that goes takes its thread and what nobody took with it.
 #include "channelcodec.h"
 #include "crypto.h"
 #include "framereader.h"
@@ -13,7 +13,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 const QString kSecret = QStringLiteral("frame reader test secret");
@@ -35,6 +37,32 @@ std::unique_ptr<ChannelCodec> codec()
 QJsonObject numbered(int number, const QString &padding = QString())
 {
     return QJsonObject{{"action", QStringLiteral("a%1").arg(number)}, {"data", padding}, {"isWindowOnTrayIcon", true}};
+}
+
+// How many reader threads that called watchThisThreadsEnd() have ended: an
+// object in the thread's own storage counts when the thread ends, before
+// anyone waiting for the thread learns that it has. It lingers a moment
+// first, so that a reader that went without waiting for its thread would be
+// gone before the count.
+std::atomic<int> g_readerThreadsEnded{0};
+
+struct ThreadEndWatch
+{
+    bool armed = false;
+    ~ThreadEndWatch()
+    {
+        if (!armed)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ++g_readerThreadsEnded;
+    }
+};
+
+// Called from the reader's notice, on the reader's thread.
+void watchThisThreadsEnd()
+{
+    thread_local ThreadEndWatch watch;
+    watch.armed = true;
 }
 } // namespace
 
@@ -87,35 +115,61 @@ private slots:
     void stoppedReaderReadsNothingMore()
     {
         std::atomic<int> notices{0};
-        QList<FrameReader::Requests> read;
-        {
-            FrameReader reader(codec(), QThread::currentThread(), [&notices] { ++notices; });
-            reader.read(frameOf(numbered(1)));
-            QVERIFY(QTest::qWaitFor([&] { return notices == 1; }, kTimeoutMs));
-            const QString padding = QStringLiteral("y").repeated(2 << 20);
-            QStringList frames;
-            for (int i = 2; i < 10; ++i)
-                frames << frameOf(numbered(i, padding));
-            // Frames handed over before the stop and not yet read are
-            // dropped, and so is everything handed over behind it.
-            for (const QString &frame : qAsConst(frames))
-                reader.read(frame);
-            reader.stop();
-            reader.read(frameOf(numbered(10)));
-            read = reader.take();
-            // What was read and not taken goes with the reader (the
-            // sanitizer build's leak check would tell otherwise).
-        }
-        // What was read is the frames from the first on, in order, each
-        // whole.
-        QVERIFY(!read.isEmpty());
-        for (int i = 0; i < read.size(); ++i) {
-            QCOMPARE(read.at(i).size(), 1);
-            QCOMPARE(read.at(i).first().request->action, QStringLiteral("a%1").arg(i + 1));
-        }
-        QVERIFY(read.size() < 10);
+        const int endedBefore = g_readerThreadsEnded;
+        FrameReader reader(codec(), QThread::currentThread(), [&notices] {
+            ++notices;
+            watchThisThreadsEnd();
+        });
+        reader.read(frameOf(numbered(1)));
+        QVERIFY(QTest::qWaitFor([&] { return notices == 1; }, kTimeoutMs));
+        const QString padding = QStringLiteral("y").repeated(2 << 20);
+        QStringList frames;
+        for (int i = 2; i < 10; ++i)
+            frames << frameOf(numbered(i, padding));
+        // Frames handed over before the stop and not yet read are dropped,
+        // the one being read is given up, and so is everything handed over
+        // behind the stop: the reader's thread ends without announcing or
+        // handing over anything more.
+        for (const QString &frame : qAsConst(frames))
+            reader.read(frame);
+        reader.stop();
+        reader.read(frameOf(numbered(10)));
+        QVERIFY2(QTest::qWaitFor([&] { return g_readerThreadsEnded > endedBefore; }, kTimeoutMs),
+                 qPrintable(QStringLiteral("the reader's thread did not end after the stop; %1 frames announced")
+                                .arg(notices.load())));
+        QCOMPARE(notices.load(), 1);
+        QList<FrameReader::Requests> read = reader.take();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.at(0).size(), 1);
+        QCOMPARE(read.at(0).first().request->action, QStringLiteral("a1"));
         for (FrameReader::Requests &requests : read)
             FrameReader::release(requests);
+    }
+
+    void readerGoesWithItsThread()
+    {
+        // A reader that goes while it holds frames it has not read and a
+        // frame nobody took: its thread has ended when it is gone, so that
+        // nothing of it runs on while the process ends, and what nobody took
+        // goes with it (the sanitizer build's leak check would tell
+        // otherwise).
+        const int endedBefore = g_readerThreadsEnded;
+        const QString padding = QStringLiteral("z").repeated(2 << 20);
+        QStringList frames;
+        for (int i = 2; i < 10; ++i)
+            frames << frameOf(numbered(i, padding));
+        {
+            std::atomic<int> notices{0};
+            FrameReader reader(codec(), QThread::currentThread(), [&notices] {
+                ++notices;
+                watchThisThreadsEnd();
+            });
+            reader.read(frameOf(numbered(1)));
+            QVERIFY(QTest::qWaitFor([&] { return notices == 1; }, kTimeoutMs));
+            for (const QString &frame : qAsConst(frames))
+                reader.read(frame);
+        }
+        QCOMPARE(g_readerThreadsEnded.load(), endedBefore + 1);
     }
 
     void requestsReleasedWithTheirList()

@@ -79,6 +79,8 @@ private slots:
     void base64MatchesTheToolkitOnRandomText();
     void decryptingBase64Text_data();
     void decryptingBase64Text();
+    void decryptionGivenUpWhenStopped_data();
+    void decryptionGivenUpWhenStopped();
 
     void sha256();
     void hexDump_data();
@@ -460,6 +462,52 @@ void TestCrypto::decryptingBase64Text()
     // skips them: every one of these reads the plaintext.
     QVERIFY(wholeRead);
     QCOMPARE(fromText, plain);
+}
+
+void TestCrypto::decryptionGivenUpWhenStopped_data()
+{
+    // A reader told to stop is asked before each slice of 16,384 characters
+    // of canonical text, and once before decrypting other text; the stop is
+    // answered at the ask given (-1: never).
+    QTest::addColumn<int>("plainSize");
+    QTest::addColumn<bool>("canonical");
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<int>("asks");
+    // 100,000 bytes are 133,336 characters: nine slices.
+    QTest::newRow("never stopped") << 100000 << true << -1 << 9;
+    QTest::newRow("stopped at once") << 100000 << true << 0 << 1;
+    QTest::newRow("stopped in the middle") << 100000 << true << 4 << 5;
+    QTest::newRow("stopped before the last slice") << 100000 << true << 8 << 9;
+    QTest::newRow("other text, never stopped") << 100000 << false << -1 << 1;
+    QTest::newRow("other text, stopped") << 100000 << false << 0 << 1;
+}
+
+void TestCrypto::decryptionGivenUpWhenStopped()
+{
+    QFETCH(int, plainSize);
+    QFETCH(bool, canonical);
+    QFETCH(int, stopAt);
+    QFETCH(int, asks);
+    Crypto crypto(kSecret, kSalt, kIv, 5);
+    const QByteArray plain = bytesOf(plainSize);
+    QString text = QString::fromLatin1(crypto.encrypt(plain).toBase64());
+    if (!canonical)
+        text.insert(20000, QStringLiteral("\r\n"));
+    int asked = 0;
+    const auto stopped = [&asked, stopAt] {
+        const bool stop = stopAt >= 0 && asked >= stopAt;
+        ++asked;
+        return stop;
+    };
+    QByteArray result("stale");
+    const bool read = crypto.decryptBase64Whole(text, result, stopped);
+    QCOMPARE(asked, asks);
+    // Given up, it hands back nothing, as a damaged message.
+    QCOMPARE(read, stopAt < 0);
+    QCOMPARE(result, stopAt < 0 ? plain : QByteArray());
+    // The cipher reads the next message whole.
+    QVERIFY(crypto.decryptBase64Whole(text, result));
+    QCOMPARE(result, plain);
 }
 
 void TestCrypto::sha256()
