@@ -71,6 +71,8 @@ HelperApplication::HelperApplication(int &argc, char **argv)
     if (!args.isEmpty())
         m_port = args.last();
     connect(&m_idleTimer, &QTimer::timeout, this, &HelperApplication::handletimeout);
+    m_closeBound.setSingleShot(true);
+    connect(&m_closeBound, &QTimer::timeout, this, &HelperApplication::handleCloseBoundReached);
     m_lastSendTime = m_clock();
 }
 
@@ -87,6 +89,7 @@ HelperApplication::~HelperApplication()
         delete m_socket;
         m_socket = nullptr;
     }
+    // Waits for the reader's thread, which gives up a frame it is on.
     m_frameReader.reset();
     dropWaitingRequests();
     m_codec.reset();
@@ -241,12 +244,36 @@ void HelperApplication::handleSocketError(QAbstractSocket::SocketError)
     QCoreApplication::exit(1);
 }
 
+namespace {
+// How long frames received before the channel's close may still take to be
+// read: a frame of a hundred megabytes takes some seconds.
+const int kCloseBoundMs = 30000;
+} // namespace
+
 // The channel was closed: by the main application, or by the toolkit for a
 // protocol error. The helper never reconnects, and its windows would take
-// input that goes nowhere, so it ends as on a socket error.
+// input that goes nowhere, so it ends as on a socket error. A "QuitHelper"
+// received before the close keeps its status 0, also when it is in a long
+// frame still being read: the frames received before the close are read
+// and dispatched in their order first, as the short ones are, unless the
+// reader does not finish within the bound.
 void HelperApplication::handleSocketDisconnected()
 {
+    if (m_quitting)
+        return;
+    if (!m_framesInOrder.isEmpty()) {
+        m_closedBehindFrames = true;
+        if (!m_closeBound.isActive())
+            m_closeBound.start(kCloseBoundMs);
+        return;
+    }
     QCoreApplication::exit(1);
+}
+
+void HelperApplication::handleCloseBoundReached()
+{
+    if (!m_quitting)
+        QCoreApplication::exit(1);
 }
 
 // ---------------------------------------------------------------------------
@@ -397,6 +424,13 @@ void HelperApplication::takeFramesRead()
     while (!m_quitting && !m_framesInOrder.isEmpty() && m_framesInOrder.constFirst().read) {
         m_relieveWhenDispatched = true;
         takeRequests(m_framesInOrder.takeFirst().requests, true);
+    }
+    if (m_closedBehindFrames && !m_quitting && m_framesInOrder.isEmpty()) {
+        // Every frame received before the close has been read: the close
+        // comes behind their dispatch turn, as it comes behind short ones.
+        m_closedBehindFrames = false;
+        m_closeBound.stop();
+        QMetaObject::invokeMethod(this, &HelperApplication::handleSocketDisconnected, Qt::QueuedConnection);
     }
 }
 

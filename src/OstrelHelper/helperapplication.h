@@ -101,6 +101,7 @@ public slots:
 
 private slots:
     void handleSocketDisconnected();
+    void handleCloseBoundReached();
 
 public:
     // Builds the request for one incoming message object and dispatches it.
@@ -185,6 +186,11 @@ private:
     // dispatched, the memory the frame took goes back to the system.
     bool m_relieveWhenDispatched = false;
     std::unique_ptr<FrameReader> m_frameReader;
+    // Set when the channel closed while frames received before the close
+    // were still being read: the close takes effect once they are read, or
+    // when the bound runs out.
+    bool m_closedBehindFrames = false;
+    QTimer m_closeBound;
     bool m_dispatching = false;
     bool m_turnScheduled = false;
     int m_dispatchedThisTurn = 0;

@@ -224,6 +224,41 @@ private slots:
         }
     }
 
+    void closeBehindAFrame_data()
+    {
+        QTest::addColumn<int>("itemCount");
+        QTest::addColumn<bool>("withQuit");
+        QTest::addColumn<int>("status");
+        // Some 3 MB of base64 with 20,000 items, read off the helper's main
+        // thread; a few items are read at once. Alike, a "QuitHelper" in the
+        // frame ends the helper with 0 and the close alone with 1.
+        QTest::newRow("long frame, QuitHelper in it") << 20000 << true << 0;
+        QTest::newRow("long frame") << 20000 << false << 1;
+        QTest::newRow("short frame, QuitHelper in it") << 3 << true << 0;
+        QTest::newRow("short frame") << 3 << false << 1;
+    }
+
+    void closeBehindAFrame()
+    {
+        // One frame, a list with or without "QuitHelper" behind it in the
+        // same frame, and the channel's close at once.
+        QFETCH(int, itemCount);
+        QFETCH(bool, withQuit);
+        QFETCH(int, status);
+        QJsonArray items;
+        for (int i = 0; i < itemCount; ++i)
+            items.append(TestMessages::item(QStringLiteral("Item number %1 of a long list").arg(i),
+                                            QStringLiteral("uuid-%1").arg(i)));
+        QJsonArray frame{TestMessages::showItems(QStringLiteral("search"), items)};
+        if (withQuit)
+            frame.append(action(QStringLiteral("QuitHelper")));
+        StandInMain standIn;
+        startConnected(standIn);
+        standIn.send(frame);
+        standIn.closeConnection();
+        expectExit(standIn, status);
+    }
+
     void unreachableOrBadPortEndsWithOne_data()
     {
         QTest::addColumn<QString>("port");
