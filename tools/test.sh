@@ -16,7 +16,9 @@ fi
 # run instead of skipping, and a skip that still happens fails it too.
 export OSTREL_TESTS_REQUIRE_ALL=1
 run_suite() {
-    (cd "$1" && ctest --output-on-failure -j "$JOBS")
+    # A build that registered no test must not pass as one whose tests
+    # all passed.
+    (cd "$1" && ctest --output-on-failure --no-tests=error -j "$JOBS")
     if grep -n "^SKIP   : " "$1/Testing/Temporary/LastTest.log"; then
         echo "tests were skipped in $1 (above); every test must run" >&2
         return 1

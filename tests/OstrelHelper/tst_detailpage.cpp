@@ -1373,10 +1373,11 @@ void TestDetailPage::rowBuiltAgainKeepsItsEye()
     QCOMPARE(popup()->highlightedDetailRow(), 0);
     QWidget *highlightedRow = popup()->detailRows().at(0);
     QScrollBar *bar = detailScrollBar();
+    // Each step waits until the rows now in view are built, which is when
+    // those far from it are released.
     for (int step = 1; step <= 20 && popup()->detailRows().at(1); ++step) {
         bar->setValue(bar->maximum() * step / 20);
-        QTRY_VERIFY_WITH_TIMEOUT(rowInView(5000 * step / 20 - 1) || step < 20, kWait);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY2_WITH_TIMEOUT(viewCoveredByRows(), qPrintable(QStringLiteral("at step %1").arg(step)), kWait);
     }
     QVERIFY2(!popup()->detailRows().at(1), "the row far from the view was not released");
     QCOMPARE(popup()->detailRows().at(0), highlightedRow);

@@ -918,54 +918,75 @@ private slots:
     void longFramesKeepTheirPlace()
     {
         // Frames of a megabyte and more are read off the GUI thread, the
-        // short ones among them at once: each is still dispatched in the
-        // order the frames came, and what the long ones carry arrives
-        // whole. Each history replaces the one before and each list the
-        // one before, so the last frame of each decides what stays. Several
+        // short ones among them at once: each frame's requests are still
+        // dispatched, in the order the frames came, and what the long ones
+        // carry arrives whole. Every frame replaces the history or the list,
+        // hides the popup and ends with "lockApp", at which the history or
+        // the list is noted: so every frame is seen in its place. Several
         // long frames in a row keep the reader busy when the short one
         // behind them arrives.
         const QString padding = QStringLiteral("p").repeated(3 << 20);
         // A long password is told by its start and whether it is whole, so
-        // that a failure does not print megabytes.
-        const auto history = [&padding] {
-            QStringList passwords;
-            for (const GeneratedPasswordMeta *entry : g_app->passwordHistory()) {
-                const QString password = entry->password();
-                if (password.size() > 64) {
-                    const bool whole = password.endsWith(padding) && password.size() == padding.size() + 3;
-                    passwords << password.left(3) + (whole ? QStringLiteral("+padding") : QStringLiteral("+damaged"));
-                } else {
-                    passwords << password;
-                }
+        // that a failure does not print megabytes; a long title by its start
+        // (the list keeps a title only as far as it is drawn).
+        const auto shortened = [&padding](const QString &text) {
+            if (text.size() <= 64)
+                return text;
+            const bool whole = text.endsWith(padding) && text.size() == padding.size() + 1;
+            return text.left(1) + (whole ? QStringLiteral("+padding") : QStringLiteral("+damaged"));
+        };
+        const auto titleStart = [](const QString &title) {
+            return title.size() <= 64 ? title : title.left(1) + QStringLiteral("+long");
+        };
+        enum class Watched { History, List };
+        Watched watched = Watched::History;
+        QStringList seen;
+        const QMetaObject::Connection noting = connect(g_app, &HelperApplication::notifyToLockApp, this, [&] {
+            QStringList state;
+            if (watched == Watched::History) {
+                for (const GeneratedPasswordMeta *entry : g_app->passwordHistory())
+                    state << shortened(entry->password());
+            } else {
+                auto *list = popup()->findChild<QListView *>(QStringLiteral("listView"));
+                for (int row = 0; list && list->model() && row < list->model()->rowCount(); ++row)
+                    state << titleStart(list->model()->index(row, 0).data(ExtensionListViewModel::TitleRole).toString());
             }
-            return passwords;
+            seen << state.join(QLatin1Char(','));
+        });
+        const auto frame = [](const QJsonObject &message) {
+            return QJsonArray{message, action(QStringLiteral("hideWindow")), action(QStringLiteral("lockApp"))};
+        };
+        const auto history = [](const QString &password, int time) {
+            return TestMessages::passwordHistory({TestMessages::historyEntry(password, time)});
+        };
+        const auto list = [](const QString &title) {
+            return TestMessages::showItems(QStringLiteral("search"), {TestMessages::item(title, QStringLiteral("u-") + title.left(8))});
         };
         QVERIFY(InProcess::flush());
-        const int from = g_standIn->messages().size();
-        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("first"), 1)}));
-        for (int i = 0; i < 4; ++i) {
-            g_standIn->send(
-                TestMessages::passwordHistory({TestMessages::historyEntry(QString::number(i) + padding, 1)}));
-        }
-        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("last"), 2)}));
-        for (int i = 0; i < 4; ++i) {
-            g_standIn->send(TestMessages::showItems(
-                QStringLiteral("search"), {TestMessages::item(QString::number(i) + padding, QStringLiteral("u-long"))}));
-        }
-        g_standIn->send(TestMessages::showItems(QStringLiteral("search"),
-                                                {TestMessages::item(QStringLiteral("Short"), QStringLiteral("u-short"))}));
-        g_standIn->send(QJsonArray{action(QStringLiteral("lockAppDialog")), action(QStringLiteral("lockApp"))});
-        QVERIFY(g_standIn->waitForAction(QStringLiteral("ApplicationInactive"), 60000, from) >= 0);
-        QCOMPARE(history(), QStringList{QStringLiteral("last")});
-        auto *list = popup()->findChild<QListView *>(QStringLiteral("listView"));
-        QVERIFY(list && list->model());
-        QCOMPARE(list->model()->rowCount(), 1);
-        QCOMPARE(list->model()->index(0, 0).data(ExtensionListViewModel::TitleRole).toString(), QStringLiteral("Short"));
+
+        g_standIn->send(frame(history(QStringLiteral("first"), 1)));
+        for (int i = 0; i < 4; ++i)
+            g_standIn->send(frame(history(QString::number(i) + padding, 1)));
+        g_standIn->send(frame(history(QStringLiteral("last"), 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("last")), 60000);
+        QCOMPARE(seen, (QStringList{"first", "0+padding", "1+padding", "2+padding", "3+padding", "last"}));
+
+        seen.clear();
+        watched = Watched::List;
+        for (int i = 0; i < 4; ++i)
+            g_standIn->send(frame(list(QString::number(i) + padding)));
+        g_standIn->send(frame(list(QStringLiteral("Short"))));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("Short")), 60000);
+        QCOMPARE(seen, (QStringList{"0+long", "1+long", "2+long", "3+long", "Short"}));
 
         // A long frame last: nothing behind it waits for another, and its
         // content arrives whole.
-        g_standIn->send(TestMessages::passwordHistory({TestMessages::historyEntry(QStringLiteral("end") + padding, 3)}));
-        QTRY_COMPARE_WITH_TIMEOUT(history(), QStringList{QStringLiteral("end+padding")}, 60000);
+        seen.clear();
+        watched = Watched::History;
+        g_standIn->send(frame(history(QStringLiteral("e") + padding, 3)));
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 60000);
+        QCOMPARE(seen, QStringList{QStringLiteral("e+padding")});
+        disconnect(noting);
     }
 
     void burstFreesWhatItReplaces()
