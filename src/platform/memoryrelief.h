@@ -5,8 +5,8 @@
 // the helper does once it has read and shown a message of many megabytes:
 // the allocator keeps what such a message freed for later use, and a helper
 // that sits there would go on holding hundreds of megabytes it no longer
-// needs. On the helper's home platform this is the malloc zones' pressure
-// relief; here the C library's trim of every arena.
+// needs. With the GNU C library this is its trim of every arena; with any
+// other C library it does nothing.
 class MemoryRelief
 {
 public:
