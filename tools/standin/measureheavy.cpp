@@ -31,6 +31,10 @@
 //   since the helper started.
 //
 // Both passes end with "QuitHelper" and the time until the helper ended.
+// A third pass, for the cases whose heavy step is a message, sends
+// "QuitHelper" right behind the heavy message: "QuitHelper right behind" is
+// the time from when the stand-in has handed its last byte to the system
+// until the helper ended.
 // Every wait is cut off by a bound (--bound, --quit-bound); a case that
 // hits one is reported as such, and a helper that does not end is killed.
 //
@@ -179,6 +183,12 @@ QString describe(const Case &c)
         return QStringLiteral("a \"language\" setting of %1 letters").arg(number(c.size));
     }
     return c.name;
+}
+
+// Whether the heavy step is a message that "QuitHelper" can follow at once.
+bool quitsRightBehind(Kind kind)
+{
+    return kind != Kind::Idle && kind != Kind::History;
 }
 
 // Whether the case asks when a window comes up.
@@ -432,13 +442,19 @@ public:
     // "QuitHelper": the time until the helper ended with status 0; -1 when
     // it was still running at the bound (it is killed then), -2 when it
     // ended otherwise.
-    qint64 quit()
+    // With `rightBehind`, the time starts once the stand-in has handed the
+    // order, and so whatever was sent before it, to the system.
+    qint64 quit(bool rightBehind = false)
     {
         if (!alive())
             return -2;
         QElapsedTimer clock;
         clock.start();
         m_standIn.send(message(QStringLiteral("QuitHelper")));
+        if (rightBehind) {
+            waitUntil([this] { return m_standIn.bytesToWrite() == 0; }, m_options.boundMs);
+            clock.start();
+        }
         if (!m_standIn.waitForHelperFinished(m_options.quitBoundMs)) {
             m_standIn.process()->kill();
             m_standIn.process()->waitForFinished(5000);
@@ -472,13 +488,14 @@ struct Result
     double rssBefore = -1;
     double rssAfter = -1;
     double peak = -1;
-    // After the busy pass and after sitting, as HelperRun::quit gives them.
-    qint64 quitMs[2] = {-1, -1};
+    // After the busy pass, after sitting and right behind the heavy message
+    // (for the cases that have that pass), as HelperRun::quit gives them.
+    qint64 quitMs[3] = {-1, -1, -1};
 
     bool hitABound(const Case &c) const
     {
         return !error.isEmpty() || busyMs < 0 || caughtUpMs < 0 || (asksWhenShown(c.kind) && shownMs < 0)
-            || quitMs[0] < 0 || quitMs[1] < 0;
+            || quitMs[0] < 0 || quitMs[1] < 0 || (quitsRightBehind(c.kind) && quitMs[2] < 0);
     }
 };
 
@@ -695,6 +712,21 @@ void sittingPass(const Case &c, const QJsonObject &heavy, const Options &options
     result.quitMs[1] = run.quit();
 }
 
+void quitBehindPass(const Case &c, const QJsonObject &heavy, const Options &options, XInput &input, Result &result)
+{
+    HelperRun run(options, input);
+    QString error;
+    QElapsedTimer clock;
+    QRect generatorMenu;
+    if (!run.start(&error) || !setUp(run, c, &error)
+        || !heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error)) {
+        result.error = QStringLiteral("quit pass: ") + error;
+        result.quitMs[2] = run.quit();
+        return;
+    }
+    result.quitMs[2] = run.quit(true);
+}
+
 // -- the report ------------------------------------------------------------------
 
 QString seconds(qint64 ms)
@@ -756,7 +788,10 @@ void printRun(QTextStream &out, const Case &c, int runIndex, const Result &r, co
     if (r.cpuShare >= 0)
         out << ", CPU " << QString::number(r.cpuShare, 'f', 1) << " % of a core while shown";
     out << ", QuitHelper " << quitText(r.quitMs[0], options) << " after the busy pass, "
-        << quitText(r.quitMs[1], options) << " after sitting\n";
+        << quitText(r.quitMs[1], options) << " after sitting";
+    if (quitsRightBehind(c.kind))
+        out << ", " << quitText(r.quitMs[2], options) << " right behind the heavy message";
+    out << "\n";
     out.flush();
 }
 
@@ -790,8 +825,8 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
 {
     out << "\n| what the main application sends | case | busy | GUI thread answers within | shown after | caught up after | resident memory "
            "added | peak (VmHWM) | CPU while shown | QuitHelper after the busy pass | QuitHelper with the page "
-           "shown |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "shown | QuitHelper right behind |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const auto ms = [](qint64 v) { return QString::number(v); };
     const auto s = [](qint64 v) { return seconds(v); };
     const auto mb = [](double v) { return megabytes(v); };
@@ -801,7 +836,7 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
     const QString notObeyed = QStringLiteral("not obeyed within %1 s").arg(bound(options.quitBoundMs));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
-        Column<qint64> busy, pong, shown, caughtUp, quitBusy, quitShown;
+        Column<qint64> busy, pong, shown, caughtUp, quitBusy, quitShown, quitBehind;
         Column<double> added, peak, cpu;
         QStringList errors;
         for (const Result &r : results[i]) {
@@ -816,6 +851,7 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
             cpu.add(r.cpuShare, r.cpuShare >= 0);
             quitBusy.add(r.quitMs[0], r.quitMs[0] >= 0);
             quitShown.add(r.quitMs[1], r.quitMs[1] >= 0);
+            quitBehind.add(r.quitMs[2], r.quitMs[2] >= 0);
         }
         out << "| " << describe(c) << " | " << c.name << " | " << busy.text(s, QStringLiteral(" s"), noAnswer) << " | "
             << pong.text(s, QStringLiteral(" s"), noAnswer) << " | "
@@ -825,7 +861,9 @@ void printSummary(QTextStream &out, const std::vector<Case> &cases, const std::v
             << peak.text(mb, QStringLiteral(" MB"), QStringLiteral("-")) << " | "
             << cpu.text(percent, QStringLiteral(" %"), QStringLiteral("-")) << " | "
             << quitBusy.text(ms, QStringLiteral(" ms"), notObeyed) << " | "
-            << quitShown.text(ms, QStringLiteral(" ms"), notObeyed) << " |";
+            << quitShown.text(ms, QStringLiteral(" ms"), notObeyed) << " | "
+            << (quitsRightBehind(c.kind) ? quitBehind.text(ms, QStringLiteral(" ms"), notObeyed) : QStringLiteral("-"))
+            << " |";
         if (!errors.isEmpty())
             out << " " << errors.join(QStringLiteral("; "));
         out << "\n";
@@ -913,6 +951,8 @@ int main(int argc, char *argv[])
             busyPass(c, heavy, options, input, result);
             if (result.error.isEmpty())
                 sittingPass(c, heavy, options, input, result);
+            if (result.error.isEmpty() && quitsRightBehind(c.kind))
+                quitBehindPass(c, heavy, options, input, result);
             printRun(out, c, run, result, options);
             results[i].push_back(result);
             if (result.hitABound(c)) {
