@@ -590,18 +590,27 @@ bool heavyStep(HelperRun &run, XInput &input, const Case &c, const QJsonObject &
     return true;
 }
 
-void busyPass(const Case &c, const QJsonObject &heavy, const Options &options, XInput &input, Result &result)
+// Starts the pass's helper and carries out the heavy step; when either
+// fails, notes why and ends the helper, and gives false.
+bool startWithHeavyStep(HelperRun &run, const Case &c, const QJsonObject &heavy, const Options &options,
+                        XInput &input, const QString &pass, int quitIndex, Result &result)
 {
-    HelperRun run(options, input);
     QString error;
     QElapsedTimer clock;
     QRect generatorMenu;
-    if (!run.start(&error) || !setUp(run, c, &error)
-        || !heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error)) {
-        result.error = QStringLiteral("busy pass: ") + error;
-        result.quitMs[0] = run.quit();
+    if (run.start(&error) && setUp(run, c, &error)
+        && heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error))
+        return true;
+    result.error = pass + QStringLiteral(": ") + error;
+    result.quitMs[quitIndex] = run.quit();
+    return false;
+}
+
+void busyPass(const Case &c, const QJsonObject &heavy, const Options &options, XInput &input, Result &result)
+{
+    HelperRun run(options, input);
+    if (!startWithHeavyStep(run, c, heavy, options, input, QStringLiteral("busy pass"), 0, result))
         return;
-    }
     const int from = run.standIn().messages().size();
     QElapsedTimer waited;
     waited.start();
@@ -715,16 +724,8 @@ void sittingPass(const Case &c, const QJsonObject &heavy, const Options &options
 void quitBehindPass(const Case &c, const QJsonObject &heavy, const Options &options, XInput &input, Result &result)
 {
     HelperRun run(options, input);
-    QString error;
-    QElapsedTimer clock;
-    QRect generatorMenu;
-    if (!run.start(&error) || !setUp(run, c, &error)
-        || !heavyStep(run, input, c, heavy, options, clock, generatorMenu, result, &error)) {
-        result.error = QStringLiteral("quit pass: ") + error;
-        result.quitMs[2] = run.quit();
-        return;
-    }
-    result.quitMs[2] = run.quit(true);
+    if (startWithHeavyStep(run, c, heavy, options, input, QStringLiteral("quit pass"), 2, result))
+        result.quitMs[2] = run.quit(true);
 }
 
 // -- the report ------------------------------------------------------------------
