@@ -56,12 +56,15 @@ QList<FrameReader::Requests> FrameReader::take()
     return read;
 }
 
-FrameReader::Requests FrameReader::requestsOf(const QList<QJsonObject> &objects)
+FrameReader::Requests FrameReader::requestsOf(const QList<QJsonObject> &objects, const std::function<bool()> &stopped)
 {
     Requests requests;
     requests.reserve(objects.size());
-    for (const QJsonObject &object : objects)
+    for (const QJsonObject &object : objects) {
+        if (stopped && stopped())
+            break;
         requests.append(ChannelCodec::buildRequest(object));
+    }
     return requests;
 }
 
@@ -91,12 +94,7 @@ void FrameReader::run()
             // requests are handed over.
             const QList<QJsonObject> objects = m_codec->readFrame(frame, stopped);
             frame.clear();
-            requests.reserve(objects.size());
-            for (const QJsonObject &object : objects) {
-                if (stopped())
-                    break;
-                requests.append(ChannelCodec::buildRequest(object));
-            }
+            requests = requestsOf(objects, stopped);
         }
         // Moved, handed over and announced under the lock, and only when
         // the reader has not stopped: once it has, nothing more is, the

@@ -57,8 +57,10 @@ public:
     QList<Requests> take();
 
     // The requests of the objects of a frame, each built as the codec
-    // builds one; the requests are the caller's.
-    static Requests requestsOf(const QList<QJsonObject> &objects);
+    // builds one; the requests are the caller's. `stopped`, when given, is
+    // asked before each request, and once it answers true the rest are not
+    // built.
+    static Requests requestsOf(const QList<QJsonObject> &objects, const std::function<bool()> &stopped = {});
     // Releases the requests.
     static void release(Requests &requests);
 

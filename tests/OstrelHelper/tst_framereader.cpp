@@ -42,8 +42,9 @@ QJsonObject numbered(int number, const QString &padding = QString())
 // How many reader threads that called watchThisThreadsEnd() have ended: an
 // object in the thread's own storage counts when the thread ends, before
 // anyone waiting for the thread learns that it has. It lingers a moment
-// first, so that a reader that went without waiting for its thread would be
-// gone before the count.
+// first: nothing waits for that time, since a reader that joins its thread
+// waits for the count whatever it takes, but a reader that went without
+// waiting for its thread is then gone before the count.
 std::atomic<int> g_readerThreadsEnded{0};
 
 struct ThreadEndWatch
