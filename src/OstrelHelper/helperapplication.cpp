@@ -239,24 +239,31 @@ void HelperApplication::on_aboutToQuit()
     m_socket = nullptr;
 }
 
+// A socket error ends the channel as a close does. When the main
+// application quits, it sends "QuitHelper" and its process ends, and the
+// system then cuts the connection without a closing handshake: the error
+// may come in the same pass of the event loop as the "QuitHelper", or while
+// a long frame holding it is still being read, and the helper still ends
+// with status 0. Before the channel is open nothing has been received, so a
+// connection that is refused or fails ends the helper with status 1 at once.
 void HelperApplication::handleSocketError(QAbstractSocket::SocketError)
 {
-    QCoreApplication::exit(1);
+    handleSocketDisconnected();
 }
 
 namespace {
-// How long frames received before the channel's close may still take to be
+// How long frames received before the channel's end may still take to be
 // read: a frame of a hundred megabytes takes some seconds.
 const int kCloseBoundMs = 30000;
 } // namespace
 
-// The channel was closed: by the main application, or by the toolkit for a
-// protocol error. The helper never reconnects, and its windows would take
-// input that goes nowhere, so it ends as on a socket error. A "QuitHelper"
-// received before the close keeps its status 0, also when it is in a long
-// frame still being read: the frames received before the close are read
-// and dispatched in their order first, as the short ones are, unless the
-// reader does not finish within the bound.
+// The channel was closed or cut: by the main application, by its process
+// ending, or by the toolkit for a protocol error. The helper never
+// reconnects, and its windows would take input that goes nowhere, so it
+// ends with status 1. Once "QuitHelper" has been read nothing changes its
+// status 0, also when it is in a long frame still being read: the frames
+// received before the end are read and dispatched in their order first, as
+// the short ones are, unless the reader does not finish within the bound.
 void HelperApplication::handleSocketDisconnected()
 {
     if (m_quitting)

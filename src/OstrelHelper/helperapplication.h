@@ -186,9 +186,9 @@ private:
     // dispatched, the memory the frame took goes back to the system.
     bool m_relieveWhenDispatched = false;
     std::unique_ptr<FrameReader> m_frameReader;
-    // Set when the channel closed while frames received before the close
-    // were still being read: the close takes effect once they are read, or
-    // when the bound runs out.
+    // Set when the channel closed, or was cut by a socket error, while
+    // frames received before were still being read: the close takes effect
+    // once they are read, or when the bound runs out.
     bool m_closedBehindFrames = false;
     QTimer m_closeBound;
     bool m_dispatching = false;

@@ -228,22 +228,29 @@ private slots:
     {
         QTest::addColumn<int>("itemCount");
         QTest::addColumn<bool>("withQuit");
+        QTest::addColumn<bool>("cut");
         QTest::addColumn<int>("status");
         // Some 3 MB of base64 with 20,000 items, read off the helper's main
         // thread; a few items are read at once. Alike, a "QuitHelper" in the
-        // frame ends the helper with 0 and the close alone with 1.
-        QTest::newRow("long frame, QuitHelper in it") << 20000 << true << 0;
-        QTest::newRow("long frame") << 20000 << false << 1;
-        QTest::newRow("short frame, QuitHelper in it") << 3 << true << 0;
-        QTest::newRow("short frame") << 3 << false << 1;
+        // frame ends the helper with 0 and the end of the channel alone with
+        // 1, whether the channel is closed with the closing handshake or cut
+        // without one, as when the main application's process ends.
+        for (const bool cut : {false, true}) {
+            const char *end = cut ? "cut" : "closed";
+            QTest::addRow("long frame, QuitHelper in it, %s", end) << 20000 << true << cut << 0;
+            QTest::addRow("long frame, %s", end) << 20000 << false << cut << 1;
+            QTest::addRow("short frame, QuitHelper in it, %s", end) << 3 << true << cut << 0;
+            QTest::addRow("short frame, %s", end) << 3 << false << cut << 1;
+        }
     }
 
     void closeBehindAFrame()
     {
         // One frame, a list with or without "QuitHelper" behind it in the
-        // same frame, and the channel's close at once.
+        // same frame, and the channel's end at once.
         QFETCH(int, itemCount);
         QFETCH(bool, withQuit);
+        QFETCH(bool, cut);
         QFETCH(int, status);
         QJsonArray items;
         for (int i = 0; i < itemCount; ++i)
@@ -255,7 +262,15 @@ private slots:
         StandInMain standIn;
         startConnected(standIn);
         standIn.send(frame);
-        standIn.closeConnection();
+        if (cut) {
+            // A cut drops what the stand-in has not yet handed to the
+            // system; what it has is on its way, as when a process ends.
+            QVERIFY2(QTest::qWaitFor([&] { return standIn.bytesToWrite() == 0; }, kTimeout),
+                     "the frame was not handed to the system");
+            standIn.abortConnection();
+        } else {
+            standIn.closeConnection();
+        }
         expectExit(standIn, status);
     }
 
