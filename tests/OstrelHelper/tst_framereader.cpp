@@ -130,19 +130,35 @@ private slots:
         // Frames handed over before the stop and not yet read are dropped,
         // the one being read is given up, and so is everything handed over
         // behind the stop: the reader's thread ends without announcing or
-        // handing over anything more.
+        // handing over anything more. How many of the frames it has read
+        // before the stop depends on how its thread and this one are
+        // scheduled; what it has announced once stop() has returned is all
+        // it ever announces.
         for (const QString &frame : qAsConst(frames))
             reader.read(frame);
+        // Stopped right behind the second frame's notice: the reader has most
+        // likely taken the third off its queue by then and is reading it, so
+        // that the stop falls inside a frame.
+        QElapsedTimer clock;
+        clock.start();
+        while (notices < 2 && clock.elapsed() < kTimeoutMs)
+            std::this_thread::yield();
+        QVERIFY2(notices >= 2, "the reader did not read the second frame");
         reader.stop();
+        const int announcedAtStop = notices;
         reader.read(frameOf(numbered(10)));
         QVERIFY2(QTest::qWaitFor([&] { return g_readerThreadsEnded > endedBefore; }, kTimeoutMs),
                  qPrintable(QStringLiteral("the reader's thread did not end after the stop; %1 frames announced")
                                 .arg(notices.load())));
-        QCOMPARE(notices.load(), 1);
+        QCOMPARE(notices.load(), announcedAtStop);
+        // What was announced is what is handed over: the first frames, in
+        // their order.
         QList<FrameReader::Requests> read = reader.take();
-        QCOMPARE(read.size(), 1);
-        QCOMPARE(read.at(0).size(), 1);
-        QCOMPARE(read.at(0).first().request->action, QStringLiteral("a1"));
+        QCOMPARE(read.size(), announcedAtStop);
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(read.at(i).size(), 1);
+            QCOMPARE(read.at(i).first().request->action, QStringLiteral("a%1").arg(i + 1));
+        }
         for (FrameReader::Requests &requests : read)
             FrameReader::release(requests);
     }

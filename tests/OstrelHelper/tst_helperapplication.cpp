@@ -923,8 +923,9 @@ private slots:
         // carry arrives whole. Every frame replaces the history or the list,
         // hides the popup and ends with "lockApp", at which the history or
         // the list is noted: so every frame is seen in its place. Several
-        // long frames in a row keep the reader busy when the short one
-        // behind them arrives.
+        // long frames in a row most likely keep the reader busy when the
+        // short one behind them arrives; the order holds however its thread
+        // is scheduled.
         const QString padding = QStringLiteral("p").repeated(3 << 20);
         // A long password is told by its start and whether it is whole, so
         // that a failure does not print megabytes; a long title by its start
